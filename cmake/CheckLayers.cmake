@@ -1,0 +1,21 @@
+# Fails when an include points the wrong way. Headers in /usr/include cannot be hidden from a target, hence the search.
+set(logic "framework|data|match|characters|ui|screens|progression|coinrush|backend|leagues|services")
+set(libraries "SDL|epoxy/|GLES|EGL/|bt[A-Z]|Bullet|LinearMath|pango/|cairo|librsvg|curl/|sqlite3|unicode/|libav|spdlog/")
+
+function(forbid folders pattern)
+    string(REPLACE "|" ";" folders "${folders}")
+    foreach(folder ${folders})
+        file(GLOB_RECURSE files ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+        foreach(file ${files})
+            file(STRINGS ${file} includes REGEX "^#include [<\"](${pattern})")
+            if(includes)
+                message(SEND_ERROR "${file} crosses a layer: ${includes}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+forbid("engine" "(${logic}|content|standins|app)/")
+forbid("${logic}" "(content|standins|app)/|httplib|${libraries}")
+forbid("content" "(standins|app)/|httplib|${libraries}")
+forbid("standins" "(${logic}|content|app)/")

@@ -1,0 +1,2 @@
+// TODO: options and the window loop.
+int main() {}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+/// A JSON value whose members keep their order. Reading never throws: what is absent or of another kind reads as none.
+/// Copies are independent. This is also what keeps the library's slow header out of the game's files.
+class Json {
+public:
+    Json() = default; ///< null
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
+    Json(float value); ///< Written with the fewest digits that read back as the same float.
+    Json(double value);
+    Json(const char* value);
+    Json(std::string_view value);
+    Json(const std::string& value);
+
+    static Json Object(const std::vector<std::pair<std::string, Json>>& members = {});
+    static Json Array(const std::vector<Json>& items = {});
+
+    /// None for malformed text, and for nesting deeper than any honest document's.
+    static std::optional<Json> Parse(std::string_view text);
+
+    /// Compact, unless an indent is given. Invalid UTF-8 is replaced.
+    std::string ToText(int indent = -1) const;
+
+    bool IsNull() const;
+    bool IsObject() const;
+    bool IsArray() const;
+    bool IsString() const;
+    bool IsNumber() const;
+    bool IsInteger() const; ///< A number written without fraction or exponent.
+    bool IsBool() const;
+
+    bool Has(std::string_view key) const;
+
+    /// The member or item; null when there is none.
+    Json operator[](std::string_view key) const;
+    Json operator[](int index) const;
+
+    /// Of an array or an object; otherwise 0.
+    int Size() const;
+    std::vector<Json> Items() const;
+    std::vector<std::pair<std::string, Json>> Members() const;
+
+    /// Integers are cut toward zero, and are none when they do not fit.
+    std::optional<int> AsInt() const;
+    std::optional<std::int64_t> AsLong() const;
+    std::optional<float> AsFloat() const;
+    std::optional<double> AsDouble() const;
+    std::optional<bool> AsBool() const;
+    std::optional<std::string> AsString() const;
+    std::optional<Vec3> AsVec3() const;   ///< From [x, y, z].
+    std::optional<Color> AsColor() const; ///< From "#rrggbb" or "#rrggbbaa".
+
+    /// Adds or replaces a member. Anything but an object becomes an empty object first.
+    Json& Set(std::string_view key, const Json& value);
+    void Erase(std::string_view key);
+
+    /// Appends an item. Anything but an array becomes an empty array first.
+    Json& Add(const Json& item);
+
+    bool operator==(const Json& other) const;
+
+private:
+    using Node = nlohmann::ordered_json;
+
+    static Json Holding(Node node);
+    Json Child(const Node& node) const;
+    const Node& Read() const;
+    Node& Write();
+
+    std::shared_ptr<Node> _node; ///< May point into a larger document; copied before a write while shared.
+};
+
+} // namespace Engine

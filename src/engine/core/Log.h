@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <exception>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogKind { Message, Warning, Error, Exception };
+
+/// The engine's log, written to standard error.
+class Log {
+public:
+    static inline StaticEvent<LogKind, std::string_view> Written; ///< Every entry, shown or not.
+
+    /// Without this only notices and exceptions are shown: the other entries are for developers.
+    static void SetVerbose(bool verbose);
+
+    static void Message(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Exception(std::string_view text);
+
+    /// An error that the person running the game must see, such as a damaged save.
+    static void Notice(std::string_view text);
+
+    /// Runs `action`; an exception that leaves it is logged and counted instead of passed on. False if one did.
+    template <class Action>
+    static bool Catching(Action&& action) {
+        try {
+            action();
+            return true;
+        } catch (const std::exception& exception) {
+            Caught(exception);
+            return false;
+        }
+    }
+
+    /// How many exceptions `Catching` has stopped in this process.
+    static int CaughtCount();
+
+private:
+    static void Caught(const std::exception& exception);
+};
+
+} // namespace Engine

@@ -1,0 +1,2 @@
+// TODO: the command loop.
+int main() {}
