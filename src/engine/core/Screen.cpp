@@ -32,4 +32,11 @@ void SetRenderScale(float scale) {
     Global<Metrics>().RenderScale = Math::Clamp(scale, 0.1f, 1.0f);
 }
 
+IVec2 Resolution() {
+    return glm::round(Vec2(Size()) * RenderScale());
+}
+void SetResolution(IVec2 resolution) {
+    SetRenderScale(static_cast<float>(resolution.y) / static_cast<float>(Height()));
+}
+
 } // namespace Engine::Screen

@@ -23,4 +23,8 @@ void SetDpi(float dpi);
 float RenderScale();
 void SetRenderScale(float scale);
 
+/// The size of the 3D picture. Setting it picks the render scale that gives that height; the window stays as it is.
+IVec2 Resolution();
+void SetResolution(IVec2 resolution);
+
 } // namespace Engine::Screen

@@ -40,7 +40,7 @@ void Runtime::RunFrame(double seconds) {
     clock.RealTime += seconds;
     clock.GameTime += scaled;
     clock.UnsimulatedTime += scaled;
-    clock.UnscaledDeltaTime = static_cast<float>(seconds);
+    clock.UnscaledDeltaTime = static_cast<float>(seconds + std::exchange(_idleSeconds, 0));
     clock.DeltaTime = static_cast<float>(scaled);
 
     Scene& scene = Scene::Current();
@@ -59,6 +59,11 @@ void Runtime::RunFrame(double seconds) {
         FrameLoop::Run(phase);
     Routines::Resume(Routines::Moment::EndOfFrame);
     scene.DestroyDoomed();
+}
+
+void Runtime::Idle(double seconds) {
+    Time::State().RealTime += seconds;
+    _idleSeconds += seconds;
 }
 
 void Runtime::RunPhysicsSteps() {

@@ -24,6 +24,9 @@ public:
     /// Runs one frame that is `seconds` of real time long.
     void RunFrame(double seconds);
 
+    /// Lets real time pass without a frame, as it does in the background. The next frame's real length includes it.
+    void Idle(double seconds);
+
     /// These tell the components, and do nothing when the state is already so.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
@@ -37,6 +40,7 @@ public:
 private:
     void RunPhysicsSteps();
 
+    double _idleSeconds = 0;
     bool _paused = false;
     bool _focused = true;
     bool _quit = false;

@@ -1,0 +1,182 @@
+#include "engine/net/CurlTransport.h"
+
+#include "engine/net/Url.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace Engine {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr const char* AllowedProtocols = "http,https";
+constexpr long MaxRedirects = 8;
+constexpr long ReceiveBufferBytes = 256L << 10;
+constexpr int SocketWaitMilliseconds = 10;
+
+/// How much of a frame a large download may take.
+constexpr auto PollBudget = std::chrono::milliseconds(2);
+
+} // namespace
+
+/// One transfer with its curl handle.
+class CurlTransport::Job {
+public:
+    Job(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : _multi(multi), _transfer(std::move(transfer)) {
+        const HttpRequest& request = _transfer->Request;
+        curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str());
+        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols);
+        curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
+        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        // Otherwise cancelling waits for a name lookup that hangs.
+        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
+        // curl silently repeats a request whose reused connection dies, and a repeated post would count twice.
+        curl_easy_setopt(_easy, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
+        curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText.data());
+        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Job::Receive);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
+        if (Url::IsLoopback(request.Url)) {
+            curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+        }
+        if (request.Body) {
+            _headers = curl_slist_append(nullptr, "Expect:"); // No 100-continue exchange.
+            curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+            curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.Body->Encode().c_str());
+        }
+        curl_multi_add_handle(_multi, _easy);
+    }
+
+    ~Job() {
+        curl_multi_remove_handle(_multi, _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    static Job& Of(CURL* easy) {
+        Job* job = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &job);
+        return *job;
+    }
+
+    bool Carries(const HttpTransfer& transfer) const { return _transfer.get() == &transfer; }
+    size_t ReceivedBytes() const { return _body.size(); }
+    bool IsThrough() const { return _result.has_value(); }
+    void SetResult(CURLcode result) { _result = result; }
+    float AgeSeconds() const { return std::chrono::duration<float>(WallClock::now() - _startedAt).count(); }
+
+    /// Tells the transfer how far it has come, or how it ended.
+    void Report() {
+        if (!_result) {
+            curl_off_t length = 0;
+            curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            _transfer->Progress = length > 0 ? static_cast<float>(_body.size()) / static_cast<float>(length) : 0.0f;
+        } else if (*_result == CURLE_OK) {
+            long status = 0;
+            const char* contentType = nullptr;
+            curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+            curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
+            _transfer->Complete(static_cast<int>(status), std::move(_body), contentType != nullptr ? contentType : "");
+        } else if (_isTooLong) {
+            _transfer->Fail("The reply is too long");
+        } else {
+            _transfer->Fail(_errorText[0] != '\0' ? _errorText.data() : curl_easy_strerror(*_result));
+        }
+    }
+
+private:
+    static size_t Receive(const char* bytes, size_t /*always one*/, size_t count, void* self) {
+        Job& job = *static_cast<Job*>(self);
+        if (job._body.size() + count > job._transfer->Request.MaxReplyBytes) {
+            job._isTooLong = true;
+            return 0;
+        }
+        job._body.append(bytes, count);
+        return count;
+    }
+
+    CURLM* _multi;
+    CURL* _easy = curl_easy_init();
+    curl_slist* _headers = nullptr;
+    std::shared_ptr<HttpTransfer> _transfer;
+    WallClock::time_point _startedAt = WallClock::now();
+    std::array<char, CURL_ERROR_SIZE> _errorText{};
+    std::string _body;
+    bool _isTooLong = false;
+    std::optional<CURLcode> _result;
+};
+
+CurlTransport::CurlTransport() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+}
+
+CurlTransport::~CurlTransport() {
+    _jobs.clear();
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+}
+
+void CurlTransport::Start(const std::shared_ptr<HttpTransfer>& transfer) {
+    _jobs.push_back(std::make_unique<Job>(_multi, transfer));
+}
+
+void CurlTransport::Cancel(const HttpTransfer& transfer) {
+    std::erase_if(_jobs, [&](const auto& job) { return job->Carries(transfer); });
+}
+
+void CurlTransport::Poll() {
+    if (_jobs.empty()) {
+        return;
+    }
+    const WallClock::time_point deadline = WallClock::now() + PollBudget;
+    bool moreMayCome = true;
+    while (moreMayCome) {
+        moreMayCome = Perform() && WallClock::now() < deadline;
+    }
+    for (const auto& job : _jobs) {
+        job->Report();
+    }
+    std::erase_if(_jobs, [](const auto& job) { return job->IsThrough(); });
+}
+
+void CurlTransport::AwaitYoungTransfers(float seconds) {
+    const auto isAwaited = [seconds](const auto& job) { return !job->IsThrough() && job->AgeSeconds() < seconds; };
+    while (std::ranges::any_of(_jobs, isAwaited)) {
+        curl_multi_poll(_multi, nullptr, 0, SocketWaitMilliseconds, nullptr);
+        Perform();
+    }
+}
+
+bool CurlTransport::Perform() {
+    const auto receivedBytes = [this] {
+        size_t total = 0;
+        for (const auto& job : _jobs) {
+            total += job->ReceivedBytes();
+        }
+        return total;
+    };
+    const size_t before = receivedBytes();
+    int count = 0;
+    curl_multi_perform(_multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+        if (message->msg == CURLMSG_DONE) {
+            Job::Of(message->easy_handle).SetResult(message->data.result);
+        }
+    }
+    return receivedBytes() != before;
+}
+
+} // namespace Engine

@@ -1,0 +1,20 @@
+#include "engine/net/HttpTransfer.h"
+
+namespace Engine {
+
+void HttpTransfer::Complete(int status, std::string text, std::string contentType) {
+    Response.Status = status;
+    Response.Text = std::move(text);
+    Response.Error = status >= HttpResponse::StatusBadRequest ? "HTTP status " + std::to_string(status) : "";
+    Response.ContentType = std::move(contentType);
+    Progress = 1.0f;
+    IsDone = true;
+}
+
+void HttpTransfer::Fail(std::string error) {
+    Response = HttpResponse();
+    Response.Error = std::move(error);
+    IsDone = true;
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace StandIns {
+
+/// This run's calls to outside services, one line of JSON each. Every line is on disk when `Write` returns.
+class Journal {
+public:
+    /// Starts the file afresh. Throws when it cannot be written.
+    explicit Journal(const std::filesystem::path& file);
+
+    void Write(std::string_view service, std::string_view call, std::string_view name,
+               const Engine::Json& data = Engine::Json::Object());
+
+private:
+    std::ofstream _file;
+};
+
+} // namespace StandIns

@@ -1,0 +1,46 @@
+#include "standins/StandIn.h"
+
+#include "engine/core/Routines.h"
+
+#include <algorithm>
+
+namespace StandIns {
+
+using namespace Engine;
+
+namespace {
+
+Routine Answer(float seconds, std::function<void()> answer) {
+    co_await RealSeconds(seconds);
+    answer();
+}
+
+} // namespace
+
+StandIn::StandIn(Environment& environment, std::string name, std::vector<std::string> outcomes)
+    : _environment(environment), _name(std::move(name)), _outcomes(std::move(outcomes)) {
+    _environment.ByName[_name] = this;
+    if (IsDriven() && !_outcomes.empty())
+        _outcome = _outcomes.front();
+}
+
+bool StandIn::Script(const std::string& outcome) {
+    if (std::ranges::find(_outcomes, outcome) == _outcomes.end())
+        return false;
+    _outcome = outcome;
+    return true;
+}
+
+void StandIn::Record(std::string_view call, std::string_view name, const Json& data) {
+    _environment.Calls.Write(_name, call, name, data);
+}
+
+void StandIn::AnswerLater(float seconds, std::function<void()> answer) {
+    Routines::Start(Answer(seconds, std::move(answer)), this);
+}
+
+StateFile StandIn::State() const {
+    return StateFile(_environment.ProfileFolder / (_name + ".json"));
+}
+
+} // namespace StandIns

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <ostream>
+
+namespace Engine {
+
+/// Lets a failed expectation show the values.
+inline void PrintTo(const Json& json, std::ostream* stream) {
+    *stream << json.ToText();
+}
+
+} // namespace Engine

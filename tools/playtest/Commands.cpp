@@ -1,0 +1,11 @@
+#include "playtest/Commands.h"
+
+namespace Playtest {
+
+CommandTable AllCommands() {
+    CommandTable commands;
+    AddDeviceCommands(commands);
+    return commands;
+}
+
+} // namespace Playtest

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/Command.h"
+
+namespace Playtest {
+
+/// Every command of the driver. Each group below has a file of its own.
+CommandTable AllCommands();
+
+/// Time, the device and the stand-ins.
+void AddDeviceCommands(CommandTable& commands);
+
+} // namespace Playtest

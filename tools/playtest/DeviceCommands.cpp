@@ -1,0 +1,71 @@
+#include "engine/core/Text.h"
+#include "playtest/Commands.h"
+#include "playtest/Driver.h"
+#include "standins/StandIn.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+Json LetTimePass(Driver& driver, const Arguments& arguments) {
+    driver.RunSeconds(arguments.Seconds(0));
+    return {};
+}
+
+Json Pause(Driver& driver, const Arguments&) {
+    driver.Application().Runtime().SetPaused(true);
+    return {};
+}
+
+Json Resume(Driver& driver, const Arguments&) {
+    driver.Application().Runtime().SetPaused(false);
+    return {};
+}
+
+Json Focus(Driver& driver, const Arguments& arguments) {
+    driver.Application().Runtime().SetFocused(arguments.Switch(0));
+    return {};
+}
+
+Json Net(Driver& driver, const Arguments& arguments) {
+    driver.Application().SetConnected(arguments.Switch(0));
+    return {};
+}
+
+Json ScriptService(Driver& driver, const Arguments& arguments) {
+    const std::string& name = arguments.Word(0);
+    const auto& standIns = driver.Application().Services().ByName;
+    const auto found = standIns.find(name);
+    if (found == standIns.end() || found->second->Outcomes().empty())
+        throw CommandError("there is no service " + name + " to script");
+    if (!found->second->Script(arguments.Word(1)))
+        throw CommandError("the outcomes of " + name + " are " + Text::Join(found->second->Outcomes(), ", "));
+    return {};
+}
+
+Json Quit(Driver& driver, const Arguments&) {
+    driver.EndAfterAnswer(Driver::Ending::Quit);
+    return {};
+}
+
+Json Crash(Driver& driver, const Arguments&) {
+    driver.EndAfterAnswer(Driver::Ending::Crash);
+    return {};
+}
+
+} // namespace
+
+void AddDeviceCommands(CommandTable& commands) {
+    commands["wait"] = LetTimePass;
+    commands["pause"] = Pause;
+    commands["resume"] = Resume;
+    commands["focus"] = Focus;
+    commands["net"] = Net;
+    commands["service"] = ScriptService;
+    commands["quit"] = Quit;
+    commands["crash"] = Crash;
+}
+
+} // namespace Playtest

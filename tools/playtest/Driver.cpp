@@ -1,0 +1,87 @@
+#include "playtest/Driver.h"
+
+#include "app/Process.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/net/HttpTransport.h"
+#include "playtest/Commands.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+/// How long the virtual clock waits for each request, so that a prompt server is never late.
+constexpr float RequestGraceSeconds = 0.5f;
+
+Json Failure(const std::string& error) {
+    return Json::Object({{"ok", false}, {"error", error}});
+}
+
+} // namespace
+
+Driver::Driver(const App::Options& options) : _application(options), _commands(AllCommands()) {}
+
+void Driver::Serve(std::istream& input, std::ostream& output) {
+    std::string line;
+    while (!_ending && !App::Process::IsAskedToQuit() && std::getline(input, line)) {
+        if (!Text::Trim(line).empty())
+            output << Execute(line).ToText() << '\n' << std::flush;
+    }
+    if (_ending == Ending::Crash)
+        std::_Exit(ExitStatus());
+}
+
+Json Driver::Execute(std::string_view line) {
+    line = Text::Trim(line);
+    const std::string name(line.substr(0, line.find_first_of(" \t")));
+    const auto command = _commands.find(name);
+    if (command == _commands.end())
+        return Failure("there is no command " + name);
+
+    Json answer = Failure("the game threw an exception; see the log");
+    Log::Catching([&] {
+        try {
+            const Json members = command->second(*this, Arguments(std::string(Text::Trim(line.substr(name.size())))));
+            answer = Json::Object({{"ok", true}});
+            for (const auto& [key, value] : members.Members())
+                answer.Set(key, value);
+        } catch (const CommandError& error) {
+            answer = Failure(error.what());
+        }
+    });
+    return answer;
+}
+
+int Driver::ExitStatus() {
+    return Log::CaughtCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void Driver::RunFrame() {
+    if (App::Process::IsAskedToQuit())
+        throw CommandError("interrupted by a signal");
+    Service<HttpTransport>().AwaitYoungTransfers(RequestGraceSeconds);
+    _application.RunFrame(FrameSeconds);
+}
+
+void Driver::RunSeconds(double seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+std::optional<double> Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    const double frameLimit = std::round(seconds / FrameSeconds);
+    double frames = 0;
+    for (; !condition(); ++frames) {
+        if (frames >= frameLimit)
+            return std::nullopt;
+        RunFrame();
+    }
+    return frames * FrameSeconds;
+}
+
+} // namespace Playtest
