@@ -1,0 +1,106 @@
+#include "engine/storage/PreferenceFile.h"
+
+#include <sqlite3.h>
+
+namespace Engine {
+namespace {
+
+/// How long a frame may stall for another program that is looking at the file.
+constexpr int BusyMilliseconds = 50;
+
+constexpr const char* WriteSql = "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)";
+
+void Check(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    // Our statements are fixed, so a plain error means that the table is not ours.
+    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    throw PreferenceFile::Error(sqlite3_errmsg(database), isDamage);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : _database(database) {
+        Check(_database, sqlite3_prepare_v2(_database, sql, -1, &_statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_statement); }
+
+    Statement& Bind(int index, const PreferenceFile::Value& value) {
+        if (const auto* integer = std::get_if<std::int64_t>(&value))
+            Check(_database, sqlite3_bind_int64(_statement, index, *integer));
+        else if (const auto* real = std::get_if<double>(&value))
+            Check(_database, sqlite3_bind_double(_statement, index, *real));
+        else if (const auto* text = std::get_if<std::string>(&value))
+            Check(_database,
+                  sqlite3_bind_text64(_statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+        return *this;
+    }
+
+    /// True while there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(_statement);
+        Check(_database, result);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : "";
+    }
+
+    PreferenceFile::Value Column(int column) const {
+        switch (sqlite3_column_type(_statement, column)) {
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(_statement, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(_statement, column);
+        case SQLITE_TEXT: return Text(column);
+        default: return {};
+        }
+    }
+
+private:
+    sqlite3* _database;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+} // namespace
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nullptr, sqlite3_close) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &database);
+    _database.reset(database);
+    Check(database, result);
+    sqlite3_busy_timeout(database, BusyMilliseconds);
+
+    if (Statement check(database, "PRAGMA quick_check(1)"); !check.Step() || check.Text(0) != "ok")
+        throw Error("it fails its integrity check", true);
+    Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Step();
+}
+
+PreferenceFile::Values PreferenceFile::Read() const {
+    Values values;
+    Statement rows(_database.get(), "SELECT key, value FROM preferences");
+    while (rows.Step())
+        values.emplace(rows.Text(0), rows.Column(1));
+    return values;
+}
+
+void PreferenceFile::Write(const Changes& changes) {
+    sqlite3* database = _database.get();
+    try {
+        Statement(database, "BEGIN IMMEDIATE").Step();
+        for (const auto& [key, value] : changes) {
+            if (value)
+                Statement(database, WriteSql).Bind(1, key).Bind(2, *value).Step();
+            else
+                Statement(database, "DELETE FROM preferences WHERE key = ?1").Bind(1, key).Step();
+        }
+        Statement(database, "COMMIT").Step();
+    } catch (const Error&) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Game::NumberExtensions {
+
+/// The short form of an amount on a coin label: "999", "1.2k", "150k", "2.5b". Below 1000 it rounds up, above down.
+std::string GetFormattedValue(std::optional<float> value);
+
+/// Rounds a value above 1000 down to a multiple of 100.
+constexpr int FloorToHundreds(int value) {
+    return value <= 1000 ? value : value / 100 * 100;
+}
+
+} // namespace Game::NumberExtensions

@@ -1,0 +1,158 @@
+#include "framework/OrvObjectPoolManager.h"
+
+#include "engine/scene/Runtime.h"
+#include "framework/SingletonBehaviour.h"
+
+#include <algorithm>
+
+namespace Orvanta {
+
+using namespace Engine;
+
+OrvObjectPoolManager& OrvObjectPoolManager::Instance() {
+    if (const Ref<OrvObjectPoolManager> manager = FindSceneInstance<OrvObjectPoolManager>())
+        return *manager;
+    return Scene::Create("OrvObjectPoolManager").Add<OrvObjectPoolManager>();
+}
+
+void OrvObjectPoolManager::OnCreate() {
+    if (StartupPoolMode == StartupPoolModes::Awake)
+        CreateStartupPools();
+}
+
+void OrvObjectPoolManager::OnStart() {
+    if (StartupPoolMode == StartupPoolModes::Start)
+        CreateStartupPools();
+}
+
+void OrvObjectPoolManager::CreateStartupPools() {
+    OrvObjectPoolManager& manager = Instance();
+    if (std::exchange(manager._startupPoolsCreated, true))
+        return;
+    for (const StartupPool& pool : manager.StartupPools)
+        CreatePool(pool.Prefab, pool.Size);
+}
+
+void OrvObjectPoolManager::CreatePool(const Template& prefab, int initialPoolSize) {
+    OrvObjectPoolManager& manager = Instance();
+    if (!prefab || manager._pools.contains(prefab))
+        return;
+    Pool& pool = manager._pools[prefab];
+    for (int i = 0; i < initialPoolSize; ++i)
+        pool.Waiting.emplace_back(&manager.MakeCopy(prefab, pool));
+}
+
+SceneObject& OrvObjectPoolManager::Spawn(const Template& prefab, SceneObject* parent) {
+    OrvObjectPoolManager& manager = Instance();
+    Pool& pool = manager._pools[prefab];
+    SceneObject* instance = nullptr;
+    while (!instance && !pool.Waiting.empty()) {
+        instance = pool.Waiting.front().Get();
+        pool.Waiting.pop_front();
+    }
+    if (!instance)
+        instance = &manager.MakeCopy(prefab, pool);
+
+    std::erase_if(manager._spawnedObjects, [](const Spawned& spawned) { return !spawned.Object; });
+    manager._spawnedObjects.push_back({instance, prefab});
+    instance->SetParent(parent);
+    instance->SetLocalPosition(pool.Placement->DefaultPosition);
+    instance->SetLocalRotation(pool.Placement->DefaultRotation);
+    instance->SetLocalScale(pool.Placement->DefaultScale);
+    return *instance;
+}
+
+void OrvObjectPoolManager::Recycle(SceneObject& object) {
+    if (Runtime::IsEnding())
+        return;
+    OrvObjectPoolManager& manager = Instance();
+    const auto spawned =
+        std::ranges::find_if(manager._spawnedObjects, [&](const Spawned& each) { return each.Object == &object; });
+    if (spawned == manager._spawnedObjects.end()) {
+        object.Destroy();
+        return;
+    }
+    manager._pools[spawned->Prefab].Waiting.emplace_back(&object);
+    manager._spawnedObjects.erase(spawned);
+    object.SetParent(&manager.Container());
+}
+
+void OrvObjectPoolManager::RecycleAll(const Template& prefab) {
+    for (const Ref<SceneObject>& object : GetSpawned(prefab))
+        Recycle(*object);
+}
+
+void OrvObjectPoolManager::RecycleAll() {
+    const std::vector<Spawned> spawnedObjects = Instance()._spawnedObjects;
+    for (const Spawned& spawned : spawnedObjects) {
+        if (spawned.Object)
+            Recycle(*spawned.Object);
+    }
+}
+
+bool OrvObjectPoolManager::IsSpawned(const SceneObject& object) {
+    return std::ranges::any_of(Instance()._spawnedObjects, [&](const Spawned& each) { return each.Object == &object; });
+}
+
+OrvObjectPoolManager::Objects OrvObjectPoolManager::GetPooled(const Template& prefab) {
+    const auto& pools = Instance()._pools;
+    const auto pool = pools.find(prefab);
+    return pool == pools.end() ? Objects() : Objects(pool->second.Waiting.begin(), pool->second.Waiting.end());
+}
+
+OrvObjectPoolManager::Objects OrvObjectPoolManager::GetSpawned(const Template& prefab) {
+    Objects objects;
+    for (const Spawned& spawned : Instance()._spawnedObjects) {
+        if (spawned.Object && spawned.Prefab == prefab)
+            objects.push_back(spawned.Object);
+    }
+    return objects;
+}
+
+int OrvObjectPoolManager::CountPooled(const Template& prefab) {
+    return static_cast<int>(GetPooled(prefab).size());
+}
+
+int OrvObjectPoolManager::CountSpawned(const Template& prefab) {
+    return static_cast<int>(GetSpawned(prefab).size());
+}
+
+int OrvObjectPoolManager::CountAllPooled() {
+    int count = 0;
+    for (const auto& [prefab, pool] : Instance()._pools)
+        count += static_cast<int>(pool.Waiting.size());
+    return count;
+}
+
+void OrvObjectPoolManager::DestroyPooled(const Template& prefab) {
+    auto& pools = Instance()._pools;
+    const auto pool = pools.find(prefab);
+    if (pool == pools.end())
+        return;
+    for (const Ref<SceneObject>& object : std::exchange(pool->second.Waiting, {})) {
+        if (object)
+            object->Destroy();
+    }
+}
+
+void OrvObjectPoolManager::DestroyAll(const Template& prefab) {
+    RecycleAll(prefab);
+    DestroyPooled(prefab);
+}
+
+SceneObject& OrvObjectPoolManager::Container() {
+    if (!_pooledObjectsContainer) {
+        _pooledObjectsContainer = &Scene::Create("PooledObjects");
+        _pooledObjectsContainer->SetActive(false);
+    }
+    return *_pooledObjectsContainer;
+}
+
+SceneObject& OrvObjectPoolManager::MakeCopy(const Template& prefab, Pool& pool) {
+    SceneObject& copy = prefab.Instantiate(&Container());
+    if (!pool.Placement)
+        pool.Placement = PooledObjectTransform{copy.LocalPosition(), copy.LocalScale(), copy.LocalRotation()};
+    return copy;
+}
+
+} // namespace Orvanta

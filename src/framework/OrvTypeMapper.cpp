@@ -1,0 +1,33 @@
+#include "framework/OrvTypeMapper.h"
+
+#include "engine/core/Global.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+namespace Orvanta {
+
+struct OrvTypeMapper::Registry {
+    Registry() { PopulateMappers(); }
+
+    std::unordered_map<std::type_index, Factory> Factories;
+};
+
+void OrvTypeMapper::Register(std::type_index pair, Factory factory) {
+    if (!Engine::Global<Registry>().Factories.emplace(pair, std::move(factory)).second)
+        throw std::invalid_argument("That pair of types already has a mapper.");
+}
+
+std::shared_ptr<ObjectMapperBase> OrvTypeMapper::Create(std::type_index pair) {
+    const auto& factories = Engine::Global<Registry>().Factories;
+    const auto factory = factories.find(pair);
+    return factory == factories.end() ? nullptr : factory->second();
+}
+
+void OrvTypeMapper::PopulateMappers() {
+    // TODO: RegisterMapper for LeaderboardDataMapper, LeaderboardRankingDataMapper, IncreaseScoreRankingDataMapper
+    // TODO: RegisterMapper for PlayerDTOMapper
+    // TODO: RegisterMapper for RewardMapper, RewardDTOMapper, RewardDTOReverseMapper
+}
+
+} // namespace Orvanta
