@@ -8,6 +8,8 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
+#include "engine/storage/Preferences.h"
+#include "framework/OrvLog.h"
 #include "standins/backend/LocalBackend.h"
 #include "standins/device/DeviceStandIn.h"
 #include "standins/device/LinksStandIn.h"
@@ -39,6 +41,7 @@ Application::Application(const Options& options)
     : _profile(options.Profile), _services(_profile.Folder(), options.Seed, options.Runner == Program::Driver),
       _runtime({options.Seed, options.CalendarStart}) {
     Log::SetVerbose(options.Verbose);
+    Orvanta::OrvLog::SetDebugModeOn(options.Verbose);
     if (options.Size)
         Screen::SetSize(*options.Size);
 
@@ -48,6 +51,7 @@ Application::Application(const Options& options)
                           .IsDebugBuild = IsDebugBuild,
                           .BackendUrl = ChooseBackend(options),
                           .CacheFolder = _profile.Folder() / "cache"};
+    Preferences::Open(_profile.Folder() / "preferences.sqlite");
     Game::GameScene::Build();
 }
 

@@ -1,13 +1,15 @@
 #include "content/GameScene.h"
 
 #include "engine/scene/Scene.h"
+#include "match/GameBaseController.h"
 
 namespace Game::GameScene {
 
 using namespace Engine;
 
 void Build() {
-    Scene::Build("Game", nullptr, [](SceneObject& root) { root.AddChild("GameController"); });
+    Scene::Build("Game", nullptr,
+                 [](SceneObject& root) { root.AddChild("GameController").Add<Orvanta::GameBaseController>(); });
 }
 
 } // namespace Game::GameScene

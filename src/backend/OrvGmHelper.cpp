@@ -1,0 +1,56 @@
+#include "backend/OrvGmHelper.h"
+
+#include "engine/core/Text.h"
+#include "engine/net/HttpTransfer.h"
+#include "framework/OrvLog.h"
+
+namespace Orvanta::OrvGmHelper {
+
+using namespace Engine;
+
+namespace {
+
+const OrvLog Logger{"OrvGmHelper", DebugLevels::Info};
+
+} // namespace
+
+bool GetServerResult(const std::string& response, Json& result) {
+    const std::optional<Json> parsed = Json::Parse(response);
+    result = parsed && parsed->IsObject() ? *parsed : Json();
+    if (!parsed && !Text::Trim(response).empty()) {
+        Logger.Error("Response CAN NOT be parsed: " + response);
+        return false;
+    }
+    if (!result.Has(ReturnCodeKey)) {
+        Logger.Error("Server Error! ServerReturnCode: -1");
+        return false;
+    }
+
+    const std::string codeText = TextOf(result[ReturnCodeKey]);
+    const std::optional<int> code = Text::ParseInt(codeText);
+    if (code == 0)
+        return true;
+    Logger.Error(fmt::format(R"(Server Error! ServerReturnCode: {} result["ServerReturnCode"] = {})", code.value_or(0),
+                             codeText));
+    return false;
+}
+
+bool IsSuccess(const HttpResponse& response, Json& result) {
+    return response.IsOk() && GetServerResult(response.Text, result);
+}
+
+std::string TextOf(const Json& value) {
+    if (value.IsNull())
+        return {};
+    if (value.IsBool())
+        return Text::FromBool(*value.AsBool());
+    if (value.IsNumber() && !value.IsInteger())
+        return fmt::format("{}", *value.AsDouble());
+    return value.IsString() ? *value.AsString() : value.ToText();
+}
+
+std::string Describe(const HttpResponse& response) {
+    return fmt::format("responseCode: {}\nerror: {}\ntext: {}", response.Status, response.Error, response.Text);
+}
+
+} // namespace Orvanta::OrvGmHelper

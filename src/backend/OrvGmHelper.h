@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <string>
+
+namespace Engine {
+struct HttpResponse;
+}
+
+/// What the backend client's modules share in reading replies.
+namespace Orvanta::OrvGmHelper {
+
+inline constexpr const char* ReturnCodeKey = "ServerReturnCode";
+
+/// True when `response` is an object whose return code is 0. `result` gets the object whatever its code, else null.
+bool GetServerResult(const std::string& response, Engine::Json& result);
+
+/// The usual test of a reply: status 200 and `GetServerResult`.
+bool IsSuccess(const Engine::HttpResponse& response, Engine::Json& result);
+
+/// A value as text: a string as it is, null as the empty text, a flag as "True" or "False", anything else as JSON.
+std::string TextOf(const Engine::Json& value);
+
+/// The status, the error and the text of a reply, a line each, for the log.
+std::string Describe(const Engine::HttpResponse& response);
+
+} // namespace Orvanta::OrvGmHelper
