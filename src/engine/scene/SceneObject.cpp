@@ -60,6 +60,8 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = _activeSelf && _parent->_activeInHierarchy;
     if (std::exchange(_activeInHierarchy, active) == active)
         return;
+    if (active)
+        ++_activationCount;
     for (const std::unique_ptr<Component>& component : _components)
         affected.push_back(component.get());
     for (SceneObject* child : _children)

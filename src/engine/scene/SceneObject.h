@@ -31,6 +31,9 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
 
+    /// How often the object has become active in the hierarchy after being inactive.
+    int ActivationCount() const { return _activationCount; }
+
     /// Creates, enables or disables the components below before it returns.
     void SetActive(bool active);
 
@@ -182,6 +185,7 @@ private:
     int _layer = Layers::Default;
     bool _activeSelf;
     bool _activeInHierarchy;
+    int _activationCount = 0;
 
     SceneObject* _parent;                ///< Roots hang under the scene's own hidden object.
     std::vector<SceneObject*> _children; ///< Owned.
