@@ -12,11 +12,11 @@
 namespace Engine {
 namespace {
 
-constexpr float Stiffness = 0.06f;
+constexpr float Stiffness = 0.2f;
 constexpr float Damping = 0.08f;
 
 /// The pull towards the rest shape, in 1/s². It stands in for the weight and tension that gave the sheet that shape.
-constexpr float RestPull = 160.0f;
+constexpr float RestPull = 110.0f;
 
 constexpr float MaxBulge = 2.0f;
 constexpr float SettleSeconds = 3.0f;
@@ -77,6 +77,9 @@ void Cloth::StartSimulation() {
         if (i + _columns < count)
             link(i + _columns);
     }
+    // Left to its first step, Bullet would measure the links after they have been pushed.
+    sheet.updateConstants();
+    sheet.m_bUpdateRtCst = false;
 }
 
 bool Cloth::PushAside(const Collider& collider) {
