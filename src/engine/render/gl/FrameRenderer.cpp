@@ -1,0 +1,89 @@
+#include "engine/render/gl/FrameRenderer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/LiveList.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LowQualityDetailFactor = 0.4f;
+
+/// What a view shows in a texture is there to be looked at.
+constexpr float TextureDetailFactor = 10.0f;
+
+} // namespace
+
+void FrameRenderer::Draw(GLuint framebuffer, IVec2 size) {
+    _overlay.Clear();
+    Graphics::DrawingOverlay.Raise(_overlay);
+
+    DrawCameraTextures();
+    DrawNewStillLifes();
+    DrawMainPicture(framebuffer, size);
+    _overlayPass.Draw(_overlay, size.x, size.y);
+
+    _textures.Sweep();
+    _scenePass.Sweep();
+}
+
+void FrameRenderer::DrawCameraTextures() {
+    for (const Camera* camera : LiveList<Camera>::All()) {
+        if (camera->Target) {
+            _queue.Clear();
+            camera->Collect(_queue);
+            DrawIntoTexture(camera->Target, camera->CurrentViewpoint());
+        }
+    }
+}
+
+void FrameRenderer::DrawNewStillLifes() {
+    for (const DrawList2D::Batch& batch : _overlay.Batches()) {
+        const auto texture = std::dynamic_pointer_cast<RenderTexture>(batch.Image);
+        if (texture && texture->Subject() && !_textures.Holds(texture)) {
+            Viewpoint viewpoint;
+            _queue.Clear();
+            texture->Subject()(_queue, viewpoint);
+            DrawIntoTexture(texture, viewpoint);
+        }
+    }
+}
+
+void FrameRenderer::DrawIntoTexture(const std::shared_ptr<RenderTexture>& texture, const Viewpoint& viewpoint) {
+    _textureTarget.Begin(texture->Width(), texture->Height(), true);
+    _scenePass.Draw(_queue, viewpoint,
+                    {.Width = texture->Width(),
+                     .Height = texture->Height(),
+                     .TopRowFirst = true,
+                     .DetailFactor = TextureDetailFactor});
+    _textureTarget.Finish();
+    _textures.Capture(texture);
+}
+
+void FrameRenderer::DrawMainPicture(GLuint framebuffer, IVec2 size) {
+    const Graphics::Quality quality = Graphics::QualityLevel();
+    const IVec2 scaled = glm::max(IVec2(glm::round(Vec2(size) * Screen::RenderScale())), 1);
+    Viewpoint viewpoint{.Background = Colors::Black};
+    _queue.Clear();
+    if (const Camera* camera = Camera::Main()) {
+        viewpoint = camera->CurrentViewpoint();
+        viewpoint.Background.A = 1.0f;
+        camera->Collect(_queue);
+    }
+
+    _mainTarget.Begin(scaled.x, scaled.y, quality == Graphics::Quality::High);
+    _scenePass.Draw(_queue, viewpoint,
+                    {.Width = scaled.x,
+                     .Height = scaled.y,
+                     .DetailFactor = quality == Graphics::Quality::Low ? LowQualityDetailFactor : 1.0f});
+    _mainTarget.Finish();
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      scaled == size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+} // namespace Engine

@@ -1,0 +1,242 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include "engine/render/gl/TextureCache.h"
+
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+enum SurfaceFeature : unsigned { Skinned = 1, Lit = 2, Textured = 4, Shadow = 8 };
+enum SurfaceUniform : GLint { WorldToClip = 0, Tint = 1, ToSun = 2, HighlightNormal = 3, ToWorld = 8 };
+enum SkyUniform : GLint { ClipToDirection = 0, Overhead = 1, Horizon = 2 };
+
+/// A mesh gets its fine form once one world unit is this many pixels long where it stands.
+constexpr float CloseDetailPixelsPerUnit = 64.0f;
+
+/// Bones swing limbs beyond the ball that holds the resting mesh, and a shadow falls beside its caster.
+constexpr float CullingSlack = 2.0f;
+
+/// Shadows lie just above the ground and whatever is painted on it.
+constexpr float ShadowHeight = 0.035f;
+constexpr Color ShadowColor{0.03f, 0.10f, 0.20f, 0.28f};
+
+Vec4 Premultiplied(const Color& color) {
+    return {Vec3(color.R, color.G, color.B) * color.A, color.A};
+}
+
+void SetUniform(GLint location, const Mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void SetUniform(GLint location, const Vec4& value) {
+    glUniform4fv(location, 1, glm::value_ptr(value));
+}
+
+void SetUniform(GLint location, const Vec3& value) {
+    glUniform3fv(location, 1, glm::value_ptr(value));
+}
+
+bool InView(const Mat4& worldToClip, Vec3 center, float radius) {
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec4 plane = glm::row(worldToClip, 3) + side * glm::row(worldToClip, axis);
+            if (glm::dot(plane, Vec4(center, 1.0f)) < -radius * glm::length(Vec3(plane))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Slides every point along the light onto the ground.
+Mat4 OntoGround(Vec3 lightDirection) {
+    const Vec3 slide = lightDirection / lightDirection.y;
+    Mat4 matrix(1.0f);
+    matrix[1] = Vec4(-slide.x, 0.0f, -slide.z, 0.0f);
+    matrix[3] = Vec4(slide * ShadowHeight, 1.0f);
+    return matrix;
+}
+
+} // namespace
+
+ScenePass::ScenePass(TextureCache& textures)
+    : _textures(textures), _surfaceShaders("surface", {"SKINNED", "LIT", "TEXTURED", "SHADOW"}), _skyShader("sky", {}) {
+}
+
+void ScenePass::Draw(const RenderQueue& queue, const Viewpoint& viewpoint, const Canvas& canvas) {
+    _viewpoint = viewpoint;
+    _worldToClip = viewpoint.WorldToClip(static_cast<float>(canvas.Width) / static_cast<float>(canvas.Height));
+    if (canvas.TopRowFirst) {
+        _worldToClip = glm::scale(Mat4(1.0f), Vec3(1.0f, -1.0f, 1.0f)) * _worldToClip;
+    }
+    glFrontFace(canvas.TopRowFirst ? GL_CCW : GL_CW);
+
+    const Vec4 background = Premultiplied(viewpoint.Sky ? viewpoint.Sky->HorizonTint : viewpoint.Background);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+
+    const std::vector<Visible> meshes = Cull(queue, canvas);
+    _meshes.UploadLoose(queue.LooseVertices());
+    DrawOpaque(queue, meshes);
+    glDepthMask(GL_FALSE);
+    DrawSky();
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (viewpoint.Shadows) {
+        DrawShadows(meshes);
+    }
+    DrawSeeThrough(queue, meshes);
+    glDisable(GL_DEPTH_TEST);
+}
+
+std::vector<ScenePass::Visible> ScenePass::Cull(const RenderQueue& queue, const Canvas& canvas) const {
+    const float focalLength =
+        static_cast<float>(canvas.Height) / 2.0f / std::tan(glm::radians(_viewpoint.FieldOfView) / 2.0f);
+    std::vector<Visible> meshes;
+    for (const RenderQueue::MeshItem& item : queue.Meshes()) {
+        const Mesh::Extent& extent = item.Shape->BoundingBall();
+        const glm::mat3 axes(item.ToWorld);
+        const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+        const Vec3 center(item.ToWorld * Vec4(extent.Center, 1.0f));
+        const float radius = extent.Radius * scale;
+        if (scale == 0.0f || !InView(_worldToClip, center, radius + CullingSlack)) {
+            continue;
+        }
+        const float distance = glm::distance(center, _viewpoint.Position);
+        const bool close = focalLength * scale * canvas.DetailFactor > CloseDetailPixelsPerUnit * distance;
+        meshes.push_back({&item, close ? MeshDetail::Close : MeshDetail::Distant, radius, distance});
+    }
+    return meshes;
+}
+
+void ScenePass::DrawOpaque(const RenderQueue& queue, std::vector<Visible> meshes) {
+    // Small things stand in front of large ones, so drawing them first spares shading the pixels they hide.
+    std::ranges::stable_sort(meshes, {}, &Visible::Radius);
+    glEnable(GL_CULL_FACE);
+    for (const Visible& mesh : meshes) {
+        if (mesh.Item->Surface->Blend == Blending::Opaque) {
+            UseMaterial(*mesh.Item->Surface, !mesh.Item->Bones.empty());
+            DrawMesh(*mesh.Item, mesh.Detail);
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    for (const RenderQueue::LooseItem& item : queue.LooseItems()) {
+        if (item.Surface->Blend == Blending::Opaque) {
+            DrawLoose(item);
+        }
+    }
+}
+
+void ScenePass::DrawSky() {
+    // Below the horizon the sky is the colour that the picture was cleared to.
+    const Vec3 upperEdge =
+        _viewpoint.Rotation * Vec3(0.0f, std::tan(glm::radians(_viewpoint.FieldOfView) / 2.0f), 1.0f);
+    if (!_viewpoint.Sky || upperEdge.y <= 0.0f) {
+        return;
+    }
+    _skyShader.Use();
+    SetUniform(ClipToDirection, glm::inverse(_worldToClip * glm::translate(Mat4(1.0f), _viewpoint.Position)));
+    SetUniform(Overhead, Premultiplied(_viewpoint.Sky->Tint));
+    SetUniform(Horizon, Premultiplied(_viewpoint.Sky->HorizonTint));
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void ScenePass::DrawShadows(const std::vector<Visible>& meshes) {
+    // Each caster is drawn again, flattened onto the ground; the stencil lets every pixel darken only once.
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    const Mat4 flattened = _worldToClip * OntoGround(_viewpoint.SunDirection);
+    for (const Visible& mesh : meshes) {
+        if (mesh.Item->CastsShadow) {
+            _surfaceShaders.Use(mesh.Item->Bones.empty() ? Shadow : Shadow | Skinned);
+            SetUniform(WorldToClip, flattened);
+            SetUniform(Tint, Premultiplied(ShadowColor));
+            DrawMesh(*mesh.Item, mesh.Detail == MeshDetail::Close ? MeshDetail::Close : MeshDetail::Silhouette);
+        }
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void ScenePass::DrawSeeThrough(const RenderQueue& queue, const std::vector<Visible>& meshes) {
+    struct Layer {
+        int Order;
+        float Distance;
+        const Visible* Rigid;
+        const RenderQueue::LooseItem* Loose;
+    };
+    std::vector<Layer> layers;
+    for (const Visible& mesh : meshes) {
+        if (mesh.Item->Surface->Blend != Blending::Opaque) {
+            layers.push_back({mesh.Item->Surface->Order, mesh.Distance, &mesh, nullptr});
+        }
+    }
+    for (const RenderQueue::LooseItem& item : queue.LooseItems()) {
+        if (item.Surface->Blend != Blending::Opaque) {
+            const Vec3 position = queue.LooseVertices()[item.FirstVertex].Position;
+            layers.push_back({item.Surface->Order, glm::distance(position, _viewpoint.Position), nullptr, &item});
+        }
+    }
+    std::ranges::stable_sort(layers, {}, [](const Layer& layer) { return std::pair(layer.Order, -layer.Distance); });
+
+    for (const Layer& layer : layers) {
+        if (layer.Loose != nullptr) {
+            DrawLoose(*layer.Loose);
+        } else {
+            UseMaterial(*layer.Rigid->Item->Surface, !layer.Rigid->Item->Bones.empty());
+            DrawMesh(*layer.Rigid->Item, layer.Rigid->Detail);
+        }
+    }
+}
+
+void ScenePass::UseMaterial(const Material& material, bool skinned) {
+    const bool lit = material.Light == Shading::Lit;
+    _surfaceShaders.Use((skinned ? Skinned : 0U) | (lit ? Lit : 0U) | (material.Image ? Textured : 0U));
+    SetUniform(WorldToClip, _worldToClip);
+
+    // A premultiplied colour without alpha adds to what is behind it and hides none of it.
+    Vec4 tint = Premultiplied(material.Tint);
+    if (material.Blend == Blending::Additive) {
+        tint.a = 0.0f;
+    }
+    SetUniform(Tint, tint);
+
+    if (lit) {
+        const Vec3 toSun = -glm::normalize(_viewpoint.SunDirection);
+        SetUniform(ToSun, toSun);
+        SetUniform(HighlightNormal, Math::Normalized(toSun + _viewpoint.Rotation * Vec3(0.0f, 0.0f, -1.0f)));
+    }
+    if (material.Image) {
+        _textures.Bind(material.Image);
+    }
+}
+
+void ScenePass::DrawMesh(const RenderQueue::MeshItem& item, MeshDetail detail) {
+    if (item.Bones.empty()) {
+        SetUniform(ToWorld, item.ToWorld);
+    } else {
+        const int boneCount = std::min(static_cast<int>(item.Bones.size()), MaxMeshBones);
+        glUniformMatrix4fv(ToWorld, boneCount, GL_FALSE, glm::value_ptr(item.Bones.front()));
+    }
+    _meshes.Draw(item.Shape, detail);
+}
+
+void ScenePass::DrawLoose(const RenderQueue::LooseItem& item) {
+    UseMaterial(*item.Surface, false);
+    SetUniform(ToWorld, Mat4(1.0f));
+    _meshes.DrawLoose(item.FirstVertex, item.VertexCount);
+}
+
+} // namespace Engine

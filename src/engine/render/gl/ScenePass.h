@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Viewpoint.h"
+#include "engine/render/gl/MeshCache.h"
+#include "engine/render/gl/ShaderFamily.h"
+
+namespace Engine {
+
+class TextureCache;
+
+/// Draws one 3D picture into the bound target: opaque meshes, the sky, shadows, then everything see-through.
+class ScenePass {
+public:
+    /// What the picture is drawn into.
+    struct Canvas {
+        int Width = 0;
+        int Height = 0;
+        bool TopRowFirst = false;  ///< As textures are stored; a window has its bottom row first.
+        float DetailFactor = 1.0f; ///< Below 1, meshes must be larger on the screen to get their fine form.
+    };
+
+    explicit ScenePass(TextureCache& textures);
+
+    void Draw(const RenderQueue& queue, const Viewpoint& viewpoint, const Canvas& canvas);
+
+    void Sweep() { _meshes.Sweep(); }
+
+private:
+    /// A mesh that is in view.
+    struct Visible {
+        const RenderQueue::MeshItem* Item;
+        MeshDetail Detail;
+        float Radius;
+        float Distance;
+    };
+
+    std::vector<Visible> Cull(const RenderQueue& queue, const Canvas& canvas) const;
+    void DrawOpaque(const RenderQueue& queue, std::vector<Visible> meshes);
+    void DrawSky();
+    void DrawShadows(const std::vector<Visible>& meshes);
+    void DrawSeeThrough(const RenderQueue& queue, const std::vector<Visible>& meshes);
+
+    void UseMaterial(const Material& material, bool skinned);
+    void DrawMesh(const RenderQueue::MeshItem& item, MeshDetail detail);
+    void DrawLoose(const RenderQueue::LooseItem& item);
+
+    TextureCache& _textures;
+    MeshCache _meshes;
+    ShaderFamily _surfaceShaders;
+    ShaderFamily _skyShader;
+    GlObject _noVertices = GlObject::VertexArray();
+
+    Viewpoint _viewpoint;
+    Mat4 _worldToClip{1.0f};
+};
+
+} // namespace Engine
