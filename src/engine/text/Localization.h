@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The game's texts: terms such as "Popups/Lvl", translated by assets/terms/<code>.json with English as the fallback.
+class Localization {
+public:
+    static inline StaticEvent<> Applied; ///< A language has been set, even the one that was already current.
+
+    /// Such as "en", which it is at first.
+    static const std::string& LanguageCode();
+
+    /// The current language's name in English.
+    static std::string LanguageName();
+
+    /// Takes "pt" as well as "pt-BR" or "pt_BR.UTF-8". A language that is not offered changes nothing.
+    static void SetLanguageCode(std::string_view code);
+
+    /// A language that is offered.
+    struct Language {
+        std::string_view Code;
+        std::string_view Name;       ///< In English.
+        std::string_view NativeName; ///< In itself.
+    };
+    static std::span<const Language> Languages();
+
+    /// The term's text with each `{Name}` replaced by that parameter. An unknown term is logged and comes back as it
+    /// is.
+    static std::string Translate(std::string_view term);
+    static bool HasTerm(std::string_view term);
+
+    /// There is one set of parameters, so set them just before translating.
+    static void SetParameter(std::string_view name, std::string value);
+
+    /// Goes up whenever a language is applied.
+    static int Version();
+};
+
+} // namespace Engine
