@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "content/GameScene.h"
+#include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/OrvLog.h"
 #include "standins/backend/LocalBackend.h"
+#include "standins/device/AudioStandIn.h"
 #include "standins/device/DeviceStandIn.h"
 #include "standins/device/LinksStandIn.h"
 #include "standins/device/NetworkStandIn.h"
@@ -80,6 +82,10 @@ void Application::InstallServices(const Options& options) {
     _network = &InstallService<Network, NetworkStandIn>(_services, !options.Offline);
     InstallService<Links, LinksStandIn>(_services);
     InstallService<Vibrator, VibratorStandIn>(_services);
+    if (_services.IsDriven)
+        InstallService<AudioOutput, AudioStandIn>(_services);
+    else
+        InstallService<AudioOutput, MixerOutput>();
 }
 
 std::string Application::ChooseBackend(const Options& options) {

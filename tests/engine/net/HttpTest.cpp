@@ -1,0 +1,90 @@
+#include "engine/net/Http.h"
+
+#include "engine/net/CurlTransport.h"
+#include "engine/net/Url.h"
+#include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
+
+using namespace Engine;
+using Reply = ScriptedServer::Reply;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+namespace {
+
+class HttpTest : public EngineTest {
+protected:
+    HttpTest() { InstallService<HttpTransport, CurlTransport>(); }
+
+    HttpResponse Await(const HttpCall& call) {
+        Service<HttpTransport>().AwaitYoungTransfers(30);
+        RunFrames();
+        EXPECT_TRUE(call.IsDone());
+        return call.Response();
+    }
+
+    ScriptedServer _server;
+};
+
+TEST_F(HttpTest, PostsAFormInOrderAndInOnePiece) {
+    _server.On("/form", Reply::Ok("thanks"));
+    const std::string awkward = "a b&c=d+é%" + std::string(2000, 'x');
+    const Form form = Form().Add("z", awkward).Add("id", std::int64_t{1} << 40).Add("version", 1.2f).Add("flag", "");
+    EXPECT_EQ(Await(Http::Post(_server.Url() + "/form", form)).Text, "thanks");
+
+    const ScriptedServer::Request request = _server.Requests("/form").at(0);
+    EXPECT_THAT(request.Fields,
+                ElementsAre(Pair("z", awkward), Pair("id", "1099511627776"), Pair("version", "1.2"), Pair("flag", "")));
+    EXPECT_EQ(request.Headers.at("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_FALSE(request.Headers.contains("Expect") || request.Headers.contains("Transfer-Encoding"));
+}
+
+TEST_F(HttpTest, OnlyACompleteReplyFromAWebAddressHasAStatus) {
+    _server.On("/here", Reply::Ok("found"));
+    _server.On("/moved", Reply::RedirectTo("/here"));
+    _server.On("/busy", Reply::Failure(503, "later"));
+    _server.On("/sneaky", Reply::RedirectTo("file:///etc/passwd"));
+    _server.On("/circle", Reply::RedirectTo("/circle"));
+    _server.On("/cut", Reply::CutOff("0123456789"));
+    _server.On("/huge", Reply::Ok(std::string(1001, 'x')));
+
+    const std::vector<std::tuple<std::string, int, std::string>> cases = {
+        {_server.Url() + "/moved", 200, "found"}, {_server.Url() + "/busy", 503, "later"},
+        {_server.Url() + "/sneaky", 0, ""},       {_server.Url() + "/circle", 0, ""},
+        {_server.Url() + "/cut", 0, ""},          {_server.Url() + "/huge", 0, ""},
+        {ScriptedServer::RefusingUrl(), 0, ""},   {"file:///etc/passwd", 0, ""},
+    };
+    for (const auto& [url, status, text] : cases) {
+        const HttpResponse response = Await(Http::Send({.Url = url, .MaxReplyBytes = 1000}));
+        EXPECT_EQ(response.Status, status) << url;
+        EXPECT_EQ(response.Text, text) << url;
+        EXPECT_EQ(response.Error.empty(), status == 200) << url;
+    }
+}
+
+TEST_F(HttpTest, TimesOutOnTheEnginesClock) {
+    _server.On("/silent", Reply::Silence());
+    const HttpCall call = Http::Post(_server.Url() + "/silent", Form(), 10);
+    RunSeconds(9.9);
+    EXPECT_FALSE(call.IsDone());
+    RunSeconds(0.2);
+    EXPECT_TRUE(call.IsDone());
+    EXPECT_EQ(call.Response().Status, 0);
+}
+
+TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
+    ScriptedServer impostor(ScriptedServer::Security::SelfSignedCertificate);
+    EXPECT_THAT(Await(Http::Get(impostor.Url() + "/")).Error, HasSubstr("certificate"));
+    EXPECT_TRUE(impostor.Requests("/").empty());
+}
+
+TEST(UrlTest, OnlyHttpsAndLoopbackArePrivate) {
+    for (const char* url : {"https://example.com", "http://127.0.0.1:8080/a", "http://localhost", "http://[::1]:1"})
+        EXPECT_TRUE(Url::IsPrivate(url)) << url;
+    for (const char* url : {"http://example.com", "http://127.0.0.1.example.com", "http://localhost@example.com",
+                            "ftp://127.0.0.1", "127.0.0.1", ""})
+        EXPECT_FALSE(Url::IsPrivate(url)) << url;
+}
+
+} // namespace
