@@ -1,5 +1,6 @@
 #include "app/Process.h"
 
+#include "engine/device/QuitRequest.h"
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -34,7 +35,7 @@ int Main(Program program, int argc, const char* const* argv, const std::function
 }
 
 bool IsAskedToQuit() {
-    return askedToQuit != 0;
+    return askedToQuit != 0 || Engine::QuitRequest::IsMade();
 }
 
 } // namespace App::Process

@@ -11,7 +11,7 @@ namespace App::Process {
 /// Whatever keeps the game from starting becomes one line on standard error.
 int Main(Program program, int argc, const char* const* argv, const std::function<int(const Options&)>& run);
 
-/// SIGTERM, SIGINT or SIGHUP has come.
+/// SIGTERM, SIGINT or SIGHUP has come, or the game wants to end.
 bool IsAskedToQuit();
 
 } // namespace App::Process
