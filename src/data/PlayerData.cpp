@@ -1,0 +1,80 @@
+#include "data/PlayerData.h"
+
+#include "backend/OrvGm.h"
+#include "data/GameConfig.h"
+#include "data/player/NameGenerator.h"
+#include "engine/core/Global.h"
+#include "engine/core/Text.h"
+#include "engine/text/Culture.h"
+#include "progression/upgrades/UpgradeController.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int MaxGeneratedNameLength = 14;
+
+bool IsPlaceholderName(const std::string& name) {
+    const std::string lowerCase = Text::ToLowerAscii(name);
+    return lowerCase.starts_with("guest") || lowerCase == "player";
+}
+
+void OnOrvGmInitialized(const Json& parameters, const Orvanta::OrvGmGameSettings& /*settings*/) {
+    if (parameters.Has("countryCode"))
+        PlayerData::Instance().SetPlayerRegion(parameters["countryCode"].AsString().value_or(""));
+}
+
+} // namespace
+
+PlayerData& PlayerData::Instance() {
+    return Global<PlayerData>();
+}
+
+void PlayerData::Load() {
+    OrvPlayerData::Load();
+    if (IsFirstSession())
+        SetEnergy(GameConfig::Instance().MaxEnergy);
+    if (IsPlaceholderName(PlayerName()))
+        SetPlayerName(Culture("en").ToUpper(NameGenerator::GenerateName(MaxGeneratedNameLength)));
+    Orvanta::OrvGm::DoAfterInitialized(OnOrvGmInitialized);
+}
+
+std::optional<Orvanta::PlayerProfile> PlayerData::PlayerProfile() const {
+    using Orvanta::Item;
+    return Orvanta::PlayerProfile{
+        .PlayerName = PlayerName(),
+        .Region = RankedRegion(),
+        .PlayerLevel = Level(),
+        .Items = {{Item::HatType, CurrentHat()}, {Item::UniformType, CurrentUniform()}},
+        .Upgrades = UpgradeController::GetPlayerUpgrades(),
+    };
+}
+
+std::string PlayerData::RankedRegion() const {
+    // TODO: LeaderboardController::GetLeaderboardByMode(Regional): its Data.Region when that board exists
+    return PlayerRegion();
+}
+
+void PlayerData::SetCurrencyAmount(float value) {
+    _premiumShopDisplayCoins = value;
+    PlayerStats::Set("CurrencyAmount", value);
+}
+
+float PlayerData::PremiumShopDisplayCoins() {
+    if (_premiumShopDisplayCoins == 0.0f)
+        _premiumShopDisplayCoins = CurrencyAmount();
+    return _premiumShopDisplayCoins;
+}
+
+int PlayerData::UsedDailyFreeCount() {
+    const DateTime today = DateTime::Now().Date();
+    if (today > LastFreeDailyResetDate().Date()) {
+        SetUsedDailyFreeCount(0);
+        SetLastFreeDailyResetDate(today);
+    }
+    return PlayerStats::Get<int>("DailyFreeUsed");
+}
+
+} // namespace Game

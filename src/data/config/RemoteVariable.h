@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <string>
+
+namespace Orvanta {
+
+/// A setting that starts at its default and follows the remote settings. With an empty key it is a constant.
+template <class T>
+class RemoteVariable final : public Engine::Object {
+public:
+    RemoteVariable(std::string remoteKey, T defaultValue);
+
+    const std::string& RemoteKey() const { return _remoteKey; }
+    const T& DefaultValue() const { return _defaultValue; }
+    const T& Value() const { return _value; }
+    operator const T&() const { return _value; }
+
+    std::string ToString() const;
+
+private:
+    void TryUpdateValue(bool isSuccess);
+
+    std::string _remoteKey;
+    T _defaultValue;
+    T _value;
+};
+
+using RemoteBool = RemoteVariable<bool>;
+using RemoteInt = RemoteVariable<int>;
+using RemoteFloat = RemoteVariable<float>;
+using RemoteString = RemoteVariable<std::string>;
+
+void ReportMalformed(const RemoteString& setting);
+
+/// What `parse` makes of the setting's text. When that is none, it is logged and the built-in text is parsed instead.
+template <class Parser>
+auto ParseOrDefault(const RemoteString& setting, Parser parse) {
+    auto parsed = parse(setting.Value());
+    if (!parsed) {
+        ReportMalformed(setting);
+        parsed = parse(setting.DefaultValue());
+    }
+    return std::move(parsed).value();
+}
+
+} // namespace Orvanta
