@@ -10,4 +10,6 @@ CommandTable AllCommands();
 /// Time, the device and the stand-ins.
 void AddDeviceCommands(CommandTable& commands);
 
+void AddScreenshotCommand(CommandTable& commands);
+
 } // namespace Playtest

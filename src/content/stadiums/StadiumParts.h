@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/pitch/PitchDimensions.h"
+
+#include <memory>
+
+namespace Engine {
+class MeshBuilder;
+class Texture;
+} // namespace Engine
+
+namespace Game {
+
+struct StadiumStyle;
+
+/// The pieces that every stadium is made of, in the pitch's units.
+namespace StadiumParts {
+
+// The stands ring the pitch, rising outwards from their front wall.
+inline constexpr float StandsHalfWidth = PitchDimensions::HalfWidth + 3.0f;
+inline constexpr float StandsHalfLength = PitchDimensions::GroundHalfLength + 1.5f;
+inline constexpr float StandsDepth = 9.0f;
+inline constexpr float StandsHeight = 9.4f;
+
+/// The playing surface, its markings and all the land around it.
+void AddGround(Engine::MeshBuilder& mesh, const StadiumStyle& style);
+
+/// The boards around the pitch; they show the texture of PaintBoards.
+void AddBoards(Engine::MeshBuilder& mesh);
+std::shared_ptr<Engine::Texture> PaintBoards(const StadiumStyle& style);
+
+/// The stands; their seats show the texture of PaintCrowd.
+void AddStands(Engine::MeshBuilder& mesh, const StadiumStyle& style);
+std::shared_ptr<Engine::Texture> PaintCrowd(const StadiumStyle& style);
+
+/// The white banners and flags of the half at high z, to be tinted in a team's colour.
+void AddTeamDecorations(Engine::MeshBuilder& mesh);
+
+void AddClouds(Engine::MeshBuilder& mesh, const StadiumStyle& style);
+
+/// A mast of lamps behind each corner of the stands.
+void AddFloodlights(Engine::MeshBuilder& mesh);
+
+} // namespace StadiumParts
+} // namespace Game
