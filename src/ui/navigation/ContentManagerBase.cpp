@@ -1,5 +1,6 @@
 #include "ui/navigation/ContentManagerBase.h"
 
+#include "data/GameConfig.h"
 #include "framework/CoroutineController.h"
 #include "framework/OrvLog.h"
 
@@ -20,7 +21,7 @@ void ContentManagerBase::AddDefinition(const std::string& contentType, ContentDe
 }
 
 ContentDefinitionDictionary& ContentManagerBase::Definitions() {
-    const std::string variation = DefaultVariation; // TODO: GameConfig::Instance().UiVariation()
+    const std::string variation = Game::GameConfig::Instance().UiVariation();
     if (variation.empty())
         Logger.Error("Selected variation string is null or empty. Fallback to Default.");
     else if (ContentDefinitionDictionary* definitions = Variations.TryGetValue(variation))

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+#include <vector>
+
+namespace Game {
+
+/// Lists the graphics that a developer would hide to film Coin Rush.
+class Debug_CoinRushUIElementRemover : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Engine::Graphic>> Graphics;
+};
+
+} // namespace Game

@@ -1,0 +1,54 @@
+#include "ui/localisation/LocalizedTextElement.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Label.h"
+#include "framework/OrvLog.h"
+
+namespace Game {
+using namespace Engine;
+using namespace Orvanta;
+
+namespace {
+const OrvLog Logger{"LocalizedTextElement", DebugLevels::Info};
+}
+
+void LocalizedTextElement::OnEnable() {
+    if (!_defaultParameters) {
+        const auto& label = Owner().Require<Label>();
+        _defaultParameters = {label.Area().SizeDelta(), label.Area().AnchoredPosition(), label.FontSize(),
+                              label.BestFitRange(), label.TextAlignment()};
+    }
+    // TODO: listen to GameController::LocalizationChanged instead
+    Localization::Applied.Subscribe(this, &LocalizedTextElement::OnLocalizationChanged);
+    OnLocalizationChanged();
+}
+
+void LocalizedTextElement::OnDisable() {
+    Localization::Applied.Unsubscribe(this, &LocalizedTextElement::OnLocalizationChanged);
+}
+
+void LocalizedTextElement::OnLocalizationChanged() {
+    AdjustTextElementForLocalization(Localization::LanguageCode());
+}
+
+void LocalizedTextElement::AdjustTextElementForLocalization(const std::string& languageCode) {
+    const LocalizedTextParams* parameters = LocalizationParameters.TryGetValue(languageCode);
+    if (!parameters)
+        Logger.Info(Owner().Name() + " does not have parameters for " + languageCode);
+    ApplyParameters(parameters ? *parameters : LocalizedTextParams());
+}
+
+void LocalizedTextElement::ApplyParameters(const LocalizedTextParams& parameters) {
+    Logger.Debug("Applying parameters on" + Owner().Name());
+    const LocalizedTextParams& designed = _defaultParameters.value();
+    auto& label = Owner().Require<Label>();
+    label.SetFontSize(parameters.FontSize.value_or(*designed.FontSize));
+    label.Area().SetAnchoredPosition(parameters.AnchoredPosition.value_or(*designed.AnchoredPosition));
+    label.Area().SetSizeDelta(parameters.SizeDelta.value_or(*designed.SizeDelta));
+    label.SetBestFitRange(parameters.FontMinMax.value_or(*designed.FontMinMax));
+    label.SetTextAlignment(parameters.Alignment.value_or(*designed.Alignment));
+}
+
+} // namespace Game
