@@ -26,13 +26,9 @@ constexpr std::array<Limbs, 2> Sides{{
      1.0f},
 }};
 
-int IndexOf(std::string_view bone) {
-    return static_cast<int>(std::ranges::find(Rig::Bones, bone, &Rig::Bone::Name) - Rig::Bones.begin());
-}
-
 /// Adds what `build` models about a bone's joint.
 void OnBone(MeshBuilder& mesh, std::string_view bone, const std::function<void()>& build) {
-    mesh.Group(build).Move(RestPosition(IndexOf(bone))).OnBone(IndexOf(bone));
+    mesh.Group(build).Move(RestPosition(BoneIndex(bone))).OnBone(BoneIndex(bone));
 }
 
 MeshShape InKit(MeshShape shape, Kit::Part part) {
@@ -150,9 +146,13 @@ void AddLeg(MeshBuilder& mesh, const Limbs& limbs, const Color& skin) {
 
 } // namespace
 
+int BoneIndex(std::string_view bone) {
+    return static_cast<int>(std::ranges::find(Rig::Bones, bone, &Rig::Bone::Name) - Rig::Bones.begin());
+}
+
 Vec3 RestPosition(int bone) {
     const Rig::Bone& joint = Rig::Bones[bone];
-    return joint.Parent.empty() ? joint.RestPosition : joint.RestPosition + RestPosition(IndexOf(joint.Parent));
+    return joint.Parent.empty() ? joint.RestPosition : joint.RestPosition + RestPosition(BoneIndex(joint.Parent));
 }
 
 void AddFigure(MeshBuilder& mesh, const Complexion& complexion) {

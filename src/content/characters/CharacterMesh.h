@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <string_view>
 
 namespace Engine {
 class MeshBuilder;
@@ -32,7 +33,10 @@ inline constexpr float ModelledHeadRadius = 0.5f;
 inline constexpr float HeadScale = 0.96f;
 inline constexpr Engine::Vec3 HeadOffset{0.0f, 0.41f, 0.02f};
 
-/// Where the bone with that index in `CharacterRig::Bones` rests, from the body's root.
+/// The place of the bone of that name in `CharacterRig::Bones`, and in the mesh.
+int BoneIndex(std::string_view bone);
+
+/// Where a bone rests, from the body's root.
 Engine::Vec3 RestPosition(int bone);
 
 /// The whole figure, each part on its bone. The clothes show the texture of a `Kit`.

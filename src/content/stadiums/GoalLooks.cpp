@@ -9,6 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 
@@ -111,6 +112,14 @@ Cloth& AddClothNet(SceneObject& goal) {
     auto& cloth = net.Add<Cloth>(ClothColumns, std::move(points));
     net.Add<ClothRenderer>().Surface = Global<Parts>().Net;
     return cloth;
+}
+
+void QueueAwayGoal(RenderQueue& queue) {
+    const Parts& parts = Global<Parts>();
+    const Mat4 place = glm::scale(glm::translate(Mat4(), Math::Forward * HalfLength), Vec3(GoalRootScale));
+    queue.Add({parts.Posts, Materials::Lit(), place});
+    queue.Add({parts.RoofAndSides, parts.Net, place});
+    queue.Add({parts.Back, parts.Net, place});
 }
 
 } // namespace Game::GoalLooks

@@ -15,30 +15,32 @@ using namespace StadiumParts;
 
 StadiumLooks StadiumLooks::AddTo(SceneObject& pitch, const StadiumStyle& style) {
     SceneObject& looks = pitch.AddChild("Looks");
-    const auto add = [&](std::string name, Mesh::Recipe recipe, std::shared_ptr<Material> material) -> MeshRenderer& {
-        return looks.AddChild(std::move(name))
-            .Add<MeshRenderer>(Mesh::Generated(std::move(recipe)), std::move(material));
-    };
-
-    add(
-        "Ground", [style](MeshBuilder& mesh) { AddGround(mesh, style); }, Materials::Flat());
-    add("Boards", AddBoards, Materials::Flat(PaintBoards(style)));
-    add(
-        "Stands", [style](MeshBuilder& mesh) { AddStands(mesh, style); }, Materials::Flat(PaintCrowd(style)));
-    add(
-        "Clouds", [style](MeshBuilder& mesh) { AddClouds(mesh, style); }, Materials::Flat());
-    if (style.Scenery)
-        add("Scenery", style.Scenery, Materials::Lit());
+    for (const Piece& piece : Pieces(style))
+        looks.AddChild(piece.Name).Add<MeshRenderer>(piece.Shape, piece.Surface);
 
     // Until a match brings its teams' colours.
     const auto addColors = [&](std::string name, const Color& tint) -> MeshRenderer& {
-        MeshRenderer& renderer = add(std::move(name), AddTeamDecorations, Materials::Flat());
+        auto& renderer =
+            looks.AddChild(std::move(name)).Add<MeshRenderer>(Mesh::Generated(AddTeamDecorations), Materials::Flat());
         renderer.Surface->Tint = tint;
         return renderer;
     };
     MeshRenderer& home = addColors("HomeColors", Paints::Blue);
     home.Owner().SetLocalRotation(Math::Euler(0.0f, 180.0f, 0.0f));
     return {home, addColors("AwayColors", Paints::Gold), Materials::Flat()};
+}
+
+std::vector<StadiumLooks::Piece> StadiumLooks::Pieces(const StadiumStyle& style) {
+    const auto styled = [&](void (*add)(MeshBuilder&, const StadiumStyle&)) {
+        return Mesh::Generated([add, style](MeshBuilder& mesh) { add(mesh, style); });
+    };
+    std::vector<Piece> pieces{{"Ground", styled(AddGround), Materials::Flat()},
+                              {"Boards", Mesh::Generated(AddBoards), Materials::Flat(PaintBoards(style))},
+                              {"Stands", styled(AddStands), Materials::Flat(PaintCrowd(style))},
+                              {"Clouds", styled(AddClouds), Materials::Flat()}};
+    if (style.Scenery)
+        pieces.push_back({"Scenery", Mesh::Generated(style.Scenery), Materials::Lit()});
+    return pieces;
 }
 
 std::shared_ptr<Material> StadiumLooks::MakeSky(const StadiumStyle& style) {

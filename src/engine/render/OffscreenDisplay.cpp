@@ -59,10 +59,11 @@ Bitmap OffscreenDisplay::Capture() {
     std::vector<PackedColor> drawn(picture.Pixels.size());
     glReadPixels(0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
 
+    constexpr std::uint32_t Opaque = 0xff000000;
     auto pixel = picture.Pixels.begin();
     for (std::size_t row = picture.Height; row-- > 0;) {
         for (const PackedColor color : std::span(drawn).subspan(row * picture.Width, picture.Width))
-            *pixel++ = 0xff000000U | color.R << 16 | color.G << 8 | color.B;
+            *pixel++ = Opaque | color.ToPixel();
     }
     return picture;
 }

@@ -25,6 +25,9 @@ struct PackedColor {
         return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
 
+    /// As a `Bitmap` holds it.
+    std::uint32_t ToPixel() const { return std::uint32_t{A} << 24 | R << 16 | G << 8 | B; }
+
     bool operator==(const PackedColor&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/scene/Runtime.h"
 
@@ -80,7 +81,44 @@ void OnWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: runtime.SetPaused(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetFocused(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SetFocused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // The release may now go to another window.
+        Input::FeedPointerUp();
+        runtime.SetFocused(false);
+        break;
+    default: break;
+    }
+}
+
+void OnKeyDown(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        if (!event.repeat)
+            Input::FeedKey(Key::Back);
+        break;
+    case SDLK_BACKSPACE: Input::FeedKey(Key::Backspace); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: Input::FeedKey(Key::Enter); break;
+    default: break;
+    }
+}
+
+/// SDL reports the first finger on a touch screen as the mouse, in the desktop's units rather than in pixels.
+void OnInputEvent(const SDL_Event& event, Vec2 pixelsPerUnit) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            Input::FeedPointerDown(Vec2(event.button.x, event.button.y) * pixelsPerUnit);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            Input::FeedPointerUp();
+        break;
+    case SDL_MOUSEMOTION: Input::FeedPointerMove(Vec2(event.motion.x, event.motion.y) * pixelsPerUnit); break;
+    case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
+    case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
+    case SDL_KEYDOWN: OnKeyDown(event.key); break;
     default: break;
     }
 }
@@ -112,14 +150,20 @@ IVec2 Window::Size() const {
 }
 
 bool Window::ProcessEvents(Runtime& runtime) {
+    IVec2 desktopSize;
+    SDL_GetWindowSize(_desktop->Handle.get(), &desktopSize.x, &desktopSize.y);
+
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             open = false;
         else if (event.type == SDL_WINDOWEVENT)
             OnWindowEvent(event.window, runtime);
-        // TODO: pass the pointer and the keyboard on to Input.
+        else
+            OnInputEvent(event, Vec2(Size()) / Vec2(desktopSize));
     }
+    if (Input::IsEditingText() != (SDL_IsTextInputActive() == SDL_TRUE))
+        (Input::IsEditingText() ? SDL_StartTextInput : SDL_StopTextInput)();
     Screen::SetSize(Size());
     return open;
 }

@@ -1,0 +1,136 @@
+#include "content/items/Catalogue.h"
+
+#include "content/art/Materials.h"
+#include "content/art/Named.h"
+#include "content/art/Paints.h"
+#include "content/ball/BallLooks.h"
+#include "content/ball/BallTemplate.h"
+#include "content/items/Hats.h"
+#include "content/items/ItemIcons.h"
+#include "content/items/Kit.h"
+#include "content/pitch/PitchTemplate.h"
+#include "content/stadiums/StadiumLooks.h"
+#include "content/stadiums/StadiumStyle.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Named<RequirementType> Unlocks[] = {
+    {"coins", RequirementType::Coin},
+    {"level", RequirementType::Level},
+    {"video", RequirementType::Ad},
+    {"progress", RequirementType::NewProgressSystem},
+};
+
+/// The member `key` of an item's entry, read by one of Json's `As...` methods.
+template <class T>
+T Required(const Json& entry, std::string_view key, std::optional<T> (Json::*read)() const) {
+    const std::optional<T> value = (entry[key].*read)();
+    if (!value)
+        throw std::runtime_error(fmt::format("\"{}\" is missing or malformed", key));
+    return *value;
+}
+
+std::string TextOf(const Json& entry, std::string_view key) {
+    return Required(entry, key, &Json::AsString);
+}
+
+Color ColorOf(const Json& entry, std::string_view key) {
+    return Required(entry, key, &Json::AsColor);
+}
+
+void ReadCommon(const Json& entry, CustomizationItemData& item) {
+    item.Name = TextOf(entry, "name");
+    item.Tier = static_cast<ItemTier>(Required(entry, "tier", &Json::AsInt));
+    item.RequirementType = FindNamed(Unlocks, TextOf(entry, "unlock"), "way to unlock");
+    if (item.RequirementType == RequirementType::Level)
+        item.Level = Required(entry, "level", &Json::AsInt);
+    item.SetPieceOf = entry["set"].AsString().value_or("");
+    item.IsPremiumItem = !item.SetPieceOf.empty();
+}
+
+void ReadHat(const Json& entry, HatItemData& hat) {
+    const std::shared_ptr<Mesh> shape = Mesh::Generated(FindHat(TextOf(entry, "model")));
+    hat.RegularModel = Template(hat.Name, [shape, surface = Materials::Lit()](SceneObject& root) {
+        root.AddChild("Model").Add<MeshRenderer>(shape, surface, true);
+    });
+    hat.Icon = ItemIcons::OfHat(shape);
+}
+
+void ReadUniform(const Json& entry, UniformItemData& uniform) {
+    uniform.MainColor = ColorOf(entry, "main");
+    uniform.AltColor = ColorOf(entry, "alt");
+    const Kit kit{.Pattern = TextOf(entry, "pattern"),
+                  .Main = uniform.MainColor,
+                  .Alt = uniform.AltColor,
+                  .Sleeves = entry["sleeves"].AsColor().value_or(uniform.MainColor),
+                  .Shorts = ColorOf(entry, "shorts"),
+                  .Socks = ColorOf(entry, "socks"),
+                  .Boots = entry["boots"].AsColor().value_or(Paints::Ink),
+                  .Number = Required(entry, "number", &Json::AsInt)};
+    uniform.UniformMaterial = kit.MakeMaterial();
+    uniform.Icon = ItemIcons::OfUniform(uniform.UniformMaterial);
+}
+
+void ReadBall(const Json& entry, BallItemData& ball) {
+    const BallLooks looks(FindBallPattern(TextOf(entry, "pattern")),
+                          {ColorOf(entry, "main"), ColorOf(entry, "alt"), ColorOf(entry, "accent")},
+                          entry["trail"].AsColor().value_or(Paints::White));
+    ball.RegularModel = MakeBallTemplate(ball.Name, looks);
+    ball.Icon = ItemIcons::OfBall(looks);
+}
+
+void ReadStadium(const Json& entry, GameFieldItemData& stadium) {
+    const StadiumStyle style = FindStadiumStyle(TextOf(entry, "style"));
+    stadium.FieldPrefab = MakePitchTemplate(stadium.Id, style);
+    stadium.SkyboxMaterial = StadiumLooks::MakeSky(style);
+    stadium.Icon = ItemIcons::OfStadium(style);
+}
+
+template <class T>
+CustomizationItemCollection ReadCollection(const std::string& category, void (*readItem)(const Json&, T&)) {
+    const std::string file = "catalogue/" + category + ".json";
+    CustomizationItemCollection collection{.Category = category};
+    for (const Json& entry : Assets::ReadJson(file).Items()) {
+        try {
+            T& item = collection.Add<T>(Required(entry, "id", &Json::AsInt));
+            ReadCommon(entry, item);
+            readItem(entry, item);
+            item.SelectedSprite = item.Icon;
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}, item {}: {}", file, entry["id"].ToText(), error.what()));
+        }
+    }
+    return collection;
+}
+
+} // namespace
+
+Catalogue Catalogue::Load(const Template& body) {
+    Catalogue catalogue{.Hats = ReadCollection("hats", ReadHat),
+                        .Uniforms = ReadCollection("uniforms", ReadUniform),
+                        .Balls = ReadCollection("balls", ReadBall),
+                        .Stadiums = ReadCollection("stadiums", ReadStadium),
+                        .Environments = {.Category = "environments"},
+                        .Bodies = {.Category = "bodies"}};
+    for (const std::shared_ptr<CustomizationItemData>& uniform : catalogue.Uniforms.Items)
+        static_cast<UniformItemData&>(*uniform).BodyPrefab = body;
+
+    auto& figure = catalogue.Bodies.Add<BodyItemData>(0);
+    figure.Name = "Footballer";
+    figure.Body = body;
+
+    auto& environment = catalogue.Environments.Add<CustomizationItemData>(0);
+    environment.Name = "Match Day";
+    environment.Icon = environment.SelectedSprite = catalogue.Stadiums.Items.front()->Icon;
+    return catalogue;
+}
+
+} // namespace Game

@@ -1,0 +1,48 @@
+#include "match/cameras/FramingCameraBehaviour.h"
+
+#include "data/GameConfig.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/scene/Runtime.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float PrimaryWeight = 0.6f;
+constexpr float SecondaryWeight = 0.4f;
+
+} // namespace
+
+bool FramingCameraBehaviour::CameraEnabled() const {
+    return VCam->Enabled();
+}
+
+void FramingCameraBehaviour::SetPrimaryTarget(const CameraTarget& target) {
+    Group->Members.at(0) = {target.Target, PrimaryWeight, target.Radius};
+}
+
+void FramingCameraBehaviour::SetSecondaryTarget(const CameraTarget& target) {
+    Group->Members.at(1) = {target.Target, SecondaryWeight, target.Radius};
+}
+
+void FramingCameraBehaviour::SetCameraEnabled(bool enabled) {
+    Group->SetEnabled(enabled);
+    VCam->SetEnabled(enabled);
+}
+
+void FramingCameraBehaviour::Configure() {
+    if (!VCam->Framing || Runtime::IsEnding())
+        return;
+    VCam->Framing->MinDistance = GameConfig::Instance().FramingMinimumDistance;
+    VCam->Framing->MaxDistance = GameConfig::Instance().FramingMaximumDistance;
+}
+
+CameraTarget FramingCameraBehaviour::Member(std::size_t index) const {
+    const TargetGroup::Member& member = Group->Members.at(index);
+    return {member.Radius, member.Target};
+}
+
+} // namespace Game
