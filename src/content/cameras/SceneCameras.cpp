@@ -63,8 +63,8 @@ VirtualCamera& AddFollower(SceneObject& parent, std::string name, Vec3 offset, V
 }
 
 InGameCameraBehaviour& AddNormalCamera(SceneObject& parent) {
-    constexpr Vec3 Offset(0.0f, 18.0f, -13.5f);
-    VirtualCamera& camera = AddFollower(parent, "InGameCamera", Offset, {0.0f, 0.0f, 4.0f}, 0.16f);
+    constexpr Vec3 Offset(0.0f, 18.0f, -15.5f);
+    VirtualCamera& camera = AddFollower(parent, "InGameCamera", Offset, {0.0f, 0.0f, 3.8f}, 0.16f);
     auto& behaviour = camera.Owner().Add<InGameCameraBehaviour>();
     behaviour.VCam = &camera;
     behaviour.Distance = -Offset.z;
@@ -107,24 +107,24 @@ VirtualCamera& AddGoalCamera(SceneObject& parent) {
 void AddShopCameras(SceneObject& parent, CameraController& controller) {
     const Vec3 chest = MenuStage::CharacterPosition + Vec3(0.0f, 1.45f, 0.0f);
     const Vec3 head = MenuStage::CharacterPosition + Vec3(0.0f, 2.05f, 0.0f);
-    const Portrait whole{.Subject = chest, .Distance = 12.5f, .Elevation = 9.0f, .ScreenY = 0.28f};
+    const Portrait whole{.Subject = chest, .Distance = 12.5f, .Elevation = 5.0f, .ScreenY = 0.29f};
     controller.ShopVcam = &AddPortrait(parent, "ShopCamera", whole);
     controller.EnvironmentVcam = &AddPortrait(parent, "EnvironmentCamera", whole);
     controller.HatVcam = &AddPortrait(
-        parent, "HatCamera", {.Subject = head, .Distance = 8.6f, .Elevation = 5.0f, .Yaw = -14.0f, .ScreenY = 0.3f});
+        parent, "HatCamera", {.Subject = head, .Distance = 9.0f, .Elevation = 3.0f, .Yaw = -5.0f, .ScreenY = 0.31f});
     controller.UniformVcam =
         &AddPortrait(parent, "UniformCamera",
-                     {.Subject = chest, .Distance = 11.0f, .Elevation = 7.0f, .Yaw = 8.0f, .ScreenY = 0.27f});
+                     {.Subject = chest, .Distance = 11.5f, .Elevation = 5.0f, .Yaw = 3.0f, .ScreenY = 0.28f});
     controller.BallVcam = &AddPortrait(
         parent, "BallCamera",
-        {.Subject = {0.0f, 0.42f, 0.0f}, .Distance = 5.6f, .Elevation = 14.0f, .Yaw = 12.0f, .ScreenY = 0.3f});
+        {.Subject = {0.0f, 0.42f, 0.0f}, .Distance = 5.6f, .Elevation = 5.0f, .Yaw = 22.0f, .ScreenY = 0.31f});
     controller.FieldVcam = &AddPortrait(parent, "FieldCamera",
                                         {.Subject = {0.0f, 0.0f, 22.0f},
-                                         .Distance = 58.0f,
-                                         .Elevation = 15.0f,
-                                         .Yaw = 14.0f,
-                                         .FieldOfView = 62.0f,
-                                         .ScreenY = 0.35f});
+                                         .Distance = 46.0f,
+                                         .Elevation = 10.0f,
+                                         .Yaw = 12.0f,
+                                         .FieldOfView = 60.0f,
+                                         .ScreenY = 0.36f});
 }
 
 } // namespace

@@ -167,12 +167,14 @@ void AddFigure(MeshBuilder& mesh, const Complexion& complexion) {
 void AddShirtAndShorts(MeshBuilder& mesh) {
     OnBone(mesh, Rig::Spine, [&] { AddShirt(mesh); });
     OnBone(mesh, Rig::Hips, [&] {
-        InKit(mesh.RoundedBox({0.57f, 0.3f, 0.42f}, White), Kit::Part::Shorts).Move({0.0f, 0.03f, 0.0f});
+        InKit(mesh.Lathe({{0.0f, -0.11f}, {0.22f, -0.09f}, {0.292f, -0.02f}, {0.28f, 0.16f}, {0.0f, 0.2f}}, White),
+              Kit::Part::Shorts)
+            .Scale({1.0f, 1.0f, 0.72f});
     });
     for (const Limbs& limbs : Sides) {
         OnBone(mesh, limbs.UpperArm, [&] { AddSleeve(mesh, limbs.Outwards); });
         OnBone(mesh, limbs.UpperLeg, [&] {
-            InKit(mesh.Cylinder(0.14f, 0.148f, 0.21f, White), Kit::Part::Shorts)
+            InKit(mesh.Cylinder(0.142f, 0.148f, 0.2f, White), Kit::Part::Shorts)
                 .Scale({1.0f, 1.0f, 1.15f})
                 .Move({0.0f, -0.17f, 0.0f});
         });
@@ -180,7 +182,7 @@ void AddShirtAndShorts(MeshBuilder& mesh) {
 }
 
 void AddHead(MeshBuilder& mesh, const Complexion& complexion) {
-    mesh.Sphere(ModelledHeadRadius, complexion.Skin);
+    mesh.Sphere(ModelledHeadRadius, complexion.Skin).Glowing(0.4f); // Full shade would read as stubble.
     if (mesh.Detail() == MeshDetail::Silhouette)
         return;
     // Tipped back, the cap of hair frees the brow and covers the nape.

@@ -42,15 +42,15 @@ std::vector<Color> PartyColors() {
 ParticleSystem& AddDust(SceneObject& parent) {
     return Add(parent, "Dust", {0.0f, 0.2f, -0.3f}, Shapes().Puff,
                {.Looping = true,
-                .Rate = 20.0f,
+                .Rate = 24.0f,
                 .Volume = {0.2f, 0.03f, 0.1f},
                 .Direction = {0.0f, 1.0f, -0.8f},
                 .Spread = 40.0f,
                 .Speed = {0.5f, 1.3f},
                 .Lifetime = {0.35f, 0.55f},
                 .Drag = 2.0f,
-                .Size = {0.4f, 0.65f},
-                .EndSize = 0.25f,
+                .Size = {0.55f, 0.85f},
+                .EndSize = 0.3f,
                 .Tints = {White.WithAlpha(0.85f), Cream.WithAlpha(0.85f)}});
 }
 
@@ -61,8 +61,8 @@ ParticleSystem& AddFury(SceneObject& parent) {
                                   .Volume = {0.32f, 0.5f, 0.15f},
                                   .Spread = 25.0f,
                                   .Speed = {0.8f, 2.2f},
-                                  .Lifetime = {0.2f, 0.36f},
-                                  .Size = {0.6f, 0.95f},
+                                  .Lifetime = {0.25f, 0.42f},
+                                  .Size = {0.8f, 1.25f},
                                   .EndSize = 0.15f,
                                   .Tints = {Gold, Color::Hex(0xffe45c), Orange},
                                   .EndTint = Color::Hex(0xff4030)});
@@ -196,7 +196,7 @@ TrailRenderer& AddBallTrail(SceneObject& object, const Color& tint) {
     trail.MinDistance = 0.15f;
     trail.StartWidth = 0.75f;
     trail.EndWidth = 0.1f;
-    trail.StartColor = tint.WithAlpha(0.7f);
+    trail.StartColor = tint.WithAlpha(0.85f);
     trail.EndColor = tint.WithAlpha(0.0f);
     return trail;
 }

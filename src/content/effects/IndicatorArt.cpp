@@ -14,8 +14,8 @@ using namespace Engine;
 namespace {
 
 constexpr float Lift = 0.06f; ///< Above the grass and its shadows.
-constexpr Vec2 RingSize(2.5f, 2.5f);
-constexpr Vec2 ArrowSize(1.1f, 2.2f);
+constexpr Vec2 RingSize(2.6f, 2.6f);
+constexpr Vec2 ArrowSize(1.4f, 2.8f);
 
 enum DrawOrder { Track = -4, Bar, Shadow, Arrow };
 
@@ -36,14 +36,14 @@ std::shared_ptr<Sprite> PaintArrow(float tip) {
 void PaintTrack(Painter& painter) {
     constexpr Vec2 Middle(64.0f, 64.0f);
     painter.Circle(Middle, 60.0f, Colors::White.WithAlpha(0.16f));
-    painter.Ring(Middle, 50.0f, 16.0f, Paints::Ink.WithAlpha(0.42f));
+    painter.Ring(Middle, 51.0f, 16.0f, Paints::Ink.WithAlpha(0.42f));
     painter.Ring(Middle, 60.0f, 5.0f, Colors::White);
 }
 
 struct Pictures {
     std::shared_ptr<Sprite> Track = Painted(128, 128, PaintTrack);
     std::shared_ptr<Sprite> Bar = Painted(128, 128, [](Painter& painter) {
-        painter.Ring({64.0f, 64.0f}, 50.0f, 14.0f, Colors::White);
+        painter.Ring({64.0f, 64.0f}, 51.0f, 16.0f, Colors::White);
     });
     std::shared_ptr<Sprite> LongArrow = PaintArrow(6.0f);
     std::shared_ptr<Sprite> ShortArrow = PaintArrow(64.0f);
@@ -66,9 +66,9 @@ IndicatorArt IndicatorArt::AddTo(SceneObject& root) {
     bar.FillAmount = 0.0f;
 
     SceneObject& holder = root.AddChild("Direction");
-    SpriteRenderer& shadow = AddPicture(holder, "ArrowShadow", {0.06f, 0.78f}, pictures.LongArrow, ArrowSize, Shadow);
+    SpriteRenderer& shadow = AddPicture(holder, "ArrowShadow", {0.07f, 1.32f}, pictures.LongArrow, ArrowSize, Shadow);
     shadow.Tint = Paints::Ink.WithAlpha(0.22f);
-    SpriteRenderer& arrow = AddPicture(holder, "Arrow", {0.0f, 0.85f}, pictures.LongArrow, ArrowSize, DrawOrder::Arrow);
+    SpriteRenderer& arrow = AddPicture(holder, "Arrow", {0.0f, 1.4f}, pictures.LongArrow, ArrowSize, DrawOrder::Arrow);
     arrow.Tint = Colors::White.WithAlpha(0.9f);
     return {bar, holder, arrow, shadow, pictures.LongArrow, pictures.ShortArrow};
 }

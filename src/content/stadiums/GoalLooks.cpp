@@ -40,16 +40,21 @@ void AddPosts(MeshBuilder& mesh) {
             .Glowing(0.45f);
     };
     const auto addSide = [&] {
-        addRod(Foot, Corner, PostRadius);
+        addRod(Foot - Vec3(0.0f, StayRadius, 0.0f), Corner, PostRadius);
+        // Modelled large, so as to be as round as the posts that it joins.
+        mesh.Sphere(0.5f, Paints::White).Scale(2.0f * PostRadius).Move(Corner);
         addRod(Corner, Corner + Back, StayRadius);
         addRod(Corner + Back, Foot + Back, StayRadius);
         addRod(Foot, Foot + Back, StayRadius);
     };
     const Vec3 across(-2.0f * GoalHalfWidth, 0.0f, 0.0f);
-    mesh.Group(addSide).Mirror();
-    addRod(Corner, Corner + across, PostRadius);
-    addRod(Corner + Back, Corner + Back + across, StayRadius);
-    addRod(Foot + Back, Foot + Back + across, StayRadius);
+    const auto addAll = [&] {
+        mesh.Group(addSide).Mirror();
+        addRod(Corner, Corner + across, PostRadius);
+        addRod(Corner + Back, Corner + Back + across, StayRadius);
+        addRod(Foot + Back, Foot + Back + across, StayRadius);
+    };
+    mesh.Group(addAll).Glowing(0.45f);
 }
 
 MeshShape AddNetting(MeshBuilder& mesh, Vec3 corner, Vec3 across, Vec3 down) {

@@ -18,7 +18,8 @@ namespace {
 constexpr float LineWidth = 0.24f;
 constexpr float LineHeight = 0.012f;
 constexpr float LineInset = 0.8f; ///< From the boards to the touch and goal lines.
-constexpr float WorldRadius = 420.0f;
+constexpr float HazeRadius = 90.0f;
+constexpr float WorldRadius = 300.0f;
 
 constexpr float BoardHeight = 1.25f;
 constexpr float BoardThickness = 0.35f;
@@ -31,8 +32,9 @@ MeshShape AddPatch(MeshBuilder& mesh, Vec2 min, Vec2 max, const Color& color, fl
 }
 
 /// Covers what lies between two rectangles about the origin.
-void AddSurround(MeshBuilder& mesh, Vec2 inner, Vec2 outer, const Color& color) {
-    mesh.Group([&] {
+MeshShape AddSurround(MeshBuilder& mesh, Vec2 inner, Vec2 outer, const Color& color) {
+    return mesh
+        .Group([&] {
             AddPatch(mesh, {-outer.x, inner.y}, outer, color);
             AddPatch(mesh, {inner.x, -inner.y}, {outer.x, inner.y}, color);
         })
@@ -65,7 +67,7 @@ void AddLine(MeshBuilder& mesh, Vec2 from, Vec2 to, const Color& color) {
 /// Angles are in degrees, clockwise from +z. A radius of half the line's width makes a spot.
 void AddArc(MeshBuilder& mesh, Vec2 center, float radius, float from, float to, const Color& color,
             float width = LineWidth) {
-    const int steps = static_cast<int>(std::ceil((to - from) / (radius > 2.0f ? 6.0f : 18.0f)));
+    const int steps = static_cast<int>(std::ceil((to - from) / (radius > 2.0f ? 4.0f : 15.0f)));
     const auto point = [&](int step, float reach) {
         const float angle = glm::radians(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
         return Vec3(center.x + reach * std::sin(angle), LineHeight, center.y + reach * std::cos(angle));
@@ -149,7 +151,12 @@ void AddGround(MeshBuilder& mesh, const StadiumStyle& style) {
     AddMarkings(mesh, style.Lines);
     AddTurf(mesh, style);
     AddSurround(mesh, turf, apron, style.Apron);
-    AddSurround(mesh, apron, Vec2(WorldRadius), style.Countryside);
+    AddSurround(mesh, apron, Vec2(HazeRadius), style.Countryside);
+    // Far away the land melts into the sky.
+    AddSurround(mesh, Vec2(HazeRadius), Vec2(WorldRadius), style.Countryside).Paint([&](Vec3 point) {
+        return Math::Lerp(style.Countryside, style.SkyHorizon,
+                          Math::InverseLerp(HazeRadius, WorldRadius, std::max(std::abs(point.x), std::abs(point.z))));
+    });
 }
 
 void AddBoards(MeshBuilder& mesh) {

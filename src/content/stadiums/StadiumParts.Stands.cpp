@@ -22,8 +22,8 @@ constexpr float RimHeight = 0.7f;
 constexpr float SeatsTop = StandsHeight - RimHeight;
 
 constexpr int CrowdColumns = 16; ///< In one tile of the crowd's texture; the first is a stairway.
-constexpr int CrowdRows = 8;
-constexpr float CrowdTileLength = 14.0f;
+constexpr int CrowdRows = 10;
+constexpr float CrowdTileLength = 12.5f;
 
 /// A point on the stands' front edge.
 struct EdgePoint {
@@ -77,7 +77,7 @@ void AddSeats(MeshBuilder& mesh, const EdgePoint& left, const EdgePoint& right) 
 void PaintFan(Painter& painter, const StadiumStyle& style, Scatter& scatter) {
     constexpr std::array Complexions{Color::Hex(0xffd0a6), Color::Hex(0xf0b27d), Color::Hex(0xc98652),
                                      Color::Hex(0x93603c)};
-    constexpr float Haze = 0.36f; // Keeps the crowd quieter than the players.
+    constexpr float Haze = 0.33f; // Keeps the crowd quieter than the players.
     const Color shirt = Math::Lerp(scatter.OneOf(style.Crowd), style.Stands, Haze);
     const Color skin = Math::Lerp(scatter.OneOf(Complexions), style.Stands, Haze);
     const float x = scatter.Between(4.7f, 5.3f);
@@ -114,7 +114,7 @@ void AddFlag(MeshBuilder& mesh, Vec3 foot, float height, float size) {
 
 /// An upright disc facing -z, with everything below y = 0 cut away.
 void AddPuff(MeshBuilder& mesh, Vec3 center, float radius, const Color& color) {
-    constexpr int Corners = 24;
+    constexpr int Corners = 20;
     std::vector<Vec3> corners;
     for (int corner = 0; corner < Corners; ++corner) {
         const float angle = glm::radians(360.0f * static_cast<float>(corner) / Corners);
@@ -134,9 +134,8 @@ void AddStands(MeshBuilder& mesh, const StadiumStyle& style) {
             const EdgePoint& right = edge[point];
             AddStrip(mesh, left, right, {0.0f, 0.0f}, {0.0f, FrontWallHeight}, Paints::Darker(style.Stands));
             AddSeats(mesh, left, right);
-            AddStrip(mesh, left, right, {StandsDepth, SeatsTop}, {StandsDepth, StandsHeight},
-                     Paints::Lighter(style.Stands, 0.85f));
-            AddStrip(mesh, left, right, {StandsDepth, StandsHeight}, {StandsDepth + 1.0f, StandsHeight}, Paints::Paper);
+            AddStrip(mesh, left, right, {StandsDepth, SeatsTop}, {StandsDepth, StandsHeight}, Paints::Paper);
+            AddStrip(mesh, left, right, {StandsDepth, StandsHeight}, {StandsDepth + 1.0f, StandsHeight}, Paints::White);
             AddStrip(mesh, left, right, {StandsDepth + 1.0f, StandsHeight}, {StandsDepth + 1.0f, 0.0f}, style.Stands);
         }
     };
@@ -144,8 +143,8 @@ void AddStands(MeshBuilder& mesh, const StadiumStyle& style) {
 }
 
 std::shared_ptr<Texture> PaintCrowd(const StadiumStyle& style) {
-    constexpr int Width = 512;
-    constexpr int RowHeight = 32;
+    constexpr int Width = 768;
+    constexpr int RowHeight = 48;
     const auto paint = [style](Painter& painter) {
         Scatter scatter(7);
         for (int row = 0; row < CrowdRows; ++row) {

@@ -19,7 +19,7 @@ struct Viewpoint {
 
     std::shared_ptr<Material> Sky;           ///< None for the plain background.
     Color Background = Colors::Clear;        ///< Shown where there is no sky.
-    Vec3 SunDirection{0.38f, -0.82f, 0.43f}; ///< The way the light travels.
+    Vec3 SunDirection{0.36f, -0.80f, 0.48f}; ///< The way the light travels.
     bool Shadows = false;
 
     /// From the world to clip space, for a picture `aspect` times as wide as it is high.
