@@ -1,6 +1,5 @@
 #include "content/GameScene.h"
 
-#include "content/cameras/SceneCameras.h"
 #include "engine/scene/Scene.h"
 #include "match/GameBaseController.h"
 
@@ -9,11 +8,8 @@ namespace Game::GameScene {
 using namespace Engine;
 
 void Build() {
-    Scene::Build("Game", nullptr, [](SceneObject& root) {
-        root.AddChild("GameController").Add<Orvanta::GameBaseController>();
-        SceneCameras::AddCameras(root);
-        SceneCameras::AddSun(root);
-    });
+    Scene::Build("Game", nullptr,
+                 [](SceneObject& root) { root.AddChild("GameController").Add<Orvanta::GameBaseController>(); });
 }
 
 } // namespace Game::GameScene

@@ -35,10 +35,6 @@ MeshShape InKit(MeshShape shape, Kit::Part part) {
     return shape.Textured(Kit::SwatchUv(part), Kit::SwatchUv(part));
 }
 
-bool IsClose(const MeshBuilder& mesh) {
-    return mesh.Detail() == MeshDetail::Close;
-}
-
 /// A point on the front of the modelled head, or that far above its surface.
 Vec3 OnFace(float x, float y, float lift = 0.0f) {
     const float radius = ModelledHeadRadius + lift;
@@ -53,8 +49,8 @@ MeshShape PutOnFace(MeshShape shape, float x, float y, float lift = 0.0f) {
 void AddEyes(MeshBuilder& mesh) {
     for (const float x : {-0.175f, 0.175f}) {
         const auto addEye = [&] {
-            mesh.Ellipsoid({0.06f, 0.088f, 0.03f}, Paints::Ink).Scale(IsClose(mesh) ? 1.0f : 1.4f);
-            if (IsClose(mesh))
+            mesh.Ellipsoid({0.06f, 0.088f, 0.03f}, Paints::Ink).Scale(mesh.ShowsTrimmings() ? 1.0f : 1.4f);
+            if (mesh.ShowsTrimmings())
                 mesh.Ellipsoid({0.021f, 0.025f, 0.012f}, White).Move({0.016f, 0.034f, 0.024f}).Glowing();
         };
         PutOnFace(mesh.Group(addEye), x, -0.04f, -0.006f);
@@ -80,19 +76,19 @@ void AddShirt(MeshBuilder& mesh) {
     const std::vector<Vec2> close{{0.0f, Hem},    {0.305f, Hem},    {0.312f, 0.05f}, {0.305f, 0.2f}, {0.3f, 0.33f},
                                   {0.28f, 0.42f}, {0.235f, 0.485f}, {0.16f, 0.525f}, {0.0f, Neck}};
     const std::vector<Vec2> distant{{0.0f, Hem}, {0.315f, Hem}, {0.31f, 0.38f}, {0.16f, Neck}};
-    mesh.Lathe(IsClose(mesh) ? close : distant, White)
+    mesh.Lathe(mesh.ShowsTrimmings() ? close : distant, White)
         .Textured([](const Vertex& vertex) {
             return Kit::ShirtUv({vertex.Uv.x, (Neck - vertex.Position.y) / (Neck - Hem)});
         })
         .Rotate({0.0f, -90.0f, 0.0f})
         .Scale(Flattened);
-    if (IsClose(mesh))
+    if (mesh.ShowsTrimmings())
         InKit(mesh.Torus(0.17f, 0.04f, White), Kit::Part::Trim).Rotate({12.0f, 0.0f, 0.0f}).Move({0.0f, 0.49f, 0.01f});
 }
 
 void AddSleeve(MeshBuilder& mesh, float outwards) {
     const auto addSleeve = [&] {
-        if (!IsClose(mesh)) {
+        if (!mesh.ShowsTrimmings()) {
             InKit(mesh.Lathe({{0.125f, -0.17f}, {0.125f, 0.03f}, {0.0f, 0.11f}}, White), Kit::Part::Sleeves);
             return;
         }
@@ -105,14 +101,14 @@ void AddSleeve(MeshBuilder& mesh, float outwards) {
 
 void AddArm(MeshBuilder& mesh, const Limbs& limbs, const Color& skin) {
     OnBone(mesh, limbs.UpperArm, [&] {
-        if (IsClose(mesh))
+        if (mesh.ShowsTrimmings())
             mesh.Capsule({0.0f, -0.1f, 0.0f}, {0.0f, -Rig::UpperArmLength, 0.0f}, 0.08f, 0.078f, skin);
     });
     OnBone(mesh, limbs.LowerArm, [&] {
-        mesh.Capsule({}, {0.0f, -Rig::LowerArmLength, 0.0f}, 0.078f, IsClose(mesh) ? 0.072f : 0.115f, skin);
+        mesh.Capsule({}, {0.0f, -Rig::LowerArmLength, 0.0f}, 0.078f, mesh.ShowsTrimmings() ? 0.072f : 0.115f, skin);
     });
     OnBone(mesh, limbs.Hand, [&] {
-        if (IsClose(mesh)) {
+        if (mesh.ShowsTrimmings()) {
             mesh.Ellipsoid({0.092f, 0.104f, 0.1f}, skin).Move({0.0f, -0.03f, 0.0f});
             mesh.Capsule({0.0f, 0.0f, 0.05f}, {-0.03f * limbs.Outwards, -0.03f, 0.1f}, 0.04f, 0.036f, skin);
         }
@@ -122,21 +118,21 @@ void AddArm(MeshBuilder& mesh, const Limbs& limbs, const Color& skin) {
 void AddLeg(MeshBuilder& mesh, const Limbs& limbs, const Color& skin) {
     constexpr float SockTop = -0.06f;
     OnBone(mesh, limbs.UpperLeg, [&] {
-        if (IsClose(mesh))
+        if (mesh.ShowsTrimmings())
             mesh.Capsule({0.0f, -0.1f, 0.0f}, {0.0f, -Rig::UpperLegLength, 0.0f}, 0.1f, 0.092f, skin);
     });
     OnBone(mesh, limbs.LowerLeg, [&] {
-        mesh.Lathe({{0.092f, SockTop}, {0.092f, IsClose(mesh) ? 0.0f : 0.1f}}, skin);
+        mesh.Lathe({{0.092f, SockTop}, {0.092f, mesh.ShowsTrimmings() ? 0.0f : 0.1f}}, skin);
         InKit(mesh.Cylinder(0.086f, 0.098f, Rig::LowerLegLength + SockTop, White), Kit::Part::Socks)
             .Move({0.0f, -Rig::LowerLegLength, 0.0f});
-        if (IsClose(mesh))
+        if (mesh.ShowsTrimmings())
             InKit(mesh.Torus(0.088f, 0.02f, White), Kit::Part::Trim).Move({0.0f, SockTop, 0.0f});
     });
     OnBone(mesh, limbs.Foot, [&] {
         InKit(mesh.RoundedBox({0.215f, 0.17f, 0.37f}, White), Kit::Part::Boots)
             .Move({0.0f, -0.012f, 0.06f})
             .Glossy(0.35f);
-        if (IsClose(mesh)) {
+        if (mesh.ShowsTrimmings()) {
             mesh.RoundedBox({0.225f, 0.055f, 0.385f}, Paints::Paper).Move({0.0f, 0.027f - Rig::AnkleHeight, 0.06f});
             mesh.Capsule({-0.04f, 0.066f, 0.12f}, {0.04f, 0.066f, 0.12f}, 0.011f, 0.011f, White)
                 .Repeat(2, {0.0f, -0.008f, 0.04f});
@@ -186,10 +182,10 @@ void AddHead(MeshBuilder& mesh, const Complexion& complexion) {
     if (mesh.Detail() == MeshDetail::Silhouette)
         return;
     // Tipped back, the cap of hair frees the brow and covers the nape.
-    mesh.Dome(ModelledHeadRadius + (IsClose(mesh) ? 0.014f : 0.025f), complexion.Hair, 92.0f)
+    mesh.Dome(ModelledHeadRadius + (mesh.ShowsTrimmings() ? 0.014f : 0.025f), complexion.Hair, 92.0f)
         .Rotate({-34.0f, 0.0f, 0.0f});
     AddEyes(mesh);
-    if (IsClose(mesh))
+    if (mesh.ShowsTrimmings())
         AddFeatures(mesh, complexion);
 }
 

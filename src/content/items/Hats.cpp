@@ -140,7 +140,7 @@ void VikingHelmet(MeshBuilder& mesh) {
     TippedBack(mesh, 13.0f, [&] {
         mesh.Dome(0.54f, Steel).Move({0.0f, 0.11f, 0.0f}).Glossy();
         Band(mesh, {0.565f, 0.08f}, {0.555f, 0.23f}, Tan);
-        if (mesh.Detail() == MeshDetail::Close)
+        if (mesh.ShowsTrimmings())
             mesh.Sphere(0.032f, Gold).Move({0.0f, 0.155f, 0.56f}).Around(12).Glossy();
         mesh.Cone(0.07f, 0.14f, Tan).Move({0.0f, 0.63f, 0.0f});
         mesh.Curve({0.45f, 0.36f, 0.0f}, {0.88f, 0.42f, 0.03f}, {0.76f, 0.92f, 0.08f}, 0.14f, 0.02f, Cream).Mirror();

@@ -33,11 +33,11 @@ void AddPosts(MeshBuilder& mesh) {
     constexpr Vec3 Back(0.0f, 0.0f, ClothDepth);
     constexpr Vec3 Foot(GoalHalfWidth, StayRadius, 0.0f);
     const auto addRod = [&](Vec3 from, Vec3 to, float radius) {
-        // Modelled thick and then thinned, because a goal stays small on the screen but must not look square.
-        constexpr float Roundness = 3.0f;
-        mesh.Capsule(from * Roundness, to * Roundness, radius * Roundness, radius * Roundness, Paints::White)
-            .Scale(1.0f / Roundness)
-            .Glowing(0.45f);
+        const int sides = radius < PostRadius ? 4 : 10;
+        const Mat4 lean = glm::mat4_cast(Math::FromToRotation(Math::Up, to - from));
+        mesh.Lathe({{radius, 0.0f}, {radius, glm::distance(from, to)}}, Paints::White, sides)
+            .Transform(lean)
+            .Move(from);
     };
     const auto addSide = [&] {
         addRod(Foot - Vec3(0.0f, StayRadius, 0.0f), Corner, PostRadius);

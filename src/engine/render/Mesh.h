@@ -36,7 +36,8 @@ struct Geometry {
 
 /// How finely round shapes are divided.
 enum class MeshDetail {
-    Close,      ///< For what is large on the screen.
+    Close,      ///< For portraits.
+    Near,       ///< For what is large on the screen.
     Distant,    ///< For what is small on it.
     Silhouette, ///< For shadows.
 };
@@ -62,7 +63,7 @@ public:
 
 private:
     Recipe _recipe;
-    mutable std::array<std::optional<Geometry>, 3> _levels;
+    mutable std::array<std::optional<Geometry>, 4> _levels;
     mutable std::optional<Extent> _extent;
 };
 

@@ -17,7 +17,7 @@ struct Roundness {
     int MinSides;
     int MaxSides;
 };
-constexpr std::array<Roundness, 3> RoundnessByDetail{{{46.0f, 8, 36}, {15.0f, 4, 20}, {13.0f, 4, 12}}};
+constexpr std::array<Roundness, 4> RoundnessByDetail{{{46.0f, 8, 36}, {27.0f, 4, 28}, {15.0f, 4, 20}, {13.0f, 4, 12}}};
 
 /// The normal of the outline's stretch from `from` to `to`, in (radius, height).
 Vec2 OutwardNormal(Vec2 from, Vec2 to) {
@@ -77,7 +77,7 @@ MeshShape MeshBuilder::Capsule(Vec3 from, Vec3 to, float fromRadius, float toRad
 MeshShape MeshBuilder::Curve(Vec3 from, Vec3 via, Vec3 to, float fromRadius, float toRadius, const Color& color) {
     const MeshShape shape(_geometry);
     const int sides = SidesFor(std::max(fromRadius, toRadius));
-    const int steps = _detail == MeshDetail::Close ? 10 : 3;
+    const int steps = _detail == MeshDetail::Close ? 10 : ShowsTrimmings() ? 5 : 3;
 
     // The frame is carried along the curve by the least turn at each step, so that the rod does not twist.
     Vec3 heading(0.0f, 1.0f, 0.0f);

@@ -12,6 +12,7 @@ public:
 
     /// A recipe may leave trimmings out of the coarser levels.
     MeshDetail Detail() const { return _detail; }
+    bool ShowsTrimmings() const { return _detail <= MeshDetail::Near; }
 
     /// Everything that `build` adds, as one shape.
     MeshShape Group(const std::function<void()>& build);

@@ -14,8 +14,9 @@ enum SurfaceFeature : unsigned { Skinned = 1, Lit = 2, Textured = 4, Shadow = 8 
 enum SurfaceUniform : GLint { WorldToClip = 0, Tint = 1, ToSun = 2, HighlightNormal = 3, ToWorld = 8 };
 enum SkyUniform : GLint { ClipToDirection = 0, Overhead = 1, Horizon = 2 };
 
-/// A mesh gets its fine form once one world unit is this many pixels long where it stands.
-constexpr float CloseDetailPixelsPerUnit = 64.0f;
+/// A mesh gets its finer forms once one of its units is this many pixels long where it stands.
+constexpr float NearDetailPixels = 60.0f;
+constexpr float CloseDetailPixels = 115.0f;
 
 /// Bones swing limbs beyond the ball that holds the resting mesh, and a shadow falls beside its caster.
 constexpr float CullingSlack = 2.0f;
@@ -50,6 +51,16 @@ bool InView(const Mat4& worldToClip, Vec3 center, float radius) {
         }
     }
     return true;
+}
+
+MeshDetail DetailFor(float unitPixels) {
+    if (unitPixels > CloseDetailPixels)
+        return MeshDetail::Close;
+    return unitPixels > NearDetailPixels ? MeshDetail::Near : MeshDetail::Distant;
+}
+
+MeshDetail Coarser(MeshDetail detail) {
+    return static_cast<MeshDetail>(static_cast<int>(detail) + 1);
 }
 
 /// Slides every point along the light onto the ground.
@@ -112,8 +123,8 @@ std::vector<ScenePass::Visible> ScenePass::Cull(const RenderQueue& queue, const 
             continue;
         }
         const float distance = glm::distance(center, _viewpoint.Position);
-        const bool close = focalLength * scale * canvas.DetailFactor > CloseDetailPixelsPerUnit * distance;
-        meshes.push_back({&item, close ? MeshDetail::Close : MeshDetail::Distant, radius, distance});
+        const float unitPixels = focalLength * scale * canvas.DetailFactor / std::max(distance, radius);
+        meshes.push_back({&item, DetailFor(unitPixels), radius, distance});
     }
     return meshes;
 }
@@ -163,7 +174,7 @@ void ScenePass::DrawShadows(const std::vector<Visible>& meshes) {
             _surfaceShaders.Use(mesh.Item->Bones.empty() ? Shadow : Shadow | Skinned);
             SetUniform(WorldToClip, flattened);
             SetUniform(Tint, Premultiplied(ShadowColor));
-            DrawMesh(*mesh.Item, mesh.Detail == MeshDetail::Close ? MeshDetail::Close : MeshDetail::Silhouette);
+            DrawMesh(*mesh.Item, Coarser(mesh.Detail));
         }
     }
     glDisable(GL_STENCIL_TEST);
