@@ -6,6 +6,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "framework/OrvJsonUtility.h"
+#include "match/GameController.h"
 
 namespace Game {
 
@@ -50,6 +51,7 @@ void UpgradeController::Initialize() {
         NewUpgradeSystemMigration::Revoke();
 
     PopulateMetaData();
+    GameController::PreparingMatch.Subscribe(&PopulateMetaData);
     Global<UpgradeState>().Initialized = true;
 }
 
@@ -74,7 +76,7 @@ GameUpgrades UpgradeController::GetPlayerUpgrades() {
 
 void UpgradeController::PopulateMetaData() {
     const GameConfig& config = GameConfig::Instance();
-    const bool boids = config.BoidsEnabled;
+    const bool boids = GameController::BoidsEnabled();
     UpgradeState& state = Global<UpgradeState>();
     state.MetaData = ParseOrDefault(boids ? config.BoidsUpgradesMetaData : config.UpgradesMetaData, ParseMetaData);
     state.BasePrices =

@@ -1,0 +1,97 @@
+#include "match/GameController.h"
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/device/AppInfo.h"
+#include "engine/render/Graphics.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Localization.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int BestQualitySetting = 10;
+
+/// A run of quality settings, over which the resolution climbs through its range.
+struct QualityBand {
+    GameConfig::QualityLevel Level;
+    int Lower;
+    int Upper;
+    GameConfig::IntRange ResolutionPercent;
+};
+
+QualityBand BandOf(int qualitySetting) {
+    const GameConfig& config = GameConfig::Instance();
+    const auto [high, medium, low] = config.QualityLevelThresholds;
+    if (qualitySetting >= high)
+        return {GameConfig::QualityLevel::High, high, BestQualitySetting, config.HighQualityResolutionRange};
+    if (qualitySetting >= medium)
+        return {GameConfig::QualityLevel::Medium, medium, high, config.MediumQualityResolutionRange};
+    return {GameConfig::QualityLevel::Low, low, medium, config.LowQualityResolutionRange};
+}
+
+Routine Profile(std::filesystem::path path, float duration, Orvanta::OrvLog log) {
+    std::ofstream file(path);
+    log.Info("Profiling started, Path: " + path.string());
+    file << "frame,milliseconds\n";
+    for (const double end = Time::RealTime() + duration; Time::RealTime() < end;) {
+        co_await NextFrame();
+        file << fmt::format("{},{:.3f}\n", Time::Frame(), Time::UnscaledDeltaTime() * 1000.0f);
+    }
+    if (file.flush())
+        log.Info("Profiling results copied to \"" + path.string() + "\".");
+    else
+        log.Error("Profiling results could not be written to \"" + path.string() + "\".");
+}
+
+} // namespace
+
+void GameController::OnQualitySettingsApplied(int qualitySetting) {
+    GameBaseController::OnQualitySettingsApplied(qualitySetting);
+    const QualityBand band = BandOf(qualitySetting);
+    SetQualityLevel(band.Level);
+
+    const float t = Math::InverseLerp(static_cast<float>(band.Lower), static_cast<float>(band.Upper),
+                                      static_cast<float>(qualitySetting));
+    const auto [start, length] = band.ResolutionPercent;
+    SetResolutionByPercentage(Math::Lerp(static_cast<float>(start), static_cast<float>(start + length), t) / 100.0f);
+}
+
+void GameController::SetQualityLevel(GameConfig::QualityLevel level) {
+    constexpr const char* names[] = {"Low", "Medium", "High"};
+    const int number = static_cast<int>(level);
+    _log.Info(fmt::format("Quality level set to: {} ({})", names[number], number));
+    _currentQualityLevel = level;
+    Graphics::SetQualityLevel(static_cast<Graphics::Quality>(number));
+}
+
+void GameController::SetResolutionByPercentage(float percentage) {
+    Screen::SetRenderScale(percentage);
+}
+
+Nationality GameController::CurrentLocalization() {
+    // TODO: LanguageController::Instance()->GetNationalityByCode(Localization::LanguageCode())
+    return Nationality::UnitedStates;
+}
+
+void GameController::SetCurrentLocalization(Nationality /*nationality*/) {
+    // TODO: Localization::SetLanguageCode(LanguageController::Instance()->CountryCodes.At(nationality))
+}
+
+void GameController::OnLocalizeEvent() {
+    LocalizationChanged.Raise();
+    Culture::SetCurrent(Culture(Localization::LanguageCode()));
+}
+
+void GameController::RecordProfiling(float duration) {
+    StartRoutine(Profile(AppInfo::Current().CacheFolder / fmt::format("profile_{}", _profilerId++), duration, _log));
+}
+
+} // namespace Game

@@ -1,0 +1,136 @@
+#include "match/GameController.h"
+
+#include "match/difficulty/DifficultyController.h"
+#include "match/teams/TeamDataFactory.h"
+#include "screens/params/InGamePanelParams.h"
+#include "ui/navigation/Nav.h"
+
+namespace Game {
+
+using namespace Engine;
+using namespace Orvanta;
+
+namespace {
+
+constexpr int MaxUniformRedraws = 101;
+
+bool LookAlike(const TeamData& home, const TeamData& away) {
+    return home.UniformData == away.UniformData || home.HatData == away.HatData;
+}
+
+} // namespace
+
+void GameController::OnPlayButtonClicked() {
+    PrepareMatch([this] { return RandomMatchLineup(); }, GameConfig::Instance().EnableEnergy);
+}
+
+bool GameController::PrepareMatch(MatchupDelegate lineupSource, [[maybe_unused]] bool useEnergy) {
+    if (_isPreparingMatch)
+        return true;
+    if (!std::exchange(_firstMatchStarted, true))
+        Global<RunState>().BoidsEnabled = GameConfig::Instance().BoidsEnabled;
+    DifficultyController::Instance().Initialize();
+    _matchLineupMethod = std::move(lineupSource);
+    PreparingMatch.Raise();
+
+    // TODO: EnergyController, when useEnergy and its switch is on: if SpendEnergy(1), set _isPreparingMatch, subscribe
+    // OnEnergyChangeAnimCompleted to the energy bar and return true; else register EnergyPopupParams, subscribe
+    // OnEnergyPopupClosed (at most once) to EnergyPopup::EnergyPopupClosed and return false
+    ShowLineup();
+    return true;
+}
+
+void GameController::OnEnergyChangeAnimCompleted() {
+    // TODO: unsubscribe from EnergyBarElementBehaviour::EnergyChangeAnimCompleted
+    ShowLineup();
+}
+
+void GameController::OnEnergyPopupClosed(bool watched) {
+    // TODO: unsubscribe from EnergyPopup::EnergyPopupClosed; also return unless EnergyController::SpendEnergy(1)
+    if (!watched || _isPreparingMatch)
+        return;
+    ShowLineup();
+    _log.Error("Unregister OnContinueButton", "OnEnergyPopupClosed");
+    StopListeningToResult();
+}
+
+void GameController::ShowLineup() {
+    _lineup = _matchLineupMethod();
+    _isPreparingMatch = true;
+    // TODO: MatchLineupAnimationBehaviour::VersusAnimCompleted.Subscribe(this, &GameController::OnVersusAnimCompleted)
+    Nav::Panel()->ChangePanel(InGamePanelParams(_lineup.first, _lineup.second));
+}
+
+GameController::Lineup GameController::RandomMatchLineup() {
+    const TeamData home = TeamDataFactory::GetPlayerTeamData();
+    TeamData away = GetRandomTeam();
+    _currentMatchMode = LineupMode::RandomMatchLineup;
+    for (int redraws = 0; redraws < MaxUniformRedraws && LookAlike(home, away); ++redraws) {
+        TeamDataFactory::RandomizeUniform(away);
+        _log.Debug("Same uniform or hat. Uniform randomized");
+    }
+    return {home, away};
+}
+
+GameController::Lineup GameController::RematchLineup() {
+    _currentMatchMode = LineupMode::RematchLineup;
+    return _lineup;
+}
+
+GameController::TeamSource GameController::TeamDataFetchAction() {
+    // TODO: TeamDataFactory::GetRandomTeamFromLeagueRankingInRange while LeaderboardController::LeaderboardEnabled()
+    return TeamDataFetchActionFallback();
+}
+
+GameController::TeamSource GameController::TeamDataFetchActionFallback() {
+    return TeamDataFactory::GetRandomTeamData;
+}
+
+void GameController::OnVersusAnimCompleted(const TeamData& home, const TeamData& away) {
+    // TODO: MatchLineupAnimationBehaviour::VersusAnimCompleted.Unsubscribe(this,
+    // &GameController::OnVersusAnimCompleted)
+    _isPreparingMatch = false;
+    // TODO: SceneController::Instance()->ClearField()
+    InitializeMatch(home, away);
+    // TODO: MatchLineupAnimationBehaviour::CountdownFinished.Subscribe(this, &GameController::OnCountdownFinished)
+    // TODO: SceneController::Instance()->MatchController()->PrepareMatch()
+}
+
+void GameController::InitializeMatch([[maybe_unused]] const TeamData& home, [[maybe_unused]] const TeamData& away) {
+    // TODO: DragHandler::Instance()->Toggle(false)
+    // TODO: SceneController::Instance()->PrepareForMatch(home, away, GameConfig::Instance().TeamSize)
+    // TODO: MatchController::MatchStarted.Subscribe(this, &GameController::OnMatchStarted)
+    _log.Error("Register OnContinueButton", "InitializeMatch");
+    // TODO: GameOverPanel::HomeButtonClicked.Subscribe(this, &GameController::OnHomeButtonClicked)
+    // TODO: GameOverPanel::ContinueButtonClicked.Subscribe(this, &GameController::OnContinueButtonClicked)
+    // TODO: GameOverPanel::RematchOptionsExpired.Subscribe(this, &GameController::OnRematchOptionsExpired)
+}
+
+void GameController::OnCountdownFinished() {
+    // TODO: MatchLineupAnimationBehaviour::CountdownFinished.Unsubscribe(this, &GameController::OnCountdownFinished)
+    // TODO: SceneController::Instance()->MatchController()->StartMatch()
+}
+
+void GameController::OnMatchStarted() {
+    // TODO: MatchController::MatchStarted.Unsubscribe(this, &GameController::OnMatchStarted)
+    // TODO: MatchController::MatchEnded.Subscribe(this, &GameController::OnMatchEnded)
+    // TODO: DragHandler::Instance()->Toggle(true)
+    NewMatchStarted.Raise();
+}
+
+void GameController::PrepareCoinRush() {
+    // TODO: CoinRushOverPanel::HomeButtonClicked.Subscribe(this, &GameController::OnHomeButtonClicked)
+    // TODO: CoinRushController::MatchStarted.Subscribe(this, &GameController::OnCoinRushStarted)
+    // TODO: SceneController::Instance()->PrepareForCoinRush()
+}
+
+void GameController::OnCoinRushStarted() {
+    // TODO: CoinRushController::MatchStarted.Unsubscribe(this, &GameController::OnCoinRushStarted)
+    // TODO: DragHandler::Instance()->Toggle(true)
+}
+
+void GameController::ClearScene() {
+    // TODO: SceneController::Instance()->RemoveGameField()
+}
+
+} // namespace Game

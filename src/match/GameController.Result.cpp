@@ -1,0 +1,131 @@
+#include "match/GameController.h"
+
+#include "data/PlayerData.h"
+#include "engine/core/Log.h"
+#include "match/flow/LevelProgress.h"
+#include "match/flow/SpecialOffers.h"
+#include "ui/navigation/Nav.h"
+#include "ui/navigation/PanelQueueController.h"
+
+namespace Game {
+
+using namespace Engine;
+using namespace Orvanta;
+
+void GameController::OnMatchEnded(const MatchStatistics& statistics) {
+    // TODO: MatchController::MatchEnded.Unsubscribe(this, &GameController::OnMatchEnded)
+    if (false) { // TODO: MatchResult is Win
+        LevelProgress::RecordWin();
+    } else {
+        // The streak now hangs on the result screen: only a rematch, paid for with a video, saves it.
+        const bool isRematchOffered = PlayerData::Instance().WinCountAtCurrentLevel() > 0;
+        if (isRematchOffered) {
+            // TODO: GameOverPanel::RematchOptionsExpired.Subscribe(this, &GameController::OnRematchOptionsExpired)
+            // TODO: OrvAd::AdFinished.Subscribe(this, &GameController::RewardedVideoWatchedForStreak)
+        }
+        // TODO: GameOverPanel::ContinueButtonClicked.Subscribe(this, &GameController::ResetStreakOnContinue)
+        // TODO: GameOverPanel::HomeButtonClicked.Subscribe(this, &GameController::ResetStreakOnHome)
+        LevelProgress::RecordLoss();
+    }
+    MatchFinished.Raise(statistics);
+}
+
+void GameController::ResetStreakOnHome() {
+    CancelStreakReset();
+    ResetWinStreak();
+}
+
+void GameController::ResetStreakOnContinue(bool /*rematch*/) {
+    try {
+        ResetStreakOnHome();
+    } catch (const std::exception& exception) {
+        Log::Error(std::string("CRASH!!!! ") + exception.what());
+    }
+}
+
+void GameController::OnRematchOptionsExpired() {
+    // TODO: GameOverPanel::RematchOptionsExpired.Unsubscribe(this, &GameController::OnRematchOptionsExpired)
+    CancelStreakReset();
+    ResetWinStreak();
+}
+
+// Whatever came of the video. If it was not watched, the offer's end still finds the match's own subscription.
+void GameController::RewardedVideoWatchedForStreak() {
+    // TODO: OrvAd::AdFinished: take its (format, key, result), and return unless the format is RewardedVideo
+    // TODO: GameOverPanel::RematchOptionsExpired.Unsubscribe(this, &GameController::OnRematchOptionsExpired)
+    CancelStreakReset();
+}
+
+void GameController::CancelStreakReset() {
+    // TODO: GameOverPanel::ContinueButtonClicked.Unsubscribe(this, &GameController::ResetStreakOnContinue)
+    // TODO: GameOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::ResetStreakOnHome)
+    // TODO: OrvAd::AdFinished.Unsubscribe(this, &GameController::RewardedVideoWatchedForStreak)
+}
+
+void GameController::OnContinueButtonClicked(bool rematch) {
+    try {
+        const auto lineup = [this, rematch] { return rematch ? RematchLineup() : RandomMatchLineup(); };
+        // Behind the energy popup the result screen must go on working.
+        if (!PrepareMatch(lineup, !rematch))
+            return;
+        _log.Error("UnRegister OnContinueButton", "OnContinueButtonClicked");
+        StopListeningToResult();
+    } catch (const std::exception& exception) {
+        Log::Exception(std::string("CRASH!!!!!! ") + exception.what());
+    }
+}
+
+void GameController::OnHomeButtonClicked() {
+    _log.Error("UnRegister OnContinueButton", "OnHomeButtonClicked");
+    StopListeningToResult();
+    // TODO: CoinRushOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::OnHomeButtonClicked)
+    // TODO: CameraController::Instance()->ChangeToMenuCam()
+    if (GameConfig::Instance().ShowInMainMenu)
+        QueuePromptsForHome();
+    PanelQueueController::Instance().Register(GetMainMenuPanelParams(0));
+    PanelQueueController::Instance().Start();
+
+    // TODO: SceneController& scene = *SceneController::Instance()
+    // TODO: scene.SetGameField(PlayerData::Instance().CurrentField())
+    // TODO: scene.ClearField()
+    // TODO: scene.CreateCustomizables()
+}
+
+void GameController::QueuePromptsForHome() {
+    const PlayerData& player = PlayerData::Instance();
+    PanelQueueController& panels = PanelQueueController::Instance();
+    if (player.ShowRateUs()) {
+        if (GameConfig::Instance().SpEnabled && player.ShowSpecialOffer())
+            panels.Stopped.SubscribeOnce(this, [this] { ShowRateUs(); });
+        else
+            ShowRateUs();
+    }
+    if (const std::optional<SpecialOffers::Offer> offer = SpecialOffers::TakeDue())
+        panels.Register(PanelParams(SpecialOffers::PanelOf(*offer)));
+}
+
+void GameController::ShowRateUs() {
+    // TODO: RateUsController::Instance()->Show()
+    PlayerData::Instance().SetShowRateUs(false);
+    PlayerData::Instance().SetRateUsDisplayed(true);
+}
+
+void GameController::OnShopButtonClicked(CustomizationTypes /*type*/) {
+    StopListeningToResult();
+    // TODO: CameraController::Instance()->ChangeToShopCam(nullptr)
+    // TODO: Nav::Panel()->ChangePanel(CustomizationPanelParams(type, 1.0f))
+    // TODO: SceneController::Instance()->ClearField()
+    // TODO: SceneController::Instance()->CreateCustomizables()
+}
+
+void GameController::StopListeningToResult() {
+    // TODO: GameOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::OnHomeButtonClicked)
+    // TODO: GameOverPanel::ContinueButtonClicked.Unsubscribe(this, &GameController::OnContinueButtonClicked)
+}
+
+void GameController::FireAdRecoveryEvent() {
+    _log.Debug("Ad events missed. But game recovered.");
+    GameRecoveredAfterAd.Raise();
+}
+
+} // namespace Game

@@ -1,0 +1,152 @@
+#include "match/GameController.h"
+
+#include "backend/OrvGm.h"
+#include "data/PlayerData.h"
+#include "data/migrations/LevelUnlocksMigration.h"
+#include "data/migrations/NewUpgradeSystemMigration.h"
+#include "engine/text/Localization.h"
+#include "match/difficulty/DifficultyController.h"
+#include "match/flow/LevelProgress.h"
+#include "match/flow/MatchEndPanelController.h"
+#include "progression/customization/CustomizationController.h"
+#include "progression/customization/SetController.h"
+#include "progression/shop/PremiumShopController.h"
+#include "progression/upgrades/UpgradeController.h"
+#include "ui/navigation/Nav.h"
+#include "ui/navigation/PanelQueueController.h"
+
+namespace Game {
+
+using namespace Engine;
+using namespace Orvanta;
+
+namespace {
+
+constexpr int ChristmasStadiumId = 9;
+constexpr int HalloweenStadiumId = 10;
+
+/// Only the first start in the season equips it, so that the player can change back.
+void GiveSeasonalStadium(int id) {
+    if (PlayerData::Instance().UnlockedFields().Contains(id))
+        return;
+    CustomizationController& customization = *CustomizationController::Instance();
+    const Ref<GameFieldItemData> stadium = customization.GetCustomizationItem<GameFieldItemData>(id);
+    customization.UnlockItem(stadium);
+    customization.ChangeSelectedItem(stadium, true, false);
+}
+
+void LoadBotStats() {
+    // TODO: SceneController: its bot and player stats from the remote blocks
+}
+
+} // namespace
+
+bool GameController::Terminating() {
+    return Global<RunState>().Terminating;
+}
+
+bool GameController::BoidsEnabled() {
+    return Global<RunState>().BoidsEnabled;
+}
+
+void GameController::OnCreate() {
+    GameBaseController::OnCreate();
+    // TODO: OrvGm::CrossPromotion().CrossPromoteAfter(Level >= MenuButtonsDisplayLevel)
+    // TODO: create the RewardedUpgradeController
+    // TODO: GamePushNotificationController::Initialize()
+    Localization::Applied.Subscribe(this, &GameController::OnLocalizeEvent);
+    // TODO: SceneController::Instance()->SetGameField(PlayerData::Instance().CurrentField())
+    // TODO: SceneController::Instance()->CreateCustomizables()
+    LevelUnlocksMigration::Migrate();
+    DoAfterInitialized(WhileAlive(this, [this] { OnInitialize(); }));
+}
+
+void GameController::OnStart() {
+    GameBaseController::OnStart();
+    Nav::Panel()->Open("LoadingPanel");
+    // TODO: UnlockPopup::ShopClicked.Subscribe(this, &GameController::OnShopButtonClicked)
+    // TODO: GameOverPanel::CoinRushButtonClicked.Subscribe(this, &GameController::PrepareCoinRush)
+}
+
+// The order matters: each system may rely on those before it.
+void GameController::OnInitialize() {
+    GameConfig& config = GameConfig::Instance();
+    PlayerData& player = PlayerData::Instance();
+
+    Global<RunState>().BoidsEnabled = config.BoidsEnabled;
+    NewUpgradeSystemMigration::MigrateTutorials();
+    UpgradeController::Initialize();
+    // TODO: TutorialController::Initialize()
+    // TODO: BoidsController::Instance()->Initialize()
+    PremiumShopController::Instance()->Initialize();
+    MatchEndPanelController::Instance().Initialize();
+    PanelQueueController::Instance().Initialize();
+    SetController::Initialize();
+    if (!LevelProgress::SetRequiredWinThresholds(config.RequiredWinThresholds))
+        _log.Error("Required Win Thresholds cannot be updated from Remote Settings, Using the defaults.");
+    PlayerData::Stats()["Level"].Changed.Subscribe(this, &GameController::OnLevelUp);
+    if (!config.TapTimingGameOverEnabled) {
+        config.CacheLootboxEnabledState();
+        // TODO: LootboxController::Initialize() if config.LootboxesEnabled()
+    }
+    CustomizationController::Instance()->Initialize();
+    DifficultyController::Instance().Initialize();
+    // TODO: AdController::Instance()->StartAd(AdFormat::Banner, "")
+    // TODO: EnergyController::Instance().Initialize() if config.EnableEnergy
+    OrvGm::DoAfterInitialized([self = Ref(this)] { self->InitializeLeague(); });
+    // TODO: MainMenuPanel::PlayButtonClicked.Subscribe(this, &GameController::OnPlayButtonClicked)
+
+    if (config.HalloweenThemeActive)
+        GiveSeasonalStadium(HalloweenStadiumId);
+    if (config.ChristmasThemeActive)
+        GiveSeasonalStadium(ChristmasStadiumId);
+    Nav::Panel()->ChangePanel(GetMainMenuPanelParams(0));
+    LoadBotStats();
+    // TODO: QuestController::Instance()->Initialize() if config.QuestsEnabled
+
+    // A reward that was still on the screen when the last run ended.
+    if (player.CoinReward() > 0.0f) {
+        AddCoin(player.CoinReward());
+        player.SetCoinReward(0.0f);
+    }
+    // TODO: IapController::PurchaseItemSuccessful.SubscribeOnce: OnStorePurchase()
+    Localization::SetLanguageCode(InitialSystemLanguageCode);
+}
+
+void GameController::InitializeLeague() {
+    if (!GameConfig::Instance().LeaderboardEnabled)
+        return;
+    // TODO: LeaderboardController::Instance()->Initialize(). Below LevelRequirementMet, subscribe OnLevelChanged to the
+    // stat "Level" and ClearLevelUpListener to LeaderboardsRefreshed; else, unless IsInitialized,
+    // RefreshLeaderboards(LeagueIds). Then SetLeagueReady(LevelRequirementMet).
+}
+
+void GameController::OnLevelChanged() {
+    // TODO: LeaderboardController: once LevelRequirementMet, SetLeagueReady(true) and RefreshLeaderboards({})
+}
+
+void GameController::ClearLevelUpListener() {
+    PlayerData::Stats()["Level"].Changed.Unsubscribe(this, &GameController::OnLevelChanged);
+    // TODO: OrvLeaderboardController::LeaderboardsRefreshed.Unsubscribe(this, &GameController::ClearLevelUpListener)
+}
+
+void GameController::OnStorePurchase() {
+    PlayerData::Instance().SetPurchasedContent(true);
+}
+
+void GameController::OnApplicationQuit() {
+    Global<RunState>().Terminating = true;
+    GameBaseController::OnApplicationQuit();
+}
+
+// Its own subscriptions end with it.
+void GameController::OnDestroy() {
+    GameBaseController::OnDestroy();
+    _log.Error("UnRegisterRegister OnContinueButton");
+    SetController::Dispose();
+    // TODO: LootboxController::Dispose() unless TapTimingGameOverEnabled
+    // TODO: RewardedUpgradeController::Dispose()
+    // TODO: the sound mapper's Dispose() unless Terminating()
+}
+
+} // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/models/TeamData.h"
+#include "ui/navigation/PanelParams.h"
+
+namespace Game {
+
+struct InGamePanelParams : Orvanta::PanelParams {
+    InGamePanelParams(TeamData home, TeamData away)
+        : PanelParams("InGamePanel"), HomeTeamData(std::move(home)), AwayTeamData(std::move(away)) {}
+
+    TeamData HomeTeamData;
+    TeamData AwayTeamData;
+};
+
+} // namespace Game
