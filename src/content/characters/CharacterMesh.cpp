@@ -47,6 +47,8 @@ MeshShape PutOnFace(MeshShape shape, float x, float y, float lift = 0.0f) {
 }
 
 void AddEyes(MeshBuilder& mesh) {
+    if (mesh.Detail() == MeshDetail::Silhouette)
+        return;
     for (const float x : {-0.175f, 0.175f}) {
         const auto addEye = [&] {
             mesh.Ellipsoid({0.06f, 0.088f, 0.03f}, Paints::Ink).Scale(mesh.ShowsTrimmings() ? 1.0f : 1.4f);
@@ -57,16 +59,32 @@ void AddEyes(MeshBuilder& mesh) {
     }
 }
 
+void AddMouth(MeshBuilder& mesh) {
+    if (mesh.ShowsTrimmings())
+        mesh.Curve(OnFace(-0.125f, -0.215f), OnFace(0.0f, -0.335f, 0.012f), OnFace(0.125f, -0.215f), 0.019f, 0.019f,
+                   Paints::Ink);
+}
+
 void AddFeatures(MeshBuilder& mesh, const Complexion& complexion) {
     const Color blush = Math::Lerp(complexion.Skin, Paints::Red, 0.3f);
-    mesh.Curve(OnFace(-0.125f, -0.215f), OnFace(0.0f, -0.335f, 0.012f), OnFace(0.125f, -0.215f), 0.019f, 0.019f,
-               Paints::Ink);
     mesh.Curve(OnFace(0.12f, 0.1f), OnFace(0.18f, 0.135f, 0.004f), OnFace(0.245f, 0.09f), 0.016f, 0.013f,
                complexion.Hair)
         .Mirror();
     mesh.Ellipsoid({0.05f, 0.038f, 0.04f}, Math::Lerp(complexion.Skin, blush, 0.5f)).Move(OnFace(0.0f, -0.135f));
     PutOnFace(mesh.Ellipsoid({0.072f, 0.048f, 0.014f}, blush), 0.285f, -0.175f, -0.004f).Mirror();
     mesh.Ellipsoid({0.06f, 0.105f, 0.075f}, complexion.Skin).Move({0.49f, -0.08f, 0.0f}).Mirror();
+}
+
+/// The head without the parts of the face that move.
+void AddSkull(MeshBuilder& mesh, const Complexion& complexion) {
+    mesh.Sphere(ModelledHeadRadius, complexion.Skin).Glowing(0.4f); // Full shade would read as stubble.
+    if (mesh.Detail() == MeshDetail::Silhouette)
+        return;
+    // Tipped back, the cap of hair frees the brow and covers the nape.
+    mesh.Dome(ModelledHeadRadius + (mesh.ShowsTrimmings() ? 0.014f : 0.025f), complexion.Hair, 92.0f)
+        .Rotate({-34.0f, 0.0f, 0.0f});
+    if (mesh.ShowsTrimmings())
+        AddFeatures(mesh, complexion);
 }
 
 void AddShirt(MeshBuilder& mesh) {
@@ -152,7 +170,15 @@ Vec3 RestPosition(int bone) {
 }
 
 void AddFigure(MeshBuilder& mesh, const Complexion& complexion) {
-    OnBone(mesh, Rig::Head, [&] { mesh.Group([&] { AddHead(mesh, complexion); }).Scale(HeadScale).Move(HeadOffset); });
+    const auto onHead = [&](std::string_view bone, const std::function<void()>& build) {
+        mesh.Group(build)
+            .Scale(HeadScale)
+            .Move(RestPosition(BoneIndex(Rig::Head)) + HeadOffset)
+            .OnBone(BoneIndex(bone));
+    };
+    onHead(Rig::Head, [&] { AddSkull(mesh, complexion); });
+    onHead(Rig::Eyes, [&] { AddEyes(mesh); });
+    onHead(Rig::Mouth, [&] { AddMouth(mesh); });
     AddShirtAndShorts(mesh);
     for (const Limbs& limbs : Sides) {
         AddArm(mesh, limbs, complexion.Skin);
@@ -178,15 +204,9 @@ void AddShirtAndShorts(MeshBuilder& mesh) {
 }
 
 void AddHead(MeshBuilder& mesh, const Complexion& complexion) {
-    mesh.Sphere(ModelledHeadRadius, complexion.Skin).Glowing(0.4f); // Full shade would read as stubble.
-    if (mesh.Detail() == MeshDetail::Silhouette)
-        return;
-    // Tipped back, the cap of hair frees the brow and covers the nape.
-    mesh.Dome(ModelledHeadRadius + (mesh.ShowsTrimmings() ? 0.014f : 0.025f), complexion.Hair, 92.0f)
-        .Rotate({-34.0f, 0.0f, 0.0f});
+    AddSkull(mesh, complexion);
     AddEyes(mesh);
-    if (mesh.ShowsTrimmings())
-        AddFeatures(mesh, complexion);
+    AddMouth(mesh);
 }
 
 } // namespace Game::CharacterMesh

@@ -12,6 +12,8 @@ namespace Game::CharacterRig {
 inline constexpr std::string_view Hips = "Hips";
 inline constexpr std::string_view Spine = "Spine";
 inline constexpr std::string_view Head = "Head";
+inline constexpr std::string_view Eyes = "Eyes";   ///< Flattened for a blink.
+inline constexpr std::string_view Mouth = "Mouth"; ///< Turned upside down for a frown.
 inline constexpr std::string_view LeftUpperArm = "LeftUpperArm";
 inline constexpr std::string_view LeftLowerArm = "LeftLowerArm";
 inline constexpr std::string_view LeftHand = "LeftHand";
@@ -45,10 +47,12 @@ struct Bone {
 };
 
 /// Parents come before their children.
-inline constexpr std::array<Bone, 17> Bones{{
+inline constexpr std::array<Bone, 19> Bones{{
     {Hips, {}, {0.0f, 0.62f, 0.0f}},
     {Spine, Hips, {0.0f, 0.10f, 0.0f}},
     {Head, Spine, {0.0f, TorsoLength, 0.0f}},
+    {Eyes, Head, {0.0f, 0.36f, 0.46f}},
+    {Mouth, Head, {0.0f, 0.175f, 0.439f}},
     {LeftUpperArm, Spine, {-0.34f, 0.40f, 0.0f}},
     {LeftLowerArm, LeftUpperArm, {0.0f, -UpperArmLength, 0.0f}},
     {LeftHand, LeftLowerArm, {0.0f, -LowerArmLength, 0.0f}},

@@ -127,10 +127,11 @@ AnimationClip::AnimationClip(const Json& description, std::span<const std::strin
     }
 }
 
-void AnimationClip::Sample(float progress, float share, std::span<BonePose> pose) const {
+void AnimationClip::Sample(float progress, float share, std::span<const std::size_t> bones,
+                           std::span<BonePose> pose) const {
     const float place = Math::Clamp01(progress) * (_frames.size() - 1);
     const std::size_t frame = std::min(static_cast<std::size_t>(place), _frames.size() - 2);
-    for (std::size_t bone = 0; bone < pose.size(); ++bone) {
+    for (const std::size_t bone : bones) {
         BonePose sample = _frames[frame][bone];
         sample.BlendTo(_frames[frame + 1][bone], place - frame);
         if (share < 1.0f)

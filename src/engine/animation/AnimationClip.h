@@ -44,8 +44,8 @@ public:
     bool Loops() const { return _loops; }
     const std::vector<TimedEvent>& Events() const { return _events; } ///< Earliest first.
 
-    /// Blends `pose`, which has an entry for each bone, by `share` towards the clip at `progress`, from 0 to 1.
-    void Sample(float progress, float share, std::span<BonePose> pose) const;
+    /// Blends these `bones` of the whole `pose` by `share` towards the clip at `progress`, from 0 to 1.
+    void Sample(float progress, float share, std::span<const std::size_t> bones, std::span<BonePose> pose) const;
 
 private:
     float _length;

@@ -126,7 +126,7 @@ void LayerPlayer::Advance(float seconds, const ParameterTable& parameters, std::
 void LayerPlayer::Sample(std::span<const BonePose> below) {
     const auto beneath = [&](std::size_t bone) { return _layer->Additive ? BonePose() : below[bone]; };
     const auto play = [&](const AnimationClip& clip, float share) {
-        clip.Sample(clip.Loops() ? _progress - std::floor(_progress) : _progress, share, _pose);
+        clip.Sample(clip.Loops() ? _progress - std::floor(_progress) : _progress, share, _bones, _pose);
     };
 
     _pose.resize(below.size());
