@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
+#include "ui/localisation/LanguageController.h"
 
 #include <fmt/core.h>
 
@@ -77,12 +78,11 @@ void GameController::SetResolutionByPercentage(float percentage) {
 }
 
 Nationality GameController::CurrentLocalization() {
-    // TODO: LanguageController::Instance()->GetNationalityByCode(Localization::LanguageCode())
-    return Nationality::UnitedStates;
+    return LanguageController::Instance()->GetNationalityByCode(Localization::LanguageCode());
 }
 
-void GameController::SetCurrentLocalization(Nationality /*nationality*/) {
-    // TODO: Localization::SetLanguageCode(LanguageController::Instance()->CountryCodes.At(nationality))
+void GameController::SetCurrentLocalization(Nationality nationality) {
+    Localization::SetLanguageCode(LanguageController::Instance()->CountryCodes.At(nationality));
 }
 
 void GameController::OnLocalizeEvent() {

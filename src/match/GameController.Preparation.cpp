@@ -1,5 +1,8 @@
 #include "match/GameController.h"
 
+#include "characters/input/DragHandler.h"
+#include "match/MatchController.h"
+#include "match/SceneController.h"
 #include "match/difficulty/DifficultyController.h"
 #include "match/teams/TeamDataFactory.h"
 #include "screens/params/InGamePanelParams.h"
@@ -90,16 +93,16 @@ void GameController::OnVersusAnimCompleted(const TeamData& home, const TeamData&
     // TODO: MatchLineupAnimationBehaviour::VersusAnimCompleted.Unsubscribe(this,
     // &GameController::OnVersusAnimCompleted)
     _isPreparingMatch = false;
-    // TODO: SceneController::Instance()->ClearField()
+    SceneController::Instance()->ClearField();
     InitializeMatch(home, away);
     // TODO: MatchLineupAnimationBehaviour::CountdownFinished.Subscribe(this, &GameController::OnCountdownFinished)
-    // TODO: SceneController::Instance()->MatchController()->PrepareMatch()
+    SceneController::Instance()->MatchController()->PrepareMatch();
 }
 
-void GameController::InitializeMatch([[maybe_unused]] const TeamData& home, [[maybe_unused]] const TeamData& away) {
-    // TODO: DragHandler::Instance()->Toggle(false)
-    // TODO: SceneController::Instance()->PrepareForMatch(home, away, GameConfig::Instance().TeamSize)
-    // TODO: MatchController::MatchStarted.Subscribe(this, &GameController::OnMatchStarted)
+void GameController::InitializeMatch(const TeamData& home, const TeamData& away) {
+    DragHandler::Instance()->Toggle(false);
+    SceneController::Instance()->PrepareForMatch(home, away, GameConfig::Instance().TeamSize);
+    MatchController::MatchStarted.Subscribe(this, &GameController::OnMatchStarted);
     _log.Error("Register OnContinueButton", "InitializeMatch");
     // TODO: GameOverPanel::HomeButtonClicked.Subscribe(this, &GameController::OnHomeButtonClicked)
     // TODO: GameOverPanel::ContinueButtonClicked.Subscribe(this, &GameController::OnContinueButtonClicked)
@@ -108,29 +111,29 @@ void GameController::InitializeMatch([[maybe_unused]] const TeamData& home, [[ma
 
 void GameController::OnCountdownFinished() {
     // TODO: MatchLineupAnimationBehaviour::CountdownFinished.Unsubscribe(this, &GameController::OnCountdownFinished)
-    // TODO: SceneController::Instance()->MatchController()->StartMatch()
+    SceneController::Instance()->MatchController()->StartMatch();
 }
 
 void GameController::OnMatchStarted() {
-    // TODO: MatchController::MatchStarted.Unsubscribe(this, &GameController::OnMatchStarted)
-    // TODO: MatchController::MatchEnded.Subscribe(this, &GameController::OnMatchEnded)
-    // TODO: DragHandler::Instance()->Toggle(true)
+    MatchController::MatchStarted.Unsubscribe(this, &GameController::OnMatchStarted);
+    MatchController::MatchEnded.Subscribe(this, &GameController::OnMatchEnded);
+    DragHandler::Instance()->Toggle(true);
     NewMatchStarted.Raise();
 }
 
 void GameController::PrepareCoinRush() {
     // TODO: CoinRushOverPanel::HomeButtonClicked.Subscribe(this, &GameController::OnHomeButtonClicked)
     // TODO: CoinRushController::MatchStarted.Subscribe(this, &GameController::OnCoinRushStarted)
-    // TODO: SceneController::Instance()->PrepareForCoinRush()
+    SceneController::Instance()->PrepareForCoinRush();
 }
 
 void GameController::OnCoinRushStarted() {
     // TODO: CoinRushController::MatchStarted.Unsubscribe(this, &GameController::OnCoinRushStarted)
-    // TODO: DragHandler::Instance()->Toggle(true)
+    DragHandler::Instance()->Toggle(true);
 }
 
 void GameController::ClearScene() {
-    // TODO: SceneController::Instance()->RemoveGameField()
+    SceneController::Instance()->RemoveGameField();
 }
 
 } // namespace Game

@@ -2,6 +2,10 @@
 
 #include "data/PlayerData.h"
 #include "engine/core/Log.h"
+#include "match/MatchController.h"
+#include "match/MatchStatistics.h"
+#include "match/SceneController.h"
+#include "match/cameras/CameraController.h"
 #include "match/flow/LevelProgress.h"
 #include "match/flow/SpecialOffers.h"
 #include "ui/navigation/Nav.h"
@@ -13,8 +17,8 @@ using namespace Engine;
 using namespace Orvanta;
 
 void GameController::OnMatchEnded(const MatchStatistics& statistics) {
-    // TODO: MatchController::MatchEnded.Unsubscribe(this, &GameController::OnMatchEnded)
-    if (false) { // TODO: MatchResult is Win
+    MatchController::MatchEnded.Unsubscribe(this, &GameController::OnMatchEnded);
+    if (statistics.MatchResult == MatchResultType::Win) {
         LevelProgress::RecordWin();
     } else {
         // The streak now hangs on the result screen: only a rematch, paid for with a video, saves it.
@@ -79,16 +83,16 @@ void GameController::OnHomeButtonClicked() {
     _log.Error("UnRegister OnContinueButton", "OnHomeButtonClicked");
     StopListeningToResult();
     // TODO: CoinRushOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::OnHomeButtonClicked)
-    // TODO: CameraController::Instance()->ChangeToMenuCam()
+    CameraController::Instance()->ChangeToMenuCam();
     if (GameConfig::Instance().ShowInMainMenu)
         QueuePromptsForHome();
     PanelQueueController::Instance().Register(GetMainMenuPanelParams(0));
     PanelQueueController::Instance().Start();
 
-    // TODO: SceneController& scene = *SceneController::Instance()
-    // TODO: scene.SetGameField(PlayerData::Instance().CurrentField())
-    // TODO: scene.ClearField()
-    // TODO: scene.CreateCustomizables()
+    SceneController& scene = *SceneController::Instance();
+    scene.SetGameField(PlayerData::Instance().CurrentField());
+    scene.ClearField();
+    scene.CreateCustomizables();
 }
 
 void GameController::QueuePromptsForHome() {
@@ -112,10 +116,10 @@ void GameController::ShowRateUs() {
 
 void GameController::OnShopButtonClicked(CustomizationTypes /*type*/) {
     StopListeningToResult();
-    // TODO: CameraController::Instance()->ChangeToShopCam(nullptr)
+    CameraController::Instance()->ChangeToShopCam(nullptr);
     // TODO: Nav::Panel()->ChangePanel(CustomizationPanelParams(type, 1.0f))
-    // TODO: SceneController::Instance()->ClearField()
-    // TODO: SceneController::Instance()->CreateCustomizables()
+    SceneController::Instance()->ClearField();
+    SceneController::Instance()->CreateCustomizables();
 }
 
 void GameController::StopListeningToResult() {

@@ -5,6 +5,7 @@
 #include "data/migrations/LevelUnlocksMigration.h"
 #include "data/migrations/NewUpgradeSystemMigration.h"
 #include "engine/text/Localization.h"
+#include "match/SceneController.h"
 #include "match/difficulty/DifficultyController.h"
 #include "match/flow/LevelProgress.h"
 #include "match/flow/MatchEndPanelController.h"
@@ -36,7 +37,15 @@ void GiveSeasonalStadium(int id) {
 }
 
 void LoadBotStats() {
-    // TODO: SceneController: its bot and player stats from the remote blocks
+    const GameConfig& config = GameConfig::Instance();
+    SceneController& scene = *SceneController::Instance();
+    const auto load = [](CharacterStats& stats, const std::string& text) {
+        stats = CharacterStats::Parse(text).value_or(stats);
+    };
+    load(scene.EasyBotConfig->BotStats, config.EasyBotConfig);
+    load(scene.DefaultBotConfig->BotStats, config.MediumBotConfig);
+    load(scene.HardBotConfig->BotStats, config.HardBotConfig);
+    load(scene.PlayerStats, config.PlayerConfig);
 }
 
 } // namespace
@@ -55,8 +64,8 @@ void GameController::OnCreate() {
     // TODO: create the RewardedUpgradeController
     // TODO: GamePushNotificationController::Initialize()
     Localization::Applied.Subscribe(this, &GameController::OnLocalizeEvent);
-    // TODO: SceneController::Instance()->SetGameField(PlayerData::Instance().CurrentField())
-    // TODO: SceneController::Instance()->CreateCustomizables()
+    SceneController::Instance()->SetGameField(PlayerData::Instance().CurrentField());
+    SceneController::Instance()->CreateCustomizables();
     LevelUnlocksMigration::Migrate();
     DoAfterInitialized(WhileAlive(this, [this] { OnInitialize(); }));
 }

@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "match/GameController.h"
+#include "match/SceneController.h"
 
 namespace Game {
 
@@ -11,6 +12,7 @@ using namespace Engine;
 namespace {
 
 constexpr float MaxDifficulty = 100.0f;
+constexpr float DefaultBotDifficulty = 50.0f;
 constexpr int FirstLevelWithWinSteps = 4;
 
 float Clamped(float difficulty) {
@@ -43,7 +45,12 @@ BotBehaviourConfig BaseDifficultyModel::GetInterpolatedConfig(float difficulty, 
     if (botOnPlayerTeam)
         difficulty = Clamped(GameConfig::Instance().TeamMateBotDifficultyMultiplier * difficulty);
 
-    return {}; // TODO: SceneController: blend its three bot configurations
+    const SceneController& scene = *SceneController::Instance();
+    if (difficulty < DefaultBotDifficulty)
+        return BotBehaviourConfig::Lerp(*scene.EasyBotConfig, *scene.DefaultBotConfig,
+                                        difficulty / DefaultBotDifficulty);
+    const float t = (difficulty - DefaultBotDifficulty) / (MaxDifficulty - DefaultBotDifficulty);
+    return BotBehaviourConfig::Lerp(*scene.DefaultBotConfig, *scene.HardBotConfig, t);
 }
 
 float DefaultDifficultyModel::Calculate() const {

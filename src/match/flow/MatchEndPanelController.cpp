@@ -1,6 +1,7 @@
 #include "match/flow/MatchEndPanelController.h"
 
 #include "framework/OrvLog.h"
+#include "screens/params/GameOverPanelParams.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -54,8 +55,12 @@ SharedPanelParams MatchEndPanelController::TakeNext() {
     return next;
 }
 
-void MatchEndPanelController::UpdateGameOverPanelParams(int /*extraCoin*/) {
-    // TODO: GameOverPanelParams::BonusCoinAmount
+void MatchEndPanelController::UpdateGameOverPanelParams(int extraCoin) {
+    for (const SharedPanelParams& waiting : _stackQueue) {
+        auto* result = dynamic_cast<GameOverPanelParams*>(&*waiting);
+        if (result && result->ContentType == "GameOverPanel")
+            result->BonusCoinAmount = extraCoin;
+    }
 }
 
 } // namespace Game

@@ -1,6 +1,9 @@
 #include "progression/customization/CustomizationController.h"
 
+#include "characters/CharacterBehaviour.h"
+#include "characters/PlayerBodyBehaviour.h"
 #include "data/PlayerData.h"
+#include "match/SceneController.h"
 
 namespace Game {
 
@@ -10,8 +13,9 @@ namespace {
 
 constexpr int NoItem = PlayerData::InvalidCustomizationId;
 
-bool PreviewPlayer() {
-    return false; // TODO: SceneController::CustomizablePlayer
+Ref<CharacterBehaviour> PreviewPlayer() {
+    const Ref<SceneController> scene = SceneController::TryInstance();
+    return scene ? scene->CustomizablePlayer : nullptr;
 }
 
 } // namespace
@@ -35,12 +39,14 @@ void CustomizationController::ChangeSelectedItem(Item item, bool customizationVi
         break;
     case CustomizationTypes::Ball:
         player.SetCurrentBall(item->Id);
-        // TODO: SceneController::Instance()->InstantiateBall(player.CurrentBall())
+        if (customizationViewActive)
+            SceneController::Instance()->InstantiateBall(player.CurrentBall());
         player.SetTryBallId(NoItem);
         break;
     case CustomizationTypes::Stadium:
         player.SetCurrentField(item->Id);
-        // TODO: SceneController::Instance()->SetGameField(player.CurrentField())
+        if (customizationViewActive)
+            SceneController::Instance()->SetGameField(player.CurrentField());
         break;
     default: break;
     }
@@ -68,10 +74,10 @@ void CustomizationController::TryItem(Item item) {
         }
         break;
     case CustomizationTypes::Ball:
-        // TODO: SceneController::Instance()->InstantiateBall(item->Id)
+        SceneController::Instance()->InstantiateBall(item->Id);
         player.SetTryBallId(item->Id);
         break;
-    case CustomizationTypes::Stadium: break;
+    case CustomizationTypes::Stadium: SceneController::Instance()->SetGameField(item->Id); break;
     default: break;
     }
     _previouslyTriedItem = item;
@@ -80,11 +86,11 @@ void CustomizationController::TryItem(Item item) {
 void CustomizationController::LoadCurrentItems() {
     PlayerData& player = PlayerData::Instance();
     _previouslyTriedItem = nullptr;
-    // TODO: SceneController::Instance()->InstantiateBall(player.CurrentBall())
+    SceneController::Instance()->InstantiateBall(player.CurrentBall());
     player.SetTryBallId(NoItem);
     player.SetTryUniformId(NoItem);
     player.SetTryHatId(NoItem);
-    // TODO: SceneController::Instance()->SetGameField(player.CurrentField())
+    SceneController::Instance()->SetGameField(player.CurrentField());
     ShowUniformOnItsBody(player.CurrentUniform());
     ShowHat(player.CurrentHat());
 }
@@ -108,7 +114,7 @@ bool CustomizationController::ShowHat(int id) const {
     const Ref<HatItemData> hat = GetCustomizationItem<HatItemData>(id);
     if (!hat || !PreviewPlayer())
         return false;
-    // TODO: PlayerBodyBehaviour::SetCharacterHat(hat->HatPrefab()) on the preview's body
+    PreviewPlayer()->Body->SetCharacterHat(hat->HatPrefab());
     return true;
 }
 
@@ -116,7 +122,7 @@ bool CustomizationController::ShowUniform(int id) const {
     const Ref<UniformItemData> uniform = GetCustomizationItem<UniformItemData>(id);
     if (!uniform || !PreviewPlayer())
         return false;
-    // TODO: PlayerBodyBehaviour::SetCharacterUniform(uniform->UniformMaterial) on the preview's body
+    PreviewPlayer()->Body->SetCharacterUniform(uniform->UniformMaterial);
     return true;
 }
 
@@ -124,7 +130,7 @@ bool CustomizationController::ShowUniformOnItsBody(int id) const {
     const Ref<UniformItemData> uniform = GetCustomizationItem<UniformItemData>(id);
     if (!uniform || !PreviewPlayer())
         return false;
-    // TODO: CharacterBehaviour::SetBody(uniform->BodyPrefab) on the preview
+    PreviewPlayer()->SetBody(uniform->BodyPrefab);
     return ShowUniform(id);
 }
 

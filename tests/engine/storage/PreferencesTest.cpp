@@ -1,0 +1,87 @@
+#include "engine/storage/Preferences.h"
+
+#include "support/EngineTest.h"
+#include "support/LoggedLines.h"
+#include "support/TestProfile.h"
+
+#include <limits>
+
+using namespace Engine;
+
+namespace {
+
+class PreferencesTest : public EngineTest {
+protected:
+    std::filesystem::path File() const { return _profile.Folder() / "preferences.sqlite"; }
+
+    void Reopen() {
+        RestartEngine();
+        Preferences::Open(File());
+    }
+
+    TestProfile _profile;
+};
+
+TEST_F(PreferencesTest, EveryKindReadsBackExactlyAfterARestart) {
+    const std::string awkward("'); DROP TABLE preferences; --\0é", 33);
+    Reopen();
+    Preferences::SetLong("long", std::numeric_limits<std::int64_t>::min());
+    Preferences::SetFloat("float", 0.1f);
+    Preferences::SetBool("bool", true);
+    Preferences::SetString("digits", "007");
+    Preferences::SetString("empty", "");
+    Preferences::SetString(awkward, awkward);
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+
+    Reopen();
+    EXPECT_EQ(Preferences::GetLong("long"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Preferences::GetBool("bool"), true);
+    EXPECT_EQ(Preferences::GetString("digits"), "007");
+    EXPECT_EQ(Preferences::GetString("empty"), "");
+    EXPECT_EQ(Preferences::GetString(awkward), awkward);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(Preferences::GetInt("long"), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("digits"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, NothingOfATransactionIsInTheFileBeforeItsEnd) {
+    Reopen();
+    Preferences::SetInt("a", 1);
+    EXPECT_TRUE(Preferences::Transaction([&] {
+        Preferences::SetInt("a", 2);
+        Preferences::SetInt("b", 2);
+        EXPECT_EQ(_profile.Read("a").AsInt(), 1);
+    }));
+    EXPECT_EQ(_profile.Read("a").AsInt(), 2);
+    EXPECT_EQ(_profile.Read("b").AsInt(), 2);
+}
+
+TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
+    const std::string first(4096, 'x');
+    _profile.WriteFile("preferences.sqlite", first);
+    {
+        const LoggedLines log;
+        Preferences::Open(File());
+        EXPECT_EQ(log.Count("is damaged"), 1);
+    }
+    for (int i = 0; i < 5; ++i)
+        Preferences::SetString(std::to_string(i), std::string(3000, 'v'));
+    RestartEngine();
+    const std::string truncated = _profile.ReadFile("preferences.sqlite").substr(0, 9000);
+    _profile.WriteFile("preferences.sqlite", truncated);
+
+    Reopen();
+    Preferences::SetInt("Level", 1);
+    EXPECT_FALSE(Preferences::HasKey("0"));
+    EXPECT_EQ(_profile.Read("Level").AsInt(), 1);
+    EXPECT_TRUE(_profile.ReadFile("preferences.sqlite.damaged") == first);
+    EXPECT_TRUE(_profile.ReadFile("preferences.sqlite.damaged-2") == truncated);
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsAnErrorRatherThanDamage) {
+    EXPECT_THROW(Preferences::Open(_profile.Folder() / "missing" / "preferences.sqlite"), std::runtime_error);
+}
+
+} // namespace
