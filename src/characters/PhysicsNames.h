@@ -19,6 +19,9 @@ inline constexpr std::string_view Zones = "Zones"; ///< Volumes that are only me
 
 namespace Game::Tags {
 
+inline constexpr std::string_view HomeGoal = "HomeGoal";
+inline constexpr std::string_view AwayGoal = "AwayGoal";
+inline constexpr std::string_view Crossbar = "Crossbar"; ///< The posts too.
 inline constexpr std::string_view HomeTeam = "HomeTeam";
 inline constexpr std::string_view AwayTeam = "AwayTeam";
 inline constexpr std::string_view Ground = "Ground";

@@ -43,7 +43,7 @@ public:
     Engine::Ref<CharacterBehaviour> LastShoot() const { return _lastShoot; }
     void SetLastShoot(Engine::Ref<CharacterBehaviour> character);
 
-    /// Lays it down there, at rest and ready for play.
+    /// Lays it on the ground there, at rest and ready for play.
     void PlaceAt(Engine::Vec3 position);
     void Reset();
     void ToggleTrail(bool on);

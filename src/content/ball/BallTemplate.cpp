@@ -1,20 +1,50 @@
 #include "content/ball/BallTemplate.h"
 
+#include "characters/PhysicsNames.h"
 #include "content/ball/BallLooks.h"
 #include "content/effects/Effects.h"
+#include "engine/core/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/TriggerBehaviour.h"
+#include "match/BallBehaviour.h"
+#include "match/BallTrailBehaviour.h"
 
 namespace Game {
-
 using namespace Engine;
 
+namespace {
+
+void BuildBall(SceneObject& ball, const BallLooks& looks) {
+    const Json tuning = Assets::ReadJson("tuning/ball.json");
+    auto& behaviour = ball.Add<BallBehaviour>();
+    behaviour.PlayerLayers = Layers::Mask({LayerNames::PlayerTriggers});
+
+    looks.AddTo(ball);
+    behaviour.GoalParticles = &Effects::AddGoalBurst(ball);
+    SceneObject& trail = ball.AddChild("Trail");
+    behaviour.Trail = &trail.Add<BallTrailBehaviour>();
+    behaviour.Trail->DefaultTrail = &Effects::AddBallTrail(trail, looks.Trail);
+
+    ball.SetLayer(Layers::Named(LayerNames::Ball));
+    auto& body = ball.Add<Rigidbody>();
+    body.Mass = tuning["mass"].AsFloat().value();
+    body.Drag = tuning["drag"].AsFloat().value();
+    body.AngularDrag = tuning["angularDrag"].AsFloat().value();
+    ball.Add<SphereCollider>(Vec3(), BallLooks::Radius);
+
+    SceneObject& reach = ball.AddChild("Reach");
+    reach.Add<SphereCollider>(Vec3(), tuning["reach"].AsFloat().value()).SetTrigger(true);
+    reach.Add<TriggerBehaviour>();
+}
+
+} // namespace
+
 Template MakeBallTemplate(const std::string& name, const BallLooks& looks) {
-    return {name, [looks](SceneObject& ball) {
-                looks.AddTo(ball);
-                Effects::AddGoalBurst(ball);
-                Effects::AddBallTrail(ball.AddChild("Trail"), looks.Trail);
-                // TODO: the body, the colliders, BallBehaviour and BallTrailBehaviour.
-            }};
+    return {name, [looks](SceneObject& ball) { BuildBall(ball, looks); }};
 }
 
 } // namespace Game

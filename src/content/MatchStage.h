@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class SceneObject;
+} // namespace Engine
+
+namespace Game::MatchStage {
+
+/// Adds what a match is played on and with: cameras, sun, the contact resolver and the scene controller.
+void AddTo(Engine::SceneObject& scene);
+
+} // namespace Game::MatchStage
