@@ -1,7 +1,5 @@
 #include "match/MatchController.h"
 
-#include "backend/OrvGm.h"
-#include "backend/tuning/OrvGmLiveTune.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/botai/AIController.h"
 #include "characters/input/DragHandler.h"
@@ -17,6 +15,7 @@
 #include "match/GameFieldBehaviour.h"
 #include "match/cameras/CameraController.h"
 #include "match/difficulty/DifficultyController.h"
+#include "engine/physics/Collider.h"
 
 #include <algorithm>
 
@@ -135,7 +134,7 @@ void MatchController::StartMatch() {
     MatchStarted.Raise();
     CollisionResolveBehaviour::Instance()->RegisterEvents();
     BallKeeperChanged.Raise(nullptr, Ball().Get());
-    OrvGm::LiveTune().TakeSnapshot(FrameRateSnapshotSeconds);
+    // TODO: OrvGm::LiveTune().TakeSnapshot(FrameRateSnapshotSeconds)
     _stopWatch.Start();
 }
 
