@@ -7,6 +7,7 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/core/Text.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/CoroutineController.h"
 #include "match/BallBehaviour.h"
@@ -15,7 +16,6 @@
 #include "match/GameFieldBehaviour.h"
 #include "match/cameras/CameraController.h"
 #include "match/difficulty/DifficultyController.h"
-#include "engine/physics/Collider.h"
 
 #include <algorithm>
 
