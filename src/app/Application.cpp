@@ -10,6 +10,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "framework/OrvLog.h"
 #include "standins/backend/LocalBackend.h"
 #include "standins/device/AudioStandIn.h"
@@ -54,6 +55,7 @@ Application::Application(const Options& options)
                           .BackendUrl = ChooseBackend(options),
                           .CacheFolder = _profile.Folder() / "cache"};
     Preferences::Open(_profile.Folder() / "preferences.sqlite");
+    Localization::Restore(Service<Device>().Locale());
     Game::GameScene::Build();
 }
 

@@ -10,6 +10,9 @@ CommandTable AllCommands();
 /// Time, the device and the stand-ins.
 void AddDeviceCommands(CommandTable& commands);
 
+/// The views and widgets, the finger and the keyboard.
+void AddUiCommands(CommandTable& commands);
+
 void AddScreenshotCommand(CommandTable& commands);
 
 } // namespace Playtest

@@ -4,6 +4,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/storage/Preferences.h"
 
 #include <fmt/core.h>
 
@@ -13,6 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view FallbackCode = "en";
+constexpr const char* PreferenceKey = "Language";
 
 constexpr Localization::Language OfferedLanguages[] = {
     {"en", "English", "English"},  {"pt", "Portuguese", "Português"},
@@ -91,8 +93,14 @@ void Localization::SetLanguageCode(std::string_view code) {
         ReadTerms(FallbackCode, state.Terms);
         ReadTerms(bareCode, state.Terms);
     }
+    if (Preferences::GetString(PreferenceKey) != bareCode)
+        Preferences::SetString(PreferenceKey, bareCode);
     ++state.Version;
     Applied.Raise();
+}
+
+void Localization::Restore(std::string_view systemLocale) {
+    SetLanguageCode(Preferences::GetString(PreferenceKey).value_or(std::string(systemLocale)));
 }
 
 std::span<const Localization::Language> Localization::Languages() {

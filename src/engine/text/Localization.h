@@ -20,7 +20,11 @@ public:
     static std::string LanguageName();
 
     /// Takes "pt" as well as "pt-BR" or "pt_BR.UTF-8". A language that is not offered changes nothing.
+    /// The choice is remembered for later runs.
     static void SetLanguageCode(std::string_view code);
+
+    /// Applies the remembered language, or else the system's.
+    static void Restore(std::string_view systemLocale);
 
     /// A language that is offered.
     struct Language {

@@ -57,6 +57,7 @@ private:
     mutable Vec2 _anchoredPosition;
     mutable Vec2 _anchorPoint;   ///< In the parent's space.
     mutable Vec2 _localPosition; ///< What the object was last given.
+    mutable Vec2 _size;
     mutable Rect _localRect;
     mutable const SceneObject* _parent = nullptr;
 };

@@ -74,6 +74,9 @@ private:
 
     void Shape() const;
     void Fit() const;
+    void Paint();
+
+    /// Also breaks the lines for that size.
     Vec2 SizeAt(float fontSize) const;
 
     std::string _term;

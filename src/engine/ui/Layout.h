@@ -8,11 +8,15 @@
 namespace Engine {
 
 class AnchoredRect;
+class LayoutRule;
 
 namespace Layout {
 
 /// Brings everything at and below the object into place now, rather than before the frame is drawn.
 void Rebuild(SceneObject& root);
+
+/// One rule's result is another's input, so they are applied in rounds.
+void ApplyUntilAtRest(const std::vector<Ref<LayoutRule>>& rules);
 
 } // namespace Layout
 
@@ -59,6 +63,7 @@ public:
 protected:
     struct Child {
         AnchoredRect* Area = nullptr;
+        int Id = 0; ///< A new child may have the address of one that was destroyed.
         Vec2 Size;
         Vec2 MinSize;
         float Flexible = 0.0f;

@@ -37,7 +37,7 @@ public:
 private:
     void MoveTo(float offset);
     void Coast(float seconds);
-    float LocalHeightOf(const PointerRecord& pointer) const;
+    float HeightOf(Vec2 screenPoint) const;
 
     float _velocity = 0.0f;
     float _lastOffset = 0.0f;
