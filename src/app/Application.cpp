@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "content/GameScene.h"
+#include "data/config/Deployment.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -91,7 +92,7 @@ void Application::InstallServices(const Options& options) {
 }
 
 std::string Application::ChooseBackend(const Options& options) {
-    std::string url = options.Backend;
+    std::string url = options.Backend.empty() ? Orvanta::Deployment::Setting("reportingServerUrl") : options.Backend;
     if (url.empty()) {
         _localBackend = std::make_unique<LocalBackend>(
             LocalBackend::Settings{_profile.Folder(), options.RemoteSettings, CountryOfDevice(), DateTime::UtcNow()});

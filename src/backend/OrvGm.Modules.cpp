@@ -1,8 +1,28 @@
 #include "backend/OrvGm.h"
 
+#include "backend/tuning/OrvGmLiveTune.h"
+#include "data/config/OrvGmRemoteSettings.h"
+#include "data/stats/OrvGmPlayerStats.h"
+
 namespace Orvanta {
 
-// TODO: the modules' accessors, and RemoteSettings() as Global<OrvGmRemoteSettings>().
-void OrvGm::CreateModules() {}
+using Engine::Global;
+
+void OrvGm::CreateModules() {
+    LiveTune();
+    RemoteStats();
+}
+
+OrvRemoteSettingsProvider& OrvGm::RemoteSettings() {
+    return Global<OrvGmRemoteSettings>();
+}
+
+OrvGmLiveTune& OrvGm::LiveTune() {
+    return Global<OrvGmLiveTune>();
+}
+
+OrvGmPlayerStats& OrvGm::RemoteStats() {
+    return Global<OrvGmPlayerStats>();
+}
 
 } // namespace Orvanta

@@ -49,6 +49,16 @@ std::string TextOf(const Json& value) {
     return value.IsString() ? *value.AsString() : value.ToText();
 }
 
+std::string TextOf(DateTime time) {
+    const DateTime::Parts parts = time.Split();
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", parts.Month, parts.Day, parts.Year, parts.Hour,
+                       parts.Minute, parts.Second);
+}
+
+std::string DescribeRejection(const HttpResponse& response) {
+    return fmt::format("responseCode: {} errorCode: {}", response.Status, response.Text);
+}
+
 std::string Describe(const HttpResponse& response) {
     return fmt::format("responseCode: {}\nerror: {}\ntext: {}", response.Status, response.Error, response.Text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 
 #include <string>
@@ -21,6 +22,12 @@ bool IsSuccess(const Engine::HttpResponse& response, Engine::Json& result);
 
 /// A value as text: a string as it is, null as the empty text, a flag as "True" or "False", anything else as JSON.
 std::string TextOf(const Engine::Json& value);
+
+/// "01/02/2030 03:04:05", for the log.
+std::string TextOf(Engine::DateTime time);
+
+/// The status and the text of a reply on one line, for the log.
+std::string DescribeRejection(const Engine::HttpResponse& response);
 
 /// The status, the error and the text of a reply, a line each, for the log.
 std::string Describe(const Engine::HttpResponse& response);

@@ -1,6 +1,7 @@
 #include "framework/OrvTypeMapper.h"
 
 #include "engine/core/Global.h"
+#include "leagues/LeaderboardMappers.h"
 
 #include <stdexcept>
 #include <unordered_map>
@@ -25,8 +26,10 @@ std::shared_ptr<ObjectMapperBase> OrvTypeMapper::Create(std::type_index pair) {
 }
 
 void OrvTypeMapper::PopulateMappers() {
-    // TODO: RegisterMapper for LeaderboardDataMapper, LeaderboardRankingDataMapper, IncreaseScoreRankingDataMapper
-    // TODO: RegisterMapper for PlayerDTOMapper
+    RegisterMapper<LeaderboardDTO, LeaderboardData, LeaderboardDataMapper>();
+    RegisterMapper<RankingDTO, LeaderboardRankingData, LeaderboardRankingDataMapper>();
+    RegisterMapper<IncreaseScoreRankingDTO, LeaderboardRankingData, IncreaseScoreRankingDataMapper>();
+    RegisterMapper<PlayerProfile, std::string, PlayerDTOMapper>();
     // TODO: RegisterMapper for RewardMapper, RewardDTOMapper, RewardDTOReverseMapper
 }
 

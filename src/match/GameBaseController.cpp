@@ -1,11 +1,18 @@
 #include "match/GameBaseController.h"
 
 #include "backend/OrvGm.h"
+#include "backend/tuning/OrvGmLiveTune.h"
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "data/config/OrvRemoteSettingsProvider.h"
+#include "data/stats/OrvGmPlayerStats.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "framework/CoroutineController.h"
 #include "services/InternetConnectionController.h"
+#include "ui/navigation/Nav.h"
 
 namespace Orvanta {
 
@@ -14,6 +21,9 @@ using namespace Engine;
 namespace {
 
 constexpr int TargetFrameRate = 60;
+
+/// Added to a quality setting so that the lowest is half of the highest.
+constexpr int QualityOffset = 8;
 
 struct Progress {
     bool IsInitialized = false;
@@ -45,26 +55,54 @@ void GameBaseController::OnCreate() {
     }));
     Time::SetTargetFrameRate(TargetFrameRate);
 
+    // The order matters: the configuration's remote settings ask for the connection as they are built, and the
+    // modules load the stats, which loads the player.
     InternetConnectionController::Initialize();
-    // TODO: OrvGmPlayerStats::DoAfterInitialized(PlayerData::Load), GameConfig::Instance()
+    OrvGmPlayerStats::DoAfterInitialized([] { Game::PlayerData::Instance().Load(); });
+    Game::GameConfig::Instance();
     OrvGm::CreateModules();
+    OrvGm::LiveTune().QualitySettingsApplied.Subscribe(this, &GameBaseController::OnQualitySettingsApplied);
 }
 
 void GameBaseController::OnStart() {
     InternetConnectionController::DoAfterConnectionAvailable(OnConnectionAvailable);
-    // TODO: OrvGm::RemoteSettings().DoAfterInitialized(MarkInitialized)
+    OrvGm::RemoteSettings().DoAfterInitialized(MarkInitialized);
     DoAfterInitialized(WhileAlive(this, [this] { OnInitialized(); }));
 }
 
-void GameBaseController::OnConnectionAvailable() {}
+void GameBaseController::OnConnectionAvailable() {
+    if (!Game::GameConfig::Instance().IsSubscriptionModeActive())
+        OrvGm::Initialize();
+    // TODO: CoroutineController::DoAfterFixedUpdate(AnalyticsController::Instance().Initialize)
+}
 
-void GameBaseController::OnInitialized() {}
+void GameBaseController::OnInitialized() {
+    // TODO: IapController::Instance().Initialize()
+    // TODO: RateUsController::Instance().Initialize()
+    // TODO: PushNotificationController::Instance().Initialize()
+    // TODO: when IdfaAuthenticationOnInitialize, ZubGmIDFAController::TryToInitiateAuthorization(true, true, {})
+    if (Game::GameConfig::Instance().RemoteGameSettings.MinClientVersion > OrvGameConfig::ClientVersion()) {
+        _log.Warning("Min Client Version requirement does NOT satisfied!");
+        if (const Ref<PopupManager> popups = Nav::Popup())
+            popups->Register("UpdateRequiredPopup", NavigationType::Stack);
+    }
+}
 
-void GameBaseController::OnQualitySettingsApplied(int) {}
+void GameBaseController::OnQualitySettingsApplied(int qualitySetting) {
+    const int quality = Math::Clamp(qualitySetting, OrvGmLiveTune::MinQuality, OrvGmLiveTune::MaxQuality);
+    const float multiplier = static_cast<float>(quality + QualityOffset) / (OrvGmLiveTune::MaxQuality + QualityOffset);
+    const OrvGmLiveTune& liveTune = OrvGm::LiveTune();
+    Screen::SetResolution({Math::RoundToInt(multiplier * static_cast<float>(liveTune.InitialWidth())),
+                           Math::RoundToInt(multiplier * static_cast<float>(liveTune.InitialHeight()))});
+}
 
-void GameBaseController::OnDestroy() {}
+void GameBaseController::OnDestroy() {
+    OrvGm::LiveTune().QualitySettingsApplied.Unsubscribe(this, &GameBaseController::OnQualitySettingsApplied);
+}
 
 void GameBaseController::OnApplicationPause(bool paused) {
+    if (paused)
+        OrvPlayerData::SetLastActiveAt(DateTime::UtcNow());
     if (_firstFrame)
         _log.Debug("On first frame. Will not fire Pause event.");
     else
@@ -79,6 +117,7 @@ void GameBaseController::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameBaseController::OnApplicationQuit() {
+    OrvPlayerData::SetLastActiveAt(DateTime::UtcNow());
     ApplicationQuit.Raise();
 }
 

@@ -1,6 +1,6 @@
 #include "services/InternetConnectionController.h"
 
-#include "engine/core/Assets.h"
+#include "data/config/Deployment.h"
 #include "engine/core/Log.h"
 #include "engine/core/Stopwatch.h"
 #include "framework/CoroutineController.h"
@@ -91,8 +91,8 @@ void InternetConnectionController::DoAfterConnectionAvailable(std::function<void
 }
 
 void InternetConnectionController::PingGoogle(std::function<void(bool)> callback) {
-    std::string host = Assets::ReadJson("settings/deployment.json")["pingHost"].AsString().value_or("");
-    CoroutineController::StartCoroutine(PingRoutine(std::move(host), std::move(callback)), "PingRoutine");
+    CoroutineController::StartCoroutine(PingRoutine(Deployment::Setting("pingHost"), std::move(callback)),
+                                        "PingRoutine");
 }
 
 } // namespace Orvanta

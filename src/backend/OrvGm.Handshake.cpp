@@ -1,0 +1,158 @@
+#include "backend/OrvGm.h"
+
+#include "backend/OrvGmHelper.h"
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "engine/core/Log.h"
+#include "engine/net/Http.h"
+#include "framework/CoroutineController.h"
+#include "framework/DateTimeExtensions.h"
+#include "framework/DeviceUtility.h"
+#include "framework/OrvLog.h"
+#include "leagues/LeaderboardWire.h"
+#include "ui/navigation/LoadingOverlayParams.h"
+#include "ui/navigation/Nav.h"
+
+namespace Orvanta {
+
+using namespace Engine;
+
+namespace {
+
+const OrvLog Logger{"OrvGm", DebugLevels::Debug};
+
+constexpr float ApiVersion = 1.2f;
+constexpr float AdvertisingIdWaitSeconds = 5.0f;
+constexpr float FirstTimeoutSeconds = 5.0f;
+constexpr float LoadingOverlayDelaySeconds = 2.0f;
+
+Form HandshakeForm() {
+    const Game::PlayerData& player = Game::PlayerData::Instance();
+    Form form;
+    form.Add("gameId", Game::GameConfig::Instance().GameId())
+        .Add("platform", OrvGameConfig::PlatformId())
+        .Add("environment", OrvGameConfig::Environment())
+        .Add("deviceId", OrvPlayerData::DeviceId())
+        .Add("userAge", OrvPlayerData::UserAge())
+        .Add("lang", Service<Device>().LanguageName())
+        .Add("deviceModel", DeviceUtility::GetDeviceModel())
+        .Add("deviceOs", DeviceUtility::GetDeviceOs())
+        .Add("clientVersion", OrvGameConfig::ClientVersion())
+        .Add("cltApiVersion", ApiVersion)
+        .AddUnlessEmpty("leaderboards", LeaderboardWire::JoinIds(OrvPlayerData::LeagueIds().Items()));
+    if (!player.LeagueReady())
+        form.Add("notReadyForLb", "");
+
+    const OrvPlayerData::ReferralInfo& referral = OrvPlayerData::Referral();
+    form.Add("lbPlayerData", LeaderboardWire::OwnPlayerData())
+        .AddUnlessEmpty("advertiserId", OrvPlayerData::AdvertisingId())
+        .Add("refSource", OrvPlayerData::GetNonEmptyRefSource())
+        .AddUnlessEmpty("adjustId", OrvPlayerData::AdjustId())
+        .AddUnlessEmpty("refCampaign", referral.RefCampaign)
+        .AddUnlessEmpty("refAdGroup", referral.RefAdGroup)
+        .AddUnlessEmpty("refCreative", referral.RefCreative);
+    return form;
+}
+
+/// Null unless the reply's "gameSettings" is a text that holds JSON.
+Json GameSettingsOf(const Json& reply) {
+    return Json::Parse(reply["gameSettings"].AsString().value_or("")).value_or(Json());
+}
+
+/// Whether all that the handshake itself takes from a reply is there and of the right kind.
+bool IsComplete(const Json& reply) {
+    const bool hasPlayer = reply["playerId"].IsInteger() && reply["playerId"].AsLong().value_or(0) != 0;
+    const bool abTestFits = reply["abTestId"].IsNull() || (reply["abTestId"].AsInt() && reply["abTestGroup"].AsInt());
+    const bool timeFits = reply["serverTime"].IsNull() || reply["serverTime"].AsLong();
+    return hasPlayer && abTestFits && timeFits && GameSettingsOf(reply).IsObject();
+}
+
+void OpenLoadingOverlay() {
+    // Whatever overlay the player is looking at stays.
+    if (const Ref<OverlayManager> overlays = Nav::Overlay(); overlays && !overlays->ActiveView())
+        overlays->Open(Game::LoadingOverlayParams(false));
+}
+
+void CloseLoadingOverlay() {
+    if (const Ref<OverlayManager> overlays = Nav::Overlay();
+        overlays && overlays->CompareActiveContentType("LoadingOverlay"))
+        overlays->Close();
+}
+
+} // namespace
+
+void OrvGm::Initialize() {
+    Logger.Debug("Initialization is started");
+    CoroutineController::StartCoroutine(InitializeRoutine());
+}
+
+Routine OrvGm::InitializeRoutine() {
+    if (IsInitialized()) {
+        Logger.Error("Already initialized!", "InitializeRoutine");
+        co_return;
+    }
+    if (OrvGameConfig::PlatformId() == OrvGameConfig::PlatformIdIos) {
+        const Wait advertisingId =
+            WaitUntilWithTimeout(AdvertisingIdWaitSeconds, OrvPlayerData::IsAdvertisingIdReceived);
+        co_await advertisingId;
+    }
+
+    const Form form = HandshakeForm();
+    const bool sendsAdvertisingId = !OrvPlayerData::AdvertisingId().empty();
+    for (const auto& [name, value] : form.Fields())
+        Logger.Debug(name + ": " + (name == "advertiserId" ? "***" : value));
+
+    const bool isFirstAttempt = !Global<Session>().FailedOnce;
+    if (isFirstAttempt) {
+        CoroutineController::DoAfterGivenTime(LoadingOverlayDelaySeconds, [] {
+            if (!Global<Session>().FailedOnce && !IsInitialized())
+                OpenLoadingOverlay();
+        });
+    }
+    Logger.Debug("Sending INITIALIZATION request");
+    const HttpCall call =
+        Http::Post(OrvGmTrackerUrl() + "/initialize", form, isFirstAttempt ? FirstTimeoutSeconds : TimeoutSeconds);
+    co_await call.Done();
+    CloseLoadingOverlay();
+    Logger.Debug("Received initialization response.");
+
+    if (Json reply; OrvGmHelper::IsSuccess(call.Response(), reply) && IsComplete(reply)) {
+        OnInitializationSucceeded(reply, sendsAdvertisingId);
+    } else {
+        Logger.Error("Initialization FAILED!\n" + OrvGmHelper::Describe(call.Response()));
+        OnInitializationFailed();
+    }
+}
+
+void OrvGm::OnInitializationSucceeded(const Json& reply, bool sentAdvertisingId) {
+    Session& session = Global<Session>();
+    session.Parameters = reply;
+    session.PlayerId = *reply["playerId"].AsLong();
+    if (const std::optional<int> abTestId = reply["abTestId"].AsInt()) {
+        OrvPlayerData::SetAbTestId(*abTestId);
+        OrvPlayerData::SetAbTestGroup(*reply["abTestGroup"].AsInt());
+    }
+    if (sentAdvertisingId)
+        OrvPlayerData::SetIsAdvertisingIdUpdated(true);
+    session.GameSettings = OrvGmGameSettings::FromJson(GameSettingsOf(reply));
+    if (const std::optional<std::int64_t> serverTime = reply["serverTime"].AsLong())
+        SetServerTime(DateTimeExtensions::FromUnixTimestamp(*serverTime));
+
+    Initialized.Raise(session.Parameters, session.GameSettings);
+    Log::Message(fmt::format("Initialization completed! PlayerId: {}", session.PlayerId));
+}
+
+void OrvGm::OnInitializationFailed() {
+    Global<Session>().FailedOnce = true;
+    CoroutineController::DoAfterGivenTime(RetrySeconds, Initialize);
+    InitializationFailed.Raise();
+}
+
+void OrvGm::SetServerTime(DateTime serverTime) {
+    const TimeSpan difference = DateTime::UtcNow() - serverTime;
+    Global<Session>().ServerClientTimeDiff = difference;
+    Logger.Info(fmt::format("Server Time is set to {}, Time Difference is {}", OrvGmHelper::TextOf(ServerTimeNow()),
+                            difference.TotalSeconds()));
+}
+
+} // namespace Orvanta

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The leaderboards' records as the backend sends them. A missing field reads as 0 or empty and an unknown one is
+// ignored; a record with a field of the wrong kind reads as none.
+namespace Orvanta {
+
+struct LeaderboardDTO {
+    int Id = 0;
+    std::int64_t ExpiresOn = 0; ///< Unix milliseconds.
+    std::uint32_t Level = 0;
+    std::uint32_t GameId = 0;
+    std::uint32_t Mode = 0;
+    std::string Region;
+    std::string TotalReward; ///< JSON.
+    int RewardedPlayerCount = 0;
+    int PromotionRank = 0;
+    int RelegationRank = 0;
+
+    static std::optional<LeaderboardDTO> Read(const Engine::Json& json);
+};
+
+struct PlayerDTO {
+    std::int64_t PlayerId = 0;
+    std::uint32_t Rank = 0;
+    std::uint32_t Score = 0;
+    std::string PlayerData; ///< JSON.
+
+    static std::optional<PlayerDTO> Read(const Engine::Json& json);
+};
+
+struct RankingDTO {
+    int LeaderboardId = 0;
+    std::vector<PlayerDTO> Players; ///< Best rank first.
+
+    static std::optional<RankingDTO> Read(const Engine::Json& json);
+};
+
+struct IncreaseScoreRankingDTO : RankingDTO {
+    int PreviousRank = 0; ///< The player's, before the increase.
+
+    static std::optional<IncreaseScoreRankingDTO> Read(const Engine::Json& json);
+};
+
+/// The readable records of a JSON array; none when it is no array.
+template <class Record>
+std::optional<std::vector<Record>> ReadRecords(const Engine::Json& array) {
+    if (!array.IsArray())
+        return std::nullopt;
+    std::vector<Record> records;
+    for (const Engine::Json& item : array.Items()) {
+        if (std::optional<Record> record = Record::Read(item))
+            records.push_back(std::move(*record));
+    }
+    return records;
+}
+
+} // namespace Orvanta
