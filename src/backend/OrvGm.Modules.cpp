@@ -3,6 +3,7 @@
 #include "backend/tuning/OrvGmLiveTune.h"
 #include "data/config/OrvGmRemoteSettings.h"
 #include "data/stats/OrvGmPlayerStats.h"
+#include "engine/core/Global.h"
 
 namespace Orvanta {
 

@@ -1,5 +1,6 @@
 #include "backend/OrvGm.h"
 
+#include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
 
