@@ -1,5 +1,7 @@
 #include "match/MatchController.h"
 
+#include "backend/OrvGm.h"
+#include "backend/tuning/OrvGmLiveTune.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/input/DragHandler.h"
 #include "characters/input/PlayerController.h"
@@ -78,7 +80,7 @@ Routine MatchController::MatchEndRoutine() {
 
     MatchEnded.Raise(_matchStatistics);
     CameraController::Instance()->ChangeToMenuCam();
-    // TODO: OrvGm::LiveTune().ApplyResult()
+    OrvGm::LiveTune().ApplyResult();
     DragHandler::Instance()->Reset();
     // TODO: as the callback of ZubGmIDFAController::TryToInitiateAuthorization(false, false, ...)
     ShowInterstitial();

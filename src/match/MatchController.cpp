@@ -1,5 +1,7 @@
 #include "match/MatchController.h"
 
+#include "backend/OrvGm.h"
+#include "backend/tuning/OrvGmLiveTune.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/botai/AIController.h"
 #include "characters/input/DragHandler.h"
@@ -134,7 +136,7 @@ void MatchController::StartMatch() {
     MatchStarted.Raise();
     CollisionResolveBehaviour::Instance()->RegisterEvents();
     BallKeeperChanged.Raise(nullptr, Ball().Get());
-    // TODO: OrvGm::LiveTune().TakeSnapshot(FrameRateSnapshotSeconds)
+    OrvGm::LiveTune().TakeSnapshot(FrameRateSnapshotSeconds);
     _stopWatch.Start();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Label.h"
 #include "framework/OrvLog.h"
+#include "match/GameController.h"
 
 namespace Game {
 using namespace Engine;
@@ -20,13 +21,13 @@ void LocalizedTextElement::OnEnable() {
         _defaultParameters = {label.Area().SizeDelta(), label.Area().AnchoredPosition(), label.FontSize(),
                               label.BestFitRange(), label.TextAlignment()};
     }
-    // TODO: listen to GameController::LocalizationChanged instead
-    Localization::Applied.Subscribe(this, &LocalizedTextElement::OnLocalizationChanged);
+    GameController::Instance()->LocalizationChanged.Subscribe(this, &LocalizedTextElement::OnLocalizationChanged);
     OnLocalizationChanged();
 }
 
 void LocalizedTextElement::OnDisable() {
-    Localization::Applied.Unsubscribe(this, &LocalizedTextElement::OnLocalizationChanged);
+    if (const Ref<GameController> game = GameController::TryInstance())
+        game->LocalizationChanged.Unsubscribe(this, &LocalizedTextElement::OnLocalizationChanged);
 }
 
 void LocalizedTextElement::OnLocalizationChanged() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTween.h"
+#include "services/VibrationController.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -69,8 +70,8 @@ void SettingsElement::OnVibrationButtonClicked() {
     PlayerData& player = PlayerData::Instance();
     player.SetVibration(!player.Vibration());
     ShowVibration();
-    if (player.Vibration()) {
-    } // TODO: VibrationController::Vibrate(VibrationIntensity::Hard)
+    if (player.Vibration())
+        VibrationController::Vibrate(VibrationIntensity::Hard);
 }
 
 void SettingsElement::OnRestoreButtonClicked() {

@@ -3,6 +3,7 @@
 #include "data/PlayerData.h"
 #include "engine/ui/Image.h"
 #include "match/GameBaseController.h"
+#include "services/VibrationController.h"
 
 namespace Game {
 using namespace Engine;
@@ -19,8 +20,8 @@ void VibrationEnablerButton::OnClick() {
     PlayerData& player = PlayerData::Instance();
     player.SetVibration(!player.Vibration());
     SwapTo(player.Vibration());
-    if (player.Vibration()) {
-    } // TODO: VibrationController::Vibrate(Orvanta::VibrationIntensity::Default)
+    if (player.Vibration())
+        VibrationController::Vibrate(Orvanta::VibrationIntensity::Default);
 }
 
 } // namespace Game
