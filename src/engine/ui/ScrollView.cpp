@@ -84,6 +84,9 @@ void ScrollView::Coast(float seconds) {
     const float within = Math::Clamp(Offset(), 0.0f, MaxOffset());
     if (std::abs(Offset() - within) > 1.0f) {
         MoveTo(Math::SmoothDamp(Offset(), within, _velocity, SpringSeconds, seconds));
+        // What is left of the spring's speed would carry it on inward.
+        if (std::abs(Offset() - within) <= 1.0f)
+            SetOffset(within);
     } else if (std::abs(_velocity) > RestSpeed) {
         _velocity *= std::pow(SpeedKeptPerSecond, seconds);
         MoveTo(Offset() + _velocity * seconds);
