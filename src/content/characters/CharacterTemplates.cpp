@@ -7,10 +7,12 @@
 #include "characters/RagdollHelper.h"
 #include "characters/input/PlayerBottomView.h"
 #include "characters/input/PlayerTriggerBehaviour.h"
+#include "content/cameras/MenuStage.h"
 #include "content/characters/CharacterAnimation.h"
 #include "content/characters/CharacterLooks.h"
 #include "content/characters/CharacterRagdoll.h"
 #include "content/characters/CharacterRig.h"
+#include "content/characters/LineupComplexion.h"
 #include "content/characters/PhysicsTuning.h"
 #include "content/effects/IndicatorArt.h"
 #include "engine/animation/StateMachine.h"
@@ -41,6 +43,7 @@ void AddBallHandling(SceneObject& root, const Json& tuning) {
 void BuildCharacter(SceneObject& root) {
     const Json tuning = Assets::ReadJson("tuning/character.json");
     const Vec3 middle = Math::Up * (CharacterRig::Height * 0.5f);
+    root.SetLocalPosition(MenuStage::CharacterTemplatePosition);
     root.SetLayer(Layers::Named(LayerNames::Player));
     Rigidbody& body = root.Add<Rigidbody>();
     body.FreezeRotation = true;
@@ -73,7 +76,6 @@ struct Templates {
     Template Character{"Character", BuildCharacter};
     Template Body{"Body", BuildBody};
     Template BottomView{"BottomView", BuildBottomView};
-    int FiguresBuilt = 0;
 };
 
 } // namespace
@@ -96,7 +98,7 @@ PlayerBodyBehaviour& BuildFigure(SceneObject& root, std::shared_ptr<const StateG
         parent.AddChild(std::string(bone.Name), bone.RestPosition);
     }
     const CharacterLooks looks = CharacterLooks::AddTo(root);
-    CharacterLooks::SetComplexion(looks.Figure, Global<Templates>().FiguresBuilt++);
+    looks.Figure.Owner().Add<LineupComplexion>();
     root.Add<StateMachine>(std::move(animation));
     CharacterRagdoll::AddTo(root);
 

@@ -2,9 +2,12 @@
 
 #include "content/art/Paints.h"
 #include "content/effects/ParticleShapes.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/AnchoredRect.h"
+#include "engine/ui/ParticleGraphic.h"
 
 namespace Game::Effects {
 
@@ -156,22 +159,27 @@ ParticleSystem& AddPoof(SceneObject& parent) {
 }
 
 ParticleSystem& AddConfetti(SceneObject& parent) {
-    return Add(parent, "Confetti", {}, Shapes().Scrap,
-               {.Duration = 0.35f,
-                .Rate = 110.0f,
-                .Burst = 25,
-                .FollowsObject = true,
-                .RealTime = true,
-                .Spread = 26.0f,
-                .Speed = {6.0f, 19.0f},
-                .Lifetime = {2.0f, 3.0f},
-                .Gravity = 4.2f,
-                .Drag = 2.6f,
-                .Size = {0.16f, 0.26f},
-                .Spin = {-300.0f, 300.0f},
-                .Flutter = true,
-                .Tints = PartyColors(),
-                .FadeShare = 0.2f});
+    constexpr float LayoutUnits = 200.0f;
+    ParticleSystem& confetti = Add(parent, "Confetti", {}, nullptr,
+                                   {.Duration = 0.35f,
+                                    .Rate = 110.0f,
+                                    .Burst = 25,
+                                    .FollowsObject = true,
+                                    .RealTime = true,
+                                    .Spread = 26.0f,
+                                    .Speed = {6.0f, 19.0f},
+                                    .Lifetime = {2.0f, 3.0f},
+                                    .Gravity = 4.2f,
+                                    .Drag = 2.6f,
+                                    .Size = {0.16f, 0.26f},
+                                    .Spin = {-300.0f, 300.0f},
+                                    .Flutter = true,
+                                    .Tints = PartyColors(),
+                                    .FadeShare = 0.2f});
+    confetti.Owner().SetLocalScale(Vec3(LayoutUnits));
+    confetti.Owner().Add<AnchoredRect>();
+    confetti.Owner().Add<ParticleGraphic>(Shapes().Scrap->Image);
+    return confetti;
 }
 
 ParticleSystem& AddGlitter(SceneObject& parent, const Color& tint, float rate) {

@@ -29,7 +29,7 @@ Engine::ParticleSystem& AddGoalBurst(Engine::SceneObject& parent);
 /// A cloud in which something vanishes.
 Engine::ParticleSystem& AddPoof(Engine::SceneObject& parent);
 
-/// A cannon's shot of confetti, about six units high, along its object's up axis.
+/// For views: a cannon's shot of confetti that flies about 1,200 layout units along its object's up axis.
 Engine::ParticleSystem& AddConfetti(Engine::SceneObject& parent);
 
 /// Glitter around whoever wears a whole set; it plays by itself. `rate` is in sparkles a second.

@@ -1,0 +1,138 @@
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenDisplay.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SunLight.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::uint32_t Red = 0xffff0000;
+constexpr std::uint32_t Blue = 0xff0000ff;
+constexpr std::uint32_t White = 0xffffffff;
+
+/// A white screen of 64 by 64 pixels, looking along +z from the origin.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Screen::SetSize({64, 64});
+        Eye.Background = Colors::White;
+    }
+
+    static MeshRenderer& AddRedBox(Vec3 position) {
+        SceneObject& box = Scene::Create("Box");
+        box.SetPosition(position);
+        return box.Add<MeshRenderer>(Mesh::Generated([](MeshBuilder& mesh) { mesh.Box(Vec3(1), Color::Hex(Red)); }),
+                                     std::make_shared<Material>(Material{.Light = Shading::Unlit}), true);
+    }
+
+    static void CoverScreen(DrawList2D& list, const std::shared_ptr<Texture>& texture, Color tint = {}) {
+        list.AddQuad(texture, {Vertex2D{{0, 0}, {0, 0}, tint},
+                               {{64, 0}, {1, 0}, tint},
+                               {{64, 64}, {1, 1}, tint},
+                               {{0, 64}, {0, 1}, tint}});
+    }
+
+    std::uint32_t PixelAt(const Bitmap& picture, Vec3 point) const {
+        const Vec3 screen = Eye.WorldToScreenPoint(point);
+        return picture.At(static_cast<int>(screen.x), picture.Height - 1 - static_cast<int>(screen.y));
+    }
+
+    Camera& Eye = Scene::Create("Eye").Add<Camera>();
+    OffscreenDisplay Display;
+};
+
+} // namespace
+
+TEST_F(DrawingTest, AMeshShowsWhereTheCameraSaysAtEveryQualityAndScale) {
+    const Vec3 upperRight(1.5f, 1.5f, 5);
+    AddRedBox(upperRight);
+    EXPECT_GT(Eye.WorldToScreenPoint(upperRight).x, 40);
+    EXPECT_GT(Eye.WorldToScreenPoint(upperRight).y, 40);
+
+    using enum Graphics::Quality;
+    for (const auto& [quality, scale] : {std::pair(High, 1.0f), {Medium, 1.0f}, {High, 0.5f}, {Low, 0.6f}}) {
+        Graphics::SetQualityLevel(quality);
+        Screen::SetRenderScale(scale);
+        const Bitmap picture = Display.Capture();
+        EXPECT_EQ(PixelAt(picture, upperRight), Red);
+        EXPECT_EQ(PixelAt(picture, {-1.5f, 1.5f, 5}), White);
+        EXPECT_EQ(PixelAt(picture, {1.5f, -1.5f, 5}), White);
+    }
+}
+
+TEST_F(DrawingTest, BonesCarryAMeshAwayFromItsObjectAndLayersHideIt) {
+    MeshRenderer& box = AddRedBox({0, 0, -100});
+    SceneObject& joint = Scene::Create("Joint");
+    joint.SetPosition({0, 2, 5});
+    box.Bones = {{&joint, {0, 2, 0}}};
+    EXPECT_EQ(Display.Capture().At(32, 32), Red);
+
+    Eye.VisibleLayers = Layers::Mask({"Other"});
+    EXPECT_EQ(Display.Capture().At(32, 32), White);
+}
+
+TEST_F(DrawingTest, ShadowsFallAlongTheLightAndDoNotAddUp) {
+    Eye.Owner().SetPosition({0, 12, 0});
+    Eye.Owner().SetRotation(Math::Euler(90, 0, 0));
+    auto& sun = Scene::Create("Sun").Add<SunLight>();
+    sun.Owner().LookAt({1, -1, 0});
+    AddRedBox({-3, 3, 0});
+    const std::uint32_t shadow = PixelAt(Display.Capture(), {});
+    EXPECT_NE(shadow, White);
+
+    AddRedBox({-4, 4, 0});
+    EXPECT_EQ(PixelAt(Display.Capture(), {}), shadow);
+    sun.CastsShadows = false;
+    EXPECT_EQ(PixelAt(Display.Capture(), {}), White);
+}
+
+TEST_F(DrawingTest, TheOverlayIsUprightBlendedClippedAndFollowsItsTexture) {
+    const auto texture = Texture::Painted(64, 64, [](Painter& painter) {
+        painter.Rectangle({0, 0}, {64, 32}, Color::Hex(Blue));
+    });
+    Graphics::DrawingOverlay.Subscribe([&](DrawList2D& list) {
+        list.PushClip({.Min = {0, 0}, .Max = {64, 64}, .CornerRadius = 16});
+        list.PushClip({.Min = {0, 0}, .Max = {40, 50}});
+        CoverScreen(list, nullptr, Color::Hex(Red, 0.2f));
+        CoverScreen(list, texture);
+    });
+    const Bitmap picture = Display.Capture();
+    EXPECT_EQ(picture.At(20, 20), Blue);
+    EXPECT_EQ(picture.At(20, 40), 0xffffcccc);
+    EXPECT_EQ(picture.At(1, 1), White) << "outside the rounded corner";
+    EXPECT_EQ(picture.At(45, 20), White);
+    EXPECT_EQ(picture.At(20, 55), White);
+
+    Bitmap red(1, 1);
+    red.Pixels = {Red};
+    texture->SetPixels(red);
+    EXPECT_EQ(Display.Capture().At(20, 20), Red);
+}
+
+TEST_F(DrawingTest, ACamerasTextureIsUprightAndAStillLifeIsDrawnOnce) {
+    AddRedBox({1.5f, 1.5f, 5});
+    Eye.VisibleLayers = 0;
+    auto& second = Scene::Create("Second").Add<Camera>();
+    second.Target = std::make_shared<RenderTexture>(64, 64);
+    int stillLifes = 0;
+    const auto still = std::make_shared<RenderTexture>(8, 8, [&](RenderQueue&, Viewpoint&) { ++stillLifes; });
+    Graphics::DrawingOverlay.Subscribe([&](DrawList2D& list) {
+        CoverScreen(list, second.Target);
+        CoverScreen(list, still);
+    });
+
+    Display.Draw();
+    const Bitmap picture = Display.Capture();
+    EXPECT_EQ(picture.At(48, 16), Red);
+    EXPECT_EQ(picture.At(48, 48), White);
+    EXPECT_EQ(stillLifes, 1);
+}
