@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/cameras/SceneCameras.h"
 #include "engine/scene/Scene.h"
 #include "match/GameBaseController.h"
 
@@ -8,8 +9,11 @@ namespace Game::GameScene {
 using namespace Engine;
 
 void Build() {
-    Scene::Build("Game", nullptr,
-                 [](SceneObject& root) { root.AddChild("GameController").Add<Orvanta::GameBaseController>(); });
+    Scene::Build("Game", nullptr, [](SceneObject& root) {
+        root.AddChild("GameController").Add<Orvanta::GameBaseController>();
+        SceneCameras::AddCameras(root);
+        SceneCameras::AddSun(root);
+    });
 }
 
 } // namespace Game::GameScene

@@ -121,7 +121,12 @@ void WizardHat(MeshBuilder& mesh) {
         mesh.Lathe({{0.51f, 0.18f}, {0.41f, 0.45f}, {0.3f, 0.7f}, {0.2f, 0.92f}, {0.11f, 1.14f}, {0.0f, 1.4f}}, Purple)
             .Warp(droop);
         Band(mesh, {0.52f, 0.2f}, {0.475f, 0.33f}, Gold).Glossy();
-        mesh.Star(0.1f, 0.05f, Gold).Rotate({-23.0f, 0.0f, 0.0f}).Move({0.0f, 0.54f, 0.365f}).Around(4).Glowing(0.6f);
+        if (mesh.Detail() != MeshDetail::Silhouette)
+            mesh.Star(0.1f, 0.05f, Gold)
+                .Rotate({-23.0f, 0.0f, 0.0f})
+                .Move({0.0f, 0.54f, 0.365f})
+                .Around(4)
+                .Glowing(0.6f);
         mesh.Star(0.13f, 0.06f, Gold).Move(droop({0.0f, 1.42f, 0.0f})).Glowing(0.6f);
     });
 }
