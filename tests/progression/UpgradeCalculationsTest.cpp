@@ -1,0 +1,99 @@
+#include "progression/upgrades/UpgradeCalculations.h"
+
+#include "data/PlayerData.h"
+#include "data/migrations/NewUpgradeSystemMigration.h"
+#include "match/GameController.h"
+#include "progression/upgrades/UpgradeController.h"
+#include "support/EngineTest.h"
+#include "support/RemoteSettings.h"
+
+using namespace Game;
+using namespace Game::UpgradeCalculations;
+
+namespace {
+
+class UpgradeCalculationsTest : public EngineTest {
+protected:
+    static void StartWith(const std::string& settings) {
+        GameConfig::Instance();
+        UseRemoteSettings(settings);
+        UpgradeController::Initialize();
+    }
+
+    static constexpr const char* ThreeRows = R"({"newUpgradeSystemEnabled":true})";
+};
+
+TEST_F(UpgradeCalculationsTest, PricesFollowTheListOrTheCurve) {
+    StartWith("{}");
+    EXPECT_EQ(CalculateUpgradePrice(0, 2), 2000);
+    EXPECT_EQ(CalculateUpgradePrice(10, 1), 300000);
+    StartWith(ThreeRows);
+    for (const auto& [level, price] :
+         {std::pair{0, 75}, {1, 168}, {2, 255}, {4, 412}, {9, 728}, {19, 1345}, {49, 15096}})
+        EXPECT_EQ(CalculateUpgradePrice(level, 2), price) << level;
+    EXPECT_EQ(CalculateUpgradePrice(150, 1), CalculateUpgradePrice(99, 1));
+}
+
+TEST_F(UpgradeCalculationsTest, MalformedTuningNeverMakesAnUpgradeFree) {
+    StartWith("{}");
+    for (const char* text : {"", "[", "[]", "{}", R"(["a"])", "null"}) {
+        UseRemoteSettings(Engine::Json::Object({{"upgradesMetaData", text}, {"upgradeBasePriceList", text}}).ToText());
+        GameController::PreparingMatch.Raise();
+        EXPECT_EQ(CalculateUpgradePrice(1, UpgradeController::MetaData().Income.PriceFactor), 3000) << text;
+    }
+    UseRemoteSettings(R"({"upgradeBasePriceList":"[5,6]"})");
+    GameController::PreparingMatch.Raise();
+    EXPECT_EQ(UpgradeController::MaxUpgradeLevel(), 2);
+}
+
+TEST_F(UpgradeCalculationsTest, TheFiveUpgradesAllUseTheSpeedEffect) {
+    StartWith("{}");
+    CharacterStats stats{.FurySpeed = 10,
+                         .Acceleration = 10,
+                         .ChargeDuration = 1,
+                         .ShootingPower = 100,
+                         .ShootingElevation = 10,
+                         .TacklePriority = 9};
+    stats.SetBonuses = {.AgilityBonus = 0.1f, .StrengthBonus = 0.2f, .SpeedBonus = 0.3f};
+    ApplySpeedUpgrade(stats, 8, 0.5f);
+    ApplyShootingPowerUpgrade(stats, 4, 1);
+    ApplyStrengthUpgrade(stats, 4, 1);
+    ApplyAgilityUpgrade(stats, 20, 1);
+    EXPECT_FLOAT_EQ(stats.FurySpeed, 14);
+    EXPECT_FLOAT_EQ(stats.ShootingPower, 110);
+    EXPECT_FLOAT_EQ(stats.ShootingElevation, 11.75f);
+    EXPECT_FLOAT_EQ(stats.TacklePriority, 0.3f);
+    EXPECT_FLOAT_EQ(stats.ChargeDuration, 0.4f);
+    EXPECT_FLOAT_EQ(stats.Acceleration, 15);
+
+    CoinRush::CharacterStats runner{.Acceleration = 10, .SetBonuses = {.AgilityBonus = 0.1f}};
+    EXPECT_FLOAT_EQ(ApplyAgilityUpgrade(runner, 20, 1).Acceleration, 16);
+    EXPECT_FLOAT_EQ(ApplyIncomeUpgrade(100, 4), 110);
+}
+
+TEST_F(UpgradeCalculationsTest, TheThreeRowsUseEachUpgradesOwnEffect) {
+    StartWith(ThreeRows);
+    CharacterStats stats{.ShootingPower = 100};
+    EXPECT_FLOAT_EQ(ApplyShootingPowerUpgrade(stats, 10, 1).ShootingPower, 109.1f);
+    EXPECT_FLOAT_EQ(ApplyIncomeUpgrade(100, 50), 230);
+}
+
+TEST_F(UpgradeCalculationsTest, LevelsChangeScaleOnceForEachSwitchOfSystem) {
+    PlayerData& player = PlayerData::Instance();
+    NewUpgradeSystemMigration::MigrateTutorials();
+    EXPECT_FALSE(player.NewUpgradeSystemTutorialsMigrationComplete());
+    player.SetLevel(4);
+    player.SetSpeedUpgradeLevel(3);
+    player.SetIncomeUpgradeLevel(4);
+    StartWith(ThreeRows);
+    StartWith(ThreeRows);
+    EXPECT_EQ(UpgradeController::GetPlayerUpgrades(), (GameUpgrades{15, 0, 0, 0, 40}));
+
+    player.SetAgilityUpgradeLevel(7);
+    StartWith(R"({"newUpgradeSystemEnabled":false})");
+    EXPECT_EQ(UpgradeController::GetPlayerUpgrades(), GameUpgrades()) << "this system opens at level 5";
+    player.SetLevel(5);
+    EXPECT_EQ(UpgradeController::GetPlayerUpgrades(), (GameUpgrades{3, 0, 1, 0, 4}));
+}
+
+} // namespace
