@@ -1,0 +1,68 @@
+#include "content/ui/UiRoot.h"
+
+#include "content/ui/Languages.h"
+#include "content/ui/ViewRegistry.h"
+#include "content/ui/theme/Widgets.h"
+#include "match/GameController.h"
+#include "ui/navigation/ScreenBlockController.h"
+
+namespace Game::UiRoot {
+using namespace Engine;
+using namespace Orvanta;
+
+namespace {
+
+PanelManager& AddPanels(SceneObject& ui) {
+    const auto manager = AddCanvas(ui, "Panels", Theme::Order::Panels).Add<PanelManager>();
+    AddGroup(manager, ViewRegistry::ViewsObjectName);
+    manager->FadeInOutBackgroundImage = AddCover(manager, "Fade", Theme::Ink).Hidden();
+    return *manager;
+}
+
+PopupManager& AddPopups(SceneObject& ui) {
+    const auto manager = AddCanvas(ui, "Popups", Theme::Order::Popups).Add<PopupManager>();
+    manager->PopupRaycastBlocker = AddCover(manager, "Blocker").Hidden();
+    manager->BackgroundImage = AddCover(manager, "Dim", Theme::Dim).Hidden();
+    AddGroup(manager, ViewRegistry::ViewsObjectName);
+
+    // A second tap on the button that asks for one of these must not queue it again.
+    manager->NoDuplicateList = {{"AlternativeNotEnoughCoinsPopup", "EnergyPopup", "LeaderboardPopup",
+                                 "NotEnoughCoinsPopup", "PremiumShopPopup", "UpdateRequiredPopup"}};
+    // Nothing interrupts play.
+    manager->PanelBlackListDictionary = {{"InGamePanel", {}}, {"CoinRushPanel", {}}};
+    return *manager;
+}
+
+OverlayManager& AddOverlays(SceneObject& ui) {
+    const auto manager = AddCanvas(ui, "Overlays", Theme::Order::Overlays).Add<OverlayManager>();
+    manager->BackgroundImage = AddCover(manager, "Dim", Theme::Dim).Hidden();
+    AddGroup(manager, ViewRegistry::ViewsObjectName);
+    return *manager;
+}
+
+void AddScreenBlock(SceneObject& ui) {
+    const auto controller = AddCanvas(ui, "ScreenBlock", Theme::Order::ScreenBlock).Add<ScreenBlockController>();
+    controller->BlockingImage = AddCover(controller, "Blocker");
+    controller->BlockingImage->SetEnabled(false);
+}
+
+void AddBackKey(SceneObject& ui) {
+    Nav& nav = ui.Add<Nav>();
+    nav.HomePanels = {{"MainMenuPanel", "NewUpgradeSystemMainMenuPanel"}};
+    nav.PanelsWithoutBack = {{"LoadingPanel", "InGamePanel", "GameOverPanel", "TapTimingGameOverPanel", "CoinRushPanel",
+                              "CoinRushOverPanel", "LeaderboardProgressPanel"}};
+    nav.HomeParams = [] { return GameController::GetMainMenuPanelParams(0); };
+}
+
+} // namespace
+
+void Build(SceneObject& parent) {
+    SceneObject& ui = parent.AddChild("Ui");
+    ViewRegistry views{AddPanels(ui), AddPopups(ui), AddOverlays(ui)};
+    RegisterViews(views);
+    AddScreenBlock(ui);
+    AddBackKey(ui);
+    AddLanguages(ui);
+}
+
+} // namespace Game::UiRoot

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/ui/theme/Node.h"
+#include "engine/scene/Scene.h"
+#include "ui/navigation/Nav.h"
+
+namespace Game {
+
+/// Hands each view's layout to the manager of its kind, which has it built when the view is first wanted.
+struct ViewRegistry {
+    Orvanta::PanelManager& Panels;
+    Orvanta::PopupManager& Popups;
+    Orvanta::OverlayManager& Overlays;
+
+    /// `build` gets an inactive root that fills the screen, adds the view's component to it and returns that.
+    template <class View>
+    void Add(const std::string& contentType, View& (*build)(Node root)) {
+        Orvanta::ContentManagerBase& manager = ManagerOf<View>();
+        manager.AddDefinition(contentType, [&manager, contentType, build]() -> View& {
+            View* view = nullptr;
+            Engine::Scene::Build(contentType, manager.Owner().FindChild(ViewsObjectName),
+                                 [&](Engine::SceneObject& root) { view = &build(Node(root).Fill().Hidden()); });
+            return *view;
+        });
+    }
+
+    /// The child of a manager's object under which its views go.
+    static constexpr const char* ViewsObjectName = "Views";
+
+private:
+    template <class View>
+    Orvanta::ContentManagerBase& ManagerOf() const {
+        if constexpr (std::derived_from<View, Orvanta::PanelView>)
+            return Panels;
+        else if constexpr (std::derived_from<View, Orvanta::PopupView>)
+            return Popups;
+        else
+            return Overlays;
+    }
+};
+
+/// Every view of the game.
+void RegisterViews(ViewRegistry& views);
+
+} // namespace Game
