@@ -46,6 +46,7 @@ BallLooks::BallLooks(BallPattern pattern, const BallColors& colors, const Color&
     const auto fill = [pattern, colors](Bitmap& bitmap) { Unwrap(bitmap, pattern, colors); };
     Surface =
         Materials::Lit(std::make_shared<Texture>(TextureWidth, TextureWidth / 2, fill, Sampling{.Mipmaps = true}));
+    Surface->ShowsThrough = true; // From the match camera a dribbler stands in front of the ball.
 }
 
 MeshRenderer& BallLooks::AddTo(SceneObject& ball) const {

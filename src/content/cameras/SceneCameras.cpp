@@ -117,7 +117,7 @@ void AddShopCameras(SceneObject& parent, CameraController& controller) {
                      {.Subject = chest, .Distance = 11.5f, .Elevation = 5.0f, .Yaw = 3.0f, .ScreenY = 0.28f});
     controller.BallVcam = &AddPortrait(
         parent, "BallCamera",
-        {.Subject = {0.0f, 0.42f, 0.0f}, .Distance = 5.6f, .Elevation = 5.0f, .Yaw = 22.0f, .ScreenY = 0.31f});
+        {.Subject = {0.0f, 0.42f, 0.0f}, .Distance = 8.8f, .Elevation = 5.0f, .Yaw = -14.0f, .ScreenY = 0.4f});
     controller.FieldVcam = &AddPortrait(parent, "FieldCamera",
                                         {.Subject = {0.0f, 0.0f, 22.0f},
                                          .Distance = 46.0f,

@@ -26,6 +26,7 @@ struct Material {
     Blending Blend = Blending::Opaque;
     Color Tint;
     std::shared_ptr<Texture> Image;
+    bool ShowsThrough = false; ///< A convex mesh that is small on the screen shows faintly through what hides it.
     int Order = 0; ///< See-through surfaces are drawn by rising order, and from far to near within one order.
 
     /// As the scene's sky, a material shows `Tint` overhead and this colour at the horizon.

@@ -25,6 +25,8 @@ constexpr float CullingSlack = 2.0f;
 constexpr float ShadowHeight = 0.035f;
 constexpr Color ShadowColor{0.03f, 0.10f, 0.20f, 0.28f};
 
+constexpr float HiddenPartOpacity = 0.45f;
+
 Vec4 Premultiplied(const Color& color) {
     return {Vec3(color.R, color.G, color.B) * color.A, color.A};
 }
@@ -106,6 +108,7 @@ void ScenePass::Draw(const RenderQueue& queue, const Viewpoint& viewpoint, const
         DrawShadows(meshes);
     }
     DrawSeeThrough(queue, meshes);
+    DrawHiddenParts(meshes);
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -178,6 +181,20 @@ void ScenePass::DrawShadows(const std::vector<Visible>& meshes) {
         }
     }
     glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void ScenePass::DrawHiddenParts(const std::vector<Visible>& meshes) {
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_GREATER);
+    for (const Visible& mesh : meshes) {
+        if (mesh.Item->Surface->ShowsThrough && mesh.Detail == MeshDetail::Distant) {
+            Material faint = *mesh.Item->Surface;
+            faint.Tint.A *= HiddenPartOpacity;
+            UseMaterial(faint, !mesh.Item->Bones.empty());
+            DrawMesh(*mesh.Item, mesh.Detail);
+        }
+    }
     glDisable(GL_CULL_FACE);
 }
 

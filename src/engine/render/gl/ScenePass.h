@@ -39,6 +39,7 @@ private:
     void DrawOpaque(const RenderQueue& queue, std::vector<Visible> meshes);
     void DrawSky();
     void DrawShadows(const std::vector<Visible>& meshes);
+    void DrawHiddenParts(const std::vector<Visible>& meshes);
     void DrawSeeThrough(const RenderQueue& queue, const std::vector<Visible>& meshes);
 
     void UseMaterial(const Material& material, bool skinned);
