@@ -96,6 +96,8 @@ void PanelView::SlideOut() {
     Tween::KillAll(Owner());
     SlideTo(Owner(), SlideDistance).OnComplete([this] {
         Close();
+        // Back in place, for an entrance that does not slide.
+        Owner().SetLocalPosition({});
         Owner().SetLocalRotation({});
     });
 }
