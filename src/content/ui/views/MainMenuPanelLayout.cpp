@@ -1,0 +1,171 @@
+#include "content/ui/views/MainMenuPanelLayout.h"
+
+#include "content/ui/theme/Frames.h"
+#include "content/ui/widgets/LevelBar.h"
+#include "content/ui/widgets/NameField.h"
+#include "content/ui/widgets/PlayButton.h"
+#include "content/ui/widgets/SettingsDrawer.h"
+#include "ui/elements/LayoutBehaviour.h"
+#include "ui/elements/NewYear_LightbulbElement.h"
+#include "ui/elements/NotificationElementsAnimationController.h"
+#include "ui/elements/ThemeEnabler.h"
+
+namespace Game {
+using namespace Engine;
+
+namespace {
+
+constexpr float LevelBarY = -270.0f;
+constexpr float PlayY = 370.0f;
+constexpr float BottomBarHeight = 200.0f;
+
+/// The square buttons stand in a column at each side, downward from the screen's middle.
+Node PutAtSide(Node button, Vec2 side, int slot) {
+    const float x = Theme::Margin + MenuButtonSize.x / 2 + 6;
+    return button.At(side, side == Anchor::Left ? x : -x, 200 - 236 * static_cast<float>(slot));
+}
+
+struct Feature {
+    const char* Name;
+    const char* Term;
+    const char* Icon;
+    Color Tint;
+    void (MainMenuPanel::*Clicked)();
+};
+
+constexpr Feature Customize{"Customize", "Menu/Customize", "shirt", Theme::Blue,
+                            &MainMenuPanel::OnCustomizationButtonClicked};
+constexpr Feature Quests{"Quests", "Menu/Quests", "quests", Theme::Purple, &MainMenuPanel::OnQuestButtonClicked};
+constexpr Feature League{"League", "Menu/League", "cup", Theme::Orange, &MainMenuPanel::OnLeaderboardButtonClicked};
+constexpr Feature Upgrades{"Upgrades", "Menu/Upgrades", "arrow-up", Theme::Blue,
+                           &MainMenuPanel::OnUpgradeButtonClicked};
+
+/// A button in a container of its size, which is what the panel shows and hides.
+Node AddFeatureButton(Node parent, MainMenuPanel& panel, const Feature& feature, bool wide) {
+    const Vec2 size = wide ? Vec2(320, 140) : MenuButtonSize;
+    const Node container = AddGroup(parent, std::string(feature.Name) + "Container").Size(size.x, size.y);
+    const auto button =
+        AddButton(container, feature.Name,
+                  {.Color = feature.Tint, .Size = size, .Term = wide ? feature.Term : "", .Icon = feature.Icon});
+    if (wide)
+        button.Find<Label>("Caption")->SetFontSize(Theme::NormalText);
+    else
+        AddSubtitle(button, feature.Term);
+    OnClick(button, panel, feature.Clicked);
+    return container;
+}
+
+/// Quests, league and upgrades: at the sides in the classic layout, and otherwise in a bar where the banner would be.
+void AddFeatureLayout(Node root, MainMenuPanel& panel, unsigned layoutId, bool hasUpgradeButton) {
+    const bool inBar = layoutId == MainMenuPanel::AlternativeLayout;
+    Node group = AddGroup(root, inBar ? "AlternativeLayout" : "ClassicLayout");
+    if (inBar) {
+        group = AddFixedRow(group, "Buttons", 24).AlongBottom(BottomBarHeight);
+        AddBox(group, "Bar", Theme::Glass, 48).Floating().Fill({.Bottom = -48});
+    }
+
+    const Node quests = AddFeatureButton(group, panel, Quests, inBar);
+    const Node league = AddFeatureButton(group, panel, League, inBar);
+    const Node upgrades =
+        hasUpgradeButton ? AddFeatureButton(group, panel, Upgrades, inBar) : AddGroup(group, "NoUpgrades").Floating();
+    if (!inBar) {
+        PutAtSide(quests, Anchor::Left, 1);
+        PutAtSide(league, Anchor::Left, 2);
+        PutAtSide(upgrades, Anchor::Right, 1);
+    }
+    const auto timer = AddPill(quests, "QuestTimer", {inBar ? 190 : 170, 48}, {}, Theme::Ink).At(Anchor::Top, 0, 10);
+    // TODO: on league.Find("League"): the leaderboard button's level gate, and InternetRequiredButtonBehaviour
+    // TODO: on upgrades.Find("Upgrades"): its level gate, its badge (AddBadge) and ClickUpgradesButtonTutorial's target
+
+    panel.QuestButtonContainer = quests;
+    panel.LeaderboardButtonContainer = league;
+    panel.UpgradeButton = upgrades;
+    panel.RemainingText = timer;
+    panel.Layouts->Layouts.Add(layoutId, {{{"root", {group}},
+                                           {"quest", {quests}},
+                                           {"leaderboard", {league}},
+                                           {"upgrade", {upgrades}},
+                                           {"remainingText", {&timer->Owner()}}}});
+}
+
+void AddChristmasLights(Node parent) {
+    constexpr std::array Colors{Theme::Red, Theme::Gold, Theme::Green, Theme::Purple};
+    constexpr int BulbCount = 16;
+    AddBox(parent, "Wire", Theme::Ink).AlongTop(8);
+    for (int index = 0; index < BulbCount; ++index) {
+        const Color color = Colors[static_cast<size_t>(index) % Colors.size()];
+        const Vec2 place((static_cast<float>(index) + 0.5f) / BulbCount, 1);
+        const auto bulb =
+            AddIcon(parent, "bulb", 48, Theme::Shade(color)).At(place, 0, -22).Add<NewYear_LightbulbElement>();
+        bulb->LitBulbImage = AddIcon(bulb, "bulb", 54, color).Hidden();
+        bulb->Interval = 0.8f;
+        bulb->InitialDelay = index % 2 == 0 ? 0.0f : bulb->Interval;
+    }
+}
+
+void AddSeasonalDecoration(Node root) {
+    const auto season = AddGroup(root, "Season").Add<ThemeEnabler>();
+    const Node winter = AddGroup(season, "Winter");
+    AddChristmasLights(winter);
+    AddIcon(winter, "santa-hat", 170).At(Anchor::Bottom, 300, PlayY + 130).Turned(-22);
+    season->NewYearTransform = winter;
+
+    const Node halloween = AddGroup(season, "Halloween");
+    AddIcon(halloween, "pumpkin", 170).At(Anchor::Bottom, -350, PlayY - 50).Turned(10);
+    AddIcon(halloween, "pumpkin", 130).At(Anchor::Bottom, 345, PlayY - 66).Turned(-12);
+    season->HalloweenTransform = halloween;
+}
+
+void AddOffers(Node root, MainMenuPanel& panel) {
+    // Both are rows of square buttons under the level bar; a promotion takes the left side of the second.
+    const auto addRow = [&](const char* name, Alignment alignment) {
+        const auto row = AddFixedRow(root, name, 50).AlongTop(MenuButtonSize.y, 400, Theme::Margin + 6);
+        row->ChildAlignment = alignment;
+        return row;
+    };
+    panel.DefaultOffersLayout = addRow("Offers", Alignment::MiddleLeft);
+    panel.CrossPromoOffersLayout = addRow("OffersBesidePromotion", Alignment::MiddleRight);
+    // TODO: the special offers' buttons and the no-ads button, in both rows
+    // TODO: the cross promotion's element, on root: 300 by 300 at (Anchor::TopLeft, 190, -510)
+}
+
+void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
+    root.Add<NotificationElementsAnimationController>(); // TODO: put every badge into its NotificationElements
+    panel.Layouts = root.Add<LayoutBehaviour>();
+
+    panel.Currency = AddCoinCounter(root);
+    panel.EnergyContainer = AddGroup(root, "Energy").Size(280, 84).At(Anchor::TopRight, -560, Theme::TopBarY);
+    // TODO: the energy bar, in panel.EnergyContainer
+    panel.LevelBar = AddLevelBar(root, "LevelBar").At(Anchor::Top, 0, LevelBarY);
+    panel.LootBoxImage = &panel.LevelBar->RewardIcon->Owner();
+    AddOffers(root, panel);
+
+    PutAtSide(AddFeatureButton(root, panel, Customize, false), Anchor::Right, 0); // TODO: its badge
+    // TODO: the button "Shop" with its badge: PutAtSide(..., Anchor::Left, 0)
+    AddFeatureLayout(root, panel, MainMenuPanel::ClassicLayout, hasUpgradeButton);
+    AddFeatureLayout(root, panel, MainMenuPanel::AlternativeLayout, hasUpgradeButton);
+
+    OnClick(AddPlayButton(root).At(Anchor::Bottom, 0, PlayY), panel, &MainMenuPanel::OnPlayButtonClicked);
+    AddSeasonalDecoration(root);
+    AddSettingsDrawer(root);
+}
+
+} // namespace
+
+MainMenuPanel& BuildMainMenuPanel(Node root) {
+    MainMenuPanel& panel = *root.Add<MainMenuPanel>();
+    LayOutMenu(root, panel, true);
+    AddNameField(root).At(Anchor::Bottom, 0, PlayY + 210);
+    return panel;
+}
+
+NewUSMainMenuPanel& BuildNewUSMainMenuPanel(Node root) {
+    NewUSMainMenuPanel& panel = *root.Add<NewUSMainMenuPanel>();
+    LayOutMenu(root, panel, false);
+    AddNameField(root).At(Anchor::Top, 0, LevelBarY - 110);
+    // TODO: the three upgrade rows, as cards side by side, with their controller and tutorial
+    AddGroup(root, "UpgradeRows").Size(680, 260).At(Anchor::Bottom, 0, PlayY + 270);
+    return panel;
+}
+
+} // namespace Game

@@ -1,0 +1,31 @@
+#include "content/ui/widgets/VideoButton.h"
+
+namespace Game {
+using namespace Engine;
+
+Built<RewardedButtonWithFillElement> AddCountdownVideoButton(Node parent, std::string name, ButtonStyle style,
+                                                             std::string source, float seconds) {
+    style.Color = Theme::Orange;
+    style.Icon = "video";
+    const auto button = AddButton(parent, std::move(name), style).Add<RewardedButtonWithFillElement>();
+    // TODO: have the ButtonElement's CustomAction call OnClicked; give it "Disabled" to blacken, and a no-wifi icon
+    button->RewardedVideoSource = std::move(source);
+    button->CountdownEnabled = seconds > 0;
+    button->DefaultValue = seconds;
+
+    const auto icon = button.Find<Image>("Icon");
+    const float ringSize = icon.Area().Width() * 1.3f;
+    const auto ring = AddPicture(icon, "Countdown", Theme::Icon("ring"), Vec2(ringSize));
+    ring->Fill = FillMode::Clockwise;
+    button->CountDownFillImage = ring;
+    if (!button->CountdownEnabled) {
+        ring.Hidden();
+        return button;
+    }
+    icon->SetEnabled(false);
+    AddPicture(icon, "Video", icon->Picture(), Vec2(ringSize * 0.52f));
+    button.Find<LayoutGroup>("Content")->Spacing += ringSize * 0.1f;
+    return button;
+}
+
+} // namespace Game

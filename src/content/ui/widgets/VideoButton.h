@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/ui/theme/Buttons.h"
+#include "services/ads/RewardedButtonWithFillElement.h"
+
+namespace Game {
+
+/// An orange button with the video icon, whatever the style says of those. With `seconds` its offer runs out, which a
+/// ring around the icon shows.
+Built<RewardedButtonWithFillElement> AddCountdownVideoButton(Node parent, std::string name, ButtonStyle style,
+                                                             std::string source, float seconds = 0);
+
+} // namespace Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/elements/OrvNumber.h"
+
+#include <optional>
+
+namespace Game {
+
+/// The amount of a reward, which counts up when it is multiplied.
+class RewardIncrementBehaviour : public Engine::Component {
+public:
+    Engine::Ref<Engine::Label> IncrementedRewardText;
+
+    /// Only writes the text.
+    void SetEarnedCoin(float amount);
+    void UpdateCurrency(float from, float to);
+
+    /// Null until the component has been created or given an amount.
+    Orvanta::OrvNumber* GetOrvNumber() { return _currencyOrvNumber ? &*_currencyOrvNumber : nullptr; }
+
+    void OnCreate() override { EnsureNumber(); }
+    void OnUpdate() override { _currencyOrvNumber->Update(); }
+
+private:
+    void EnsureNumber();
+
+    std::optional<Orvanta::OrvNumber> _currencyOrvNumber;
+};
+
+} // namespace Game
