@@ -1,8 +1,9 @@
 #include "content/GameScene.h"
 
-#include "content/cameras/SceneCameras.h"
+#include "content/GameSystems.h"
+#include "content/MatchStage.h"
+#include "content/ui/UiRoot.h"
 #include "engine/scene/Scene.h"
-#include "match/GameBaseController.h"
 
 namespace Game::GameScene {
 
@@ -10,9 +11,9 @@ using namespace Engine;
 
 void Build() {
     Scene::Build("Game", nullptr, [](SceneObject& root) {
-        root.AddChild("GameController").Add<Orvanta::GameBaseController>();
-        SceneCameras::AddCameras(root);
-        SceneCameras::AddSun(root);
+        MatchStage::AddTo(root);
+        UiRoot::Build(root);
+        GameSystems::AddTo(root);
     });
 }
 

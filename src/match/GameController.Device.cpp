@@ -1,5 +1,7 @@
 #include "match/GameController.h"
 
+#include "backend/OrvGm.h"
+#include "backend/tuning/OrvGmLiveTune.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
@@ -18,8 +20,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int BestQualitySetting = 10;
-
 /// A run of quality settings, over which the resolution climbs through its range.
 struct QualityBand {
     GameConfig::QualityLevel Level;
@@ -32,7 +32,8 @@ QualityBand BandOf(int qualitySetting) {
     const GameConfig& config = GameConfig::Instance();
     const auto [high, medium, low] = config.QualityLevelThresholds;
     if (qualitySetting >= high)
-        return {GameConfig::QualityLevel::High, high, BestQualitySetting, config.HighQualityResolutionRange};
+        return {GameConfig::QualityLevel::High, high, Orvanta::OrvGmLiveTune::MaxQuality,
+                config.HighQualityResolutionRange};
     if (qualitySetting >= medium)
         return {GameConfig::QualityLevel::Medium, medium, high, config.MediumQualityResolutionRange};
     return {GameConfig::QualityLevel::Low, low, medium, config.LowQualityResolutionRange};
@@ -74,7 +75,9 @@ void GameController::SetQualityLevel(GameConfig::QualityLevel level) {
 }
 
 void GameController::SetResolutionByPercentage(float percentage) {
-    Screen::SetRenderScale(percentage);
+    const Orvanta::OrvGmLiveTune& liveTune = Orvanta::OrvGm::LiveTune();
+    Screen::SetResolution({Math::RoundToInt(static_cast<float>(liveTune.InitialWidth()) * percentage),
+                           Math::RoundToInt(static_cast<float>(liveTune.InitialHeight()) * percentage)});
 }
 
 Nationality GameController::CurrentLocalization() {

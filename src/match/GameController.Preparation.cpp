@@ -4,7 +4,9 @@
 #include "match/MatchController.h"
 #include "match/SceneController.h"
 #include "match/difficulty/DifficultyController.h"
+#include "match/presentation/MatchLineupAnimationBehaviour.h"
 #include "match/teams/TeamDataFactory.h"
+#include "screens/panels/GameOverPanel.h"
 #include "screens/params/InGamePanelParams.h"
 #include "ui/navigation/Nav.h"
 
@@ -60,7 +62,7 @@ void GameController::OnEnergyPopupClosed(bool watched) {
 void GameController::ShowLineup() {
     _lineup = _matchLineupMethod();
     _isPreparingMatch = true;
-    // TODO: MatchLineupAnimationBehaviour::VersusAnimCompleted.Subscribe(this, &GameController::OnVersusAnimCompleted)
+    MatchLineupAnimationBehaviour::VersusAnimCompleted.Subscribe(this, &GameController::OnVersusAnimCompleted);
     Nav::Panel()->ChangePanel(InGamePanelParams(_lineup.first, _lineup.second));
 }
 
@@ -90,12 +92,11 @@ GameController::TeamSource GameController::TeamDataFetchActionFallback() {
 }
 
 void GameController::OnVersusAnimCompleted(const TeamData& home, const TeamData& away) {
-    // TODO: MatchLineupAnimationBehaviour::VersusAnimCompleted.Unsubscribe(this,
-    // &GameController::OnVersusAnimCompleted)
+    MatchLineupAnimationBehaviour::VersusAnimCompleted.Unsubscribe(this, &GameController::OnVersusAnimCompleted);
     _isPreparingMatch = false;
     SceneController::Instance()->ClearField();
     InitializeMatch(home, away);
-    // TODO: MatchLineupAnimationBehaviour::CountdownFinished.Subscribe(this, &GameController::OnCountdownFinished)
+    MatchLineupAnimationBehaviour::CountdownFinished.Subscribe(this, &GameController::OnCountdownFinished);
     SceneController::Instance()->MatchController()->PrepareMatch();
 }
 
@@ -104,13 +105,13 @@ void GameController::InitializeMatch(const TeamData& home, const TeamData& away)
     SceneController::Instance()->PrepareForMatch(home, away, GameConfig::Instance().TeamSize);
     MatchController::MatchStarted.Subscribe(this, &GameController::OnMatchStarted);
     _log.Error("Register OnContinueButton", "InitializeMatch");
-    // TODO: GameOverPanel::HomeButtonClicked.Subscribe(this, &GameController::OnHomeButtonClicked)
-    // TODO: GameOverPanel::ContinueButtonClicked.Subscribe(this, &GameController::OnContinueButtonClicked)
-    // TODO: GameOverPanel::RematchOptionsExpired.Subscribe(this, &GameController::OnRematchOptionsExpired)
+    GameOverPanel::HomeButtonClicked.Subscribe(this, &GameController::OnHomeButtonClicked);
+    GameOverPanel::ContinueButtonClicked.Subscribe(this, &GameController::OnContinueButtonClicked);
+    GameOverPanel::RematchOptionsExpired.Subscribe(this, &GameController::OnRematchOptionsExpired);
 }
 
 void GameController::OnCountdownFinished() {
-    // TODO: MatchLineupAnimationBehaviour::CountdownFinished.Unsubscribe(this, &GameController::OnCountdownFinished)
+    MatchLineupAnimationBehaviour::CountdownFinished.Unsubscribe(this, &GameController::OnCountdownFinished);
     SceneController::Instance()->MatchController()->StartMatch();
 }
 

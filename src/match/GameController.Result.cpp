@@ -8,6 +8,7 @@
 #include "match/cameras/CameraController.h"
 #include "match/flow/LevelProgress.h"
 #include "match/flow/SpecialOffers.h"
+#include "screens/panels/GameOverPanel.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
 
@@ -24,11 +25,11 @@ void GameController::OnMatchEnded(const MatchStatistics& statistics) {
         // The streak now hangs on the result screen: only a rematch, paid for with a video, saves it.
         const bool isRematchOffered = PlayerData::Instance().WinCountAtCurrentLevel() > 0;
         if (isRematchOffered) {
-            // TODO: GameOverPanel::RematchOptionsExpired.Subscribe(this, &GameController::OnRematchOptionsExpired)
+            GameOverPanel::RematchOptionsExpired.Subscribe(this, &GameController::OnRematchOptionsExpired);
             // TODO: OrvAd::AdFinished.Subscribe(this, &GameController::RewardedVideoWatchedForStreak)
         }
-        // TODO: GameOverPanel::ContinueButtonClicked.Subscribe(this, &GameController::ResetStreakOnContinue)
-        // TODO: GameOverPanel::HomeButtonClicked.Subscribe(this, &GameController::ResetStreakOnHome)
+        GameOverPanel::ContinueButtonClicked.Subscribe(this, &GameController::ResetStreakOnContinue);
+        GameOverPanel::HomeButtonClicked.Subscribe(this, &GameController::ResetStreakOnHome);
         LevelProgress::RecordLoss();
     }
     MatchFinished.Raise(statistics);
@@ -48,7 +49,7 @@ void GameController::ResetStreakOnContinue(bool /*rematch*/) {
 }
 
 void GameController::OnRematchOptionsExpired() {
-    // TODO: GameOverPanel::RematchOptionsExpired.Unsubscribe(this, &GameController::OnRematchOptionsExpired)
+    GameOverPanel::RematchOptionsExpired.Unsubscribe(this, &GameController::OnRematchOptionsExpired);
     CancelStreakReset();
     ResetWinStreak();
 }
@@ -56,13 +57,13 @@ void GameController::OnRematchOptionsExpired() {
 // Whatever came of the video. If it was not watched, the offer's end still finds the match's own subscription.
 void GameController::RewardedVideoWatchedForStreak() {
     // TODO: OrvAd::AdFinished: take its (format, key, result), and return unless the format is RewardedVideo
-    // TODO: GameOverPanel::RematchOptionsExpired.Unsubscribe(this, &GameController::OnRematchOptionsExpired)
+    GameOverPanel::RematchOptionsExpired.Unsubscribe(this, &GameController::OnRematchOptionsExpired);
     CancelStreakReset();
 }
 
 void GameController::CancelStreakReset() {
-    // TODO: GameOverPanel::ContinueButtonClicked.Unsubscribe(this, &GameController::ResetStreakOnContinue)
-    // TODO: GameOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::ResetStreakOnHome)
+    GameOverPanel::ContinueButtonClicked.Unsubscribe(this, &GameController::ResetStreakOnContinue);
+    GameOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::ResetStreakOnHome);
     // TODO: OrvAd::AdFinished.Unsubscribe(this, &GameController::RewardedVideoWatchedForStreak)
 }
 
@@ -123,8 +124,8 @@ void GameController::OnShopButtonClicked(CustomizationTypes /*type*/) {
 }
 
 void GameController::StopListeningToResult() {
-    // TODO: GameOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::OnHomeButtonClicked)
-    // TODO: GameOverPanel::ContinueButtonClicked.Unsubscribe(this, &GameController::OnContinueButtonClicked)
+    GameOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::OnHomeButtonClicked);
+    GameOverPanel::ContinueButtonClicked.Unsubscribe(this, &GameController::OnContinueButtonClicked);
 }
 
 void GameController::FireAdRecoveryEvent() {

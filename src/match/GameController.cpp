@@ -13,6 +13,8 @@
 #include "progression/customization/SetController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "progression/upgrades/UpgradeController.h"
+#include "screens/panels/GameOverPanel.h"
+#include "screens/panels/MainMenuPanel.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
 
@@ -74,7 +76,7 @@ void GameController::OnStart() {
     GameBaseController::OnStart();
     Nav::Panel()->Open("LoadingPanel");
     // TODO: UnlockPopup::ShopClicked.Subscribe(this, &GameController::OnShopButtonClicked)
-    // TODO: GameOverPanel::CoinRushButtonClicked.Subscribe(this, &GameController::PrepareCoinRush)
+    GameOverPanel::CoinRushButtonClicked.Subscribe(this, &GameController::PrepareCoinRush);
 }
 
 // The order matters: each system may rely on those before it.
@@ -103,7 +105,7 @@ void GameController::OnInitialize() {
     // TODO: AdController::Instance()->StartAd(AdFormat::Banner, "")
     // TODO: EnergyController::Instance().Initialize() if config.EnableEnergy
     OrvGm::DoAfterInitialized([self = Ref(this)] { self->InitializeLeague(); });
-    // TODO: MainMenuPanel::PlayButtonClicked.Subscribe(this, &GameController::OnPlayButtonClicked)
+    MainMenuPanel::PlayButtonClicked.Subscribe(this, &GameController::OnPlayButtonClicked);
 
     if (config.HalloweenThemeActive)
         GiveSeasonalStadium(HalloweenStadiumId);

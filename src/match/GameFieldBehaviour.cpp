@@ -17,6 +17,7 @@
 #include "match/MatchController.h"
 #include "match/teams/PlayerFactory.h"
 #include "progression/customization/CustomizationController.h"
+#include "screens/panels/GameOverPanel.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -50,7 +51,13 @@ void GameFieldBehaviour::Initialize(int teamSize) {
 }
 
 void GameFieldBehaviour::OnStart() {
-    // TODO: GameOverPanel::ContinueButtonClicked -> try { InitializeBall(); } catch: Log::Error("CRASH!!!!!! " + what)
+    GameOverPanel::ContinueButtonClicked.Subscribe(this, [this](bool /*rematch*/) {
+        try {
+            InitializeBall();
+        } catch (const std::exception& exception) {
+            Log::Exception(std::string("CRASH!!!!!! ") + exception.what());
+        }
+    });
     MatchController::MatchStarted.Subscribe(this, [this] {
         ResetFieldScale();
         CreateBackWalls();

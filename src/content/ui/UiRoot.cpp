@@ -1,8 +1,10 @@
 #include "content/ui/UiRoot.h"
 
+#include "characters/input/DragHandler.h"
 #include "content/ui/Languages.h"
 #include "content/ui/ViewRegistry.h"
 #include "content/ui/theme/Widgets.h"
+#include "engine/render/Camera.h"
 #include "match/GameController.h"
 #include "ui/navigation/ScreenBlockController.h"
 
@@ -11,6 +13,11 @@ using namespace Engine;
 using namespace Orvanta;
 
 namespace {
+
+void AddTouchSurface(SceneObject& ui, Camera* camera) {
+    const auto surface = AddCover(AddCanvas(ui, "TouchSurface", Theme::Order::TouchSurface), "Joystick");
+    surface.Add<DragHandler>()->MainCamera = camera;
+}
 
 PanelManager& AddPanels(SceneObject& ui) {
     const auto manager = AddCanvas(ui, "Panels", Theme::Order::Panels).Add<PanelManager>();
@@ -58,6 +65,7 @@ void AddBackKey(SceneObject& ui) {
 
 void Build(SceneObject& parent) {
     SceneObject& ui = parent.AddChild("Ui");
+    AddTouchSurface(ui, parent.GetInChildren<Camera>());
     ViewRegistry views{AddPanels(ui), AddPopups(ui), AddOverlays(ui)};
     RegisterViews(views);
     AddScreenBlock(ui);

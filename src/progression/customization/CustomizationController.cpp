@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "framework/CollectionUtility.h"
 #include "progression/shop/PremiumShopController.h"
+#include "screens/elements/LevelBarElement.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -33,7 +34,7 @@ void CustomizationController::Initialize() {
         panels->Closed.Subscribe(this, &CustomizationController::OnPanelClosed);
     if (!GameConfig::Instance().LootboxesEnabled()) {
         UnlockAllByLevel(false);
-        // TODO: LevelBarElement::LevelUp.Subscribe(this, &CustomizationController::AnnounceLevelUp)
+        LevelBarElement::LevelUp.Subscribe(this, &CustomizationController::AnnounceLevelUp);
         PlayerData::Stats()["Level"].Changed.Subscribe(this, &CustomizationController::CheckContentUnlockedByLevel);
     }
     // TODO: CustomizationPackDisplayerElement::PreviewPack.Subscribe(this, &CustomizationController::OnPreviewPack)

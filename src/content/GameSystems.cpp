@@ -1,0 +1,36 @@
+#include "content/GameSystems.h"
+
+#include "content/characters/CharacterTemplates.h"
+#include "content/items/Catalogue.h"
+#include "engine/core/Assets.h"
+#include "match/GameController.h"
+#include "match/teams/NameController.h"
+#include "progression/customization/CustomizationController.h"
+#include "progression/shop/PremiumShopController.h"
+
+namespace Game::GameSystems {
+
+using namespace Engine;
+
+namespace {
+
+void Stock(CustomizationController& controller, Catalogue catalogue) {
+    controller.HatCollection = std::move(catalogue.Hats);
+    controller.UniformCollection = std::move(catalogue.Uniforms);
+    controller.BallCollection = std::move(catalogue.Balls);
+    controller.FieldCollection = std::move(catalogue.Stadiums);
+    controller.EnvironmentCollection = std::move(catalogue.Environments);
+    controller.BodyCollection = std::move(catalogue.Bodies);
+}
+
+} // namespace
+
+void AddTo(SceneObject& scene) {
+    SceneObject& systems = scene.AddChild("Systems");
+    Stock(systems.Add<CustomizationController>(), Catalogue::Load(CharacterTemplates::Body()));
+    systems.Add<PremiumShopController>(); // TODO: its VipItemGroups
+    systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
+    scene.AddChild("GameController").Add<GameController>();
+}
+
+} // namespace Game::GameSystems
