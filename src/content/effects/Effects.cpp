@@ -177,7 +177,7 @@ ParticleSystem& AddConfetti(SceneObject& parent) {
                                     .Tints = PartyColors(),
                                     .FadeShare = 0.2f});
     confetti.Owner().SetLocalScale(Vec3(LayoutUnits));
-    confetti.Owner().Add<AnchoredRect>();
+    confetti.Owner().Add<AnchoredRect>().SetSize(Vec2(12.0f));
     confetti.Owner().Add<ParticleGraphic>(Shapes().Scrap->Image);
     return confetti;
 }

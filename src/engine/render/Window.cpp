@@ -27,16 +27,11 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // Left to itself, SDL falls back on a driver that shows nothing, and Wayland complains aloud where it cannot
+        // run. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("there is no display to open the window on");
-
-        // Left to itself, SDL falls back on a driver that shows nothing.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("there is no display to open the window on");
-        }
     }
 
     VideoSystem(const VideoSystem&) = delete;

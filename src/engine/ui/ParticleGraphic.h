@@ -9,7 +9,8 @@ namespace Engine {
 class Texture;
 
 /// Shows the `ParticleSystem` on its object inside a view. The object's scale says how many layout units one of the
-/// system's units is. Leave the system without a material, or it shows in the 3D picture too.
+/// system's units is, and its rectangle must cover the particles' flight, as nothing is drawn while that is out of
+/// sight. Leave the system without a material, or it shows in the 3D picture too.
 class ParticleGraphic : public Graphic {
 public:
     explicit ParticleGraphic(std::shared_ptr<Texture> picture) : _picture(std::move(picture)) {}
