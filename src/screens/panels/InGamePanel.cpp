@@ -14,6 +14,8 @@
 #include "match/MatchController.h"
 #include "match/SceneController.h"
 #include "match/cameras/CameraController.h"
+#include "match/presentation/GameStartAnimationBehaviour.h"
+#include "match/presentation/GoalAnimBehaviour.h"
 #include "screens/elements/SingleScoreContainerBehaviour.h"
 #include "screens/params/InGamePanelParams.h"
 #include "ui/navigation/Nav.h"
@@ -50,8 +52,8 @@ void InGamePanel::Open(const PanelParams& parameters) {
     });
     _mainRect = &Owner().Parent()->Parent()->Require<AnchoredRect>();
 
-    // TODO: StartAnimation->Owner().SetActive(true)
-    // TODO: StartAnimation->SetTeamInfos(match.HomeTeamData, match.AwayTeamData)
+    StartAnimation->Owner().SetActive(true);
+    StartAnimation->SetTeamInfos(match.HomeTeamData, match.AwayTeamData);
 
     BallIndicator->Owner().SetActive(false);
     BallIndicatorBackground->SetTint(BallIndicatorDefaultColor);
@@ -68,7 +70,7 @@ void InGamePanel::Close() {
     CancelGoalBanner();
     _gameCam = nullptr;
     _ball = nullptr;
-    // TODO: GoalText->Owner().SetActive(false)
+    GoalText->Owner().SetActive(false);
     TimesUpContainer->SetActive(false);
     OnClosed();
 }
@@ -90,13 +92,13 @@ void InGamePanel::OnMatchStarted() {
 
 void InGamePanel::OnKickOffDone() {
     _ball = SceneController::Instance()->CurrentGameField()->Ball();
-    // TODO: GoalText->KickOffReset()
+    GoalText->KickOffReset();
 }
 
 void InGamePanel::OnGoalScored() {
     CancelGoalBanner();
     const auto showBanner = [this] {
-        // TODO: GoalText->Owner().SetActive(true)
+        GoalText->Owner().SetActive(true);
         BallIndicator->Owner().SetActive(false);
     };
     CoroutineController::DoAfterGivenTime(GameConfig::Instance().GoalConfettiDelay, WhileAlive(this, showBanner),

@@ -1,6 +1,9 @@
 #include "content/ui/views/InGamePanelLayout.h"
 
 #include "content/ui/theme/Widgets.h"
+#include "content/ui/widgets/ControlsTutorial.h"
+#include "content/ui/widgets/MatchBanners.h"
+#include "content/ui/widgets/VersusScreen.h"
 #include "engine/core/Time.h"
 #include "screens/elements/DragToMoveElement.h"
 #include "screens/elements/SingleScoreContainerBehaviour.h"
@@ -60,9 +63,10 @@ InGamePanel& BuildInGamePanel(Node root) {
     panel.MinePresetText = AddLabel(root, "MinePreset", Theme::SmallText).At(Anchor::Bottom, 0, 90).Hidden();
     panel.TheirPresetText = AddLabel(root, "TheirPreset", Theme::SmallText).At(Anchor::Bottom, 0, 40).Hidden();
 
-    // TODO: panel.GoalText = the goal banner, hidden; and the hints of TutorialBehaviour
-    panel.TimesUpContainer = AddGroup(root, "TimesUp").Hidden(); // TODO: the time-up banner
-    // TODO: panel.StartAnimation = the versus screen, last, so that it covers the rest
+    panel.GoalText = AddGoalBanner(root);
+    panel.TimesUpContainer = AddTimeUpBanner(root);
+    panel.StartAnimation = AddVersusScreen(root);
+    panel.StartAnimation->Tutorial = AddControlsTutorial(root);
     return panel;
 }
 
