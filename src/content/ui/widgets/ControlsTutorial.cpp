@@ -87,7 +87,7 @@ Built<Label> AddHint(Node parent, std::string name) {
 
 Built<TutorialBehaviour> AddControlsTutorial(Node parent) {
     const auto tutorial = AddGroup(parent, "Tutorial").Add<TutorialBehaviour>();
-    tutorial->CenterHintText = AddHint(tutorial, "CenterHint").At(0, 110);
+    tutorial->CenterHintText = AddHint(tutorial, "CenterHint").At(0, -260);
     tutorial->TopHintText = AddHint(tutorial, "TopHint").At(Anchor::Top, 0, -380);
     tutorial->BottomTutorial = AddDemonstration(tutorial, *tutorial);
     return tutorial;

@@ -70,6 +70,14 @@ TeamInfoContainerElement& AddTeamCard(Node screen, GameStartOpponentSearchAnimat
     return team;
 }
 
+/// Keeps the pictures below its object out of sight while none of the labels there shows.
+class ShownWithItsLabels : public Component {
+    void OnLateUpdate() override {
+        for (Image* picture : Owner().GetAllInChildren<Image>())
+            picture->SetEnabled(Owner().GetInChildren<Label>() != nullptr);
+    }
+};
+
 /// A slanted band across the middle that pops in and out; hidden at first.
 Built<ElementBehaviour> AddNotice(Node parent, std::string name, Color color) {
     const auto element = AddGroup(parent, std::move(name)).Add<ElementBehaviour>();
@@ -140,6 +148,9 @@ Built<GameStartAnimationBehaviour> AddVersusScreen(Node parent) {
     SceneObject& disc = *versus.VersusText->Owner().Parent();
     versus.CountDownText = AddLabel(disc, "Countdown", 190).Size(230, 230);
     AddSearch(middle, versus);
+    // The disc waits until the search is over, and then shows only with something on it.
+    versus.CloseAnimationBegin.Subscribe([&disc] { disc.SetActive(false); });
+    disc.Add<ShownWithItsLabels>();
 
     // TODO: the daily quests under the cards
     versus.QuestView = AddGroup(screen, "Quests").AlongBottom(340, 30, Theme::Margin);
