@@ -94,8 +94,8 @@ void Application::InstallServices(const Options& options) {
 std::string Application::ChooseBackend(const Options& options) {
     std::string url = options.Backend.empty() ? Orvanta::Deployment::Setting("reportingServerUrl") : options.Backend;
     if (url.empty()) {
-        _localBackend = std::make_unique<LocalBackend>(
-            LocalBackend::Settings{_profile.Folder(), options.RemoteSettings, CountryOfDevice(), DateTime::UtcNow()});
+        _localBackend = std::make_unique<LocalBackend>(LocalBackend::Settings{
+            _profile.Folder(), options.RemoteSettings, CountryOfDevice(), DateTime::UtcNow(), options.Seed});
         return _localBackend->Url();
     }
     if (!Url::IsPrivate(url))

@@ -6,6 +6,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Text.h"
 #include "engine/text/Culture.h"
+#include "leagues/OrvLeaderboardController.h"
 #include "progression/upgrades/UpgradeController.h"
 
 namespace Game {
@@ -53,8 +54,9 @@ std::optional<Orvanta::PlayerProfile> PlayerData::PlayerProfile() const {
 }
 
 std::string PlayerData::RankedRegion() const {
-    // TODO: LeaderboardController::GetLeaderboardByMode(Regional): its Data.Region when that board exists
-    return PlayerRegion();
+    const auto controller = Orvanta::OrvLeaderboardController::TryInstance();
+    const auto board = controller ? controller->GetLeaderboardByMode(Orvanta::LeaderboardModes::Regional) : nullptr;
+    return board ? board->Data.Region : PlayerRegion();
 }
 
 void PlayerData::SetCurrencyAmount(float value) {

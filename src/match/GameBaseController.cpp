@@ -1,6 +1,7 @@
 #include "match/GameBaseController.h"
 
 #include "backend/OrvGm.h"
+#include "backend/progress/PlayerProgressController.h"
 #include "backend/tuning/OrvGmLiveTune.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
@@ -65,6 +66,7 @@ void GameBaseController::OnCreate() {
 }
 
 void GameBaseController::OnStart() {
+    Game::PlayerProgressController::Instance().Initialize();
     InternetConnectionController::DoAfterConnectionAvailable(OnConnectionAvailable);
     OrvGm::RemoteSettings().DoAfterInitialized(MarkInitialized);
     DoAfterInitialized(WhileAlive(this, [this] { OnInitialized(); }));

@@ -1,6 +1,7 @@
 #include "match/GameController.h"
 
 #include "backend/OrvGm.h"
+#include "backend/promotion/OrvGmCrossPromotion.h"
 #include "data/PlayerData.h"
 #include "data/migrations/LevelUnlocksMigration.h"
 #include "data/migrations/NewUpgradeSystemMigration.h"
@@ -62,7 +63,8 @@ bool GameController::BoidsEnabled() {
 
 void GameController::OnCreate() {
     GameBaseController::OnCreate();
-    // TODO: OrvGm::CrossPromotion().CrossPromoteAfter(Level >= MenuButtonsDisplayLevel)
+    Orvanta::OrvGm::CrossPromotion().CrossPromoteAfter(
+        [] { return PlayerData::Instance().Level() >= GameConfig::Instance().MenuButtonsDisplayLevel; });
     // TODO: create the RewardedUpgradeController
     // TODO: GamePushNotificationController::Initialize()
     Localization::Applied.Subscribe(this, &GameController::OnLocalizeEvent);

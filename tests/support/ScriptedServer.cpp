@@ -135,6 +135,7 @@ ScriptedServer::ScriptedServer(Security security) : _implementation(std::make_un
     self.Server = isPlain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
     const auto answer = [&self](const auto& request, auto& response) { self.Answer(request, response); };
     self.Server->Get(".*", answer).Post(".*", answer);
+    self.Server->set_socket_options([](int) {}); // Never share a port with another test.
     const int port = self.Server->bind_to_any_port(Host);
     self.Url = std::string(isPlain ? "http://" : "https://") + Host + ":" + std::to_string(port);
     self.Thread = std::thread([&self] { self.Server->listen_after_bind(); });

@@ -5,6 +5,7 @@ namespace Playtest {
 CommandTable AllCommands() {
     CommandTable commands;
     AddDeviceCommands(commands);
+    AddInspectionCommands(commands);
     AddUiCommands(commands);
     AddScreenshotCommand(commands);
     return commands;

@@ -10,6 +10,9 @@ CommandTable AllCommands();
 /// Time, the device and the stand-ins.
 void AddDeviceCommands(CommandTable& commands);
 
+/// Looks at what has no view of its own: start-up, remote settings, leaderboards.
+void AddInspectionCommands(CommandTable& commands);
+
 /// The views and widgets, the finger and the keyboard.
 void AddUiCommands(CommandTable& commands);
 

@@ -9,6 +9,9 @@
 
 namespace StandIns {
 
+/// Each profile has a local backend of its own, so there is only ever one real player.
+inline constexpr std::int64_t LocalPlayerId = 1;
+
 /// What a client asked of the local backend.
 struct BackendRequest {
     std::map<std::string, std::string> Fields; ///< Of the form and the query.

@@ -6,9 +6,6 @@ using namespace Engine;
 
 namespace {
 
-/// Each profile has a backend of its own, so there is only ever one player.
-constexpr std::int64_t PlayerId = 1;
-
 Json GameSettings() {
     return Json::Object({{"trackProgress", true},
                          {"pushEnabled", true},
@@ -25,11 +22,16 @@ BackendReply Acknowledge(const BackendRequest& /*request*/) {
 
 } // namespace
 
+// The game stores addresses that point here, such as a promotion's, so the server keeps its port when it can.
 LocalBackend::LocalBackend(const Settings& settings)
     : _remoteSettings(settings.RemoteSettings.ToText()), _countryCode(settings.CountryCode),
-      _server(MakeEndpoints(), settings.Now) {}
+      _leagues(settings.ProfileFolder, settings.Seed), _addressFile(settings.ProfileFolder / "backend-address.json"),
+      _server(MakeEndpoints(), settings.Now, _addressFile.Load()["port"].AsInt().value_or(0)) {
+    _addressFile.Save(Json::Object({{"port", _server.Port()}}));
+}
 
 Endpoints LocalBackend::MakeEndpoints() {
+    // TODO: the promotion: "crossPromotion" in the handshake, /crossPromotion/getPromotion, its video and impression
     return {
         {"/tracker/initialize", std::bind_front(&LocalBackend::Initialize, this)},
         {"/tracker/updateSession", Acknowledge},
@@ -38,15 +40,24 @@ Endpoints LocalBackend::MakeEndpoints() {
         {"/tracker/updatePlayerAppsFlyerAttributes", Acknowledge},
         {"/tracker/updatePlayerPushAttributes", Acknowledge},
         {"/tracker/updatePlayerAdvertiserId", Acknowledge},
+        {"/crossPromotion/click", Acknowledge},
+        {"/leaderboard/refreshLeaderboardData", std::bind_front(&Leagues::Refresh, &_leagues)},
+        {"/leaderboard/getRankingList", std::bind_front(&Leagues::GetRankingList, &_leagues)},
+        {"/leaderboard/increaseScore", std::bind_front(&Leagues::IncreaseScore, &_leagues)},
     };
 }
 
 BackendReply LocalBackend::Initialize(const BackendRequest& request) {
-    return BackendReply::Success(Json::Object({{"playerId", PlayerId},
-                                               {"gameSettings", GameSettings().ToText()},
-                                               {"serverTime", UnixMilliseconds(request.Now)},
-                                               {"countryCode", _countryCode},
-                                               {"settings", _remoteSettings}}));
+    Json members = Json::Object({{"playerId", LocalPlayerId},
+                                 {"gameSettings", GameSettings().ToText()},
+                                 {"serverTime", UnixMilliseconds(request.Now)},
+                                 {"countryCode", _countryCode},
+                                 {"settings", _remoteSettings}});
+    if (!request.Fields.contains("notReadyForLb")) {
+        for (const auto& [name, value] : _leagues.Visit(request, _countryCode).Members())
+            members.Set(name, value);
+    }
+    return BackendReply::Success(members);
 }
 
 } // namespace StandIns

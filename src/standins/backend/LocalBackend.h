@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standins/backend/Leagues.h"
 #include "standins/backend/LoopbackServer.h"
 
 #include <filesystem>
@@ -14,6 +15,7 @@ public:
         Engine::Json RemoteSettings; ///< The object that the handshake serves.
         std::string CountryCode;     ///< Where the player is taken to be.
         Engine::DateTime Now;
+        std::uint64_t Seed = 0;
     };
 
     explicit LocalBackend(const Settings& settings);
@@ -29,6 +31,8 @@ private:
 
     std::string _remoteSettings;
     std::string _countryCode;
+    Leagues _leagues;
+    StateFile _addressFile;
     LoopbackServer _server; ///< Last, so that it stops before what it serves from ends.
 };
 

@@ -12,7 +12,7 @@ constexpr int StatusNotFound = 404;
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Endpoints endpoints, Engine::DateTime now)
+LoopbackServer::LoopbackServer(Endpoints endpoints, Engine::DateTime now, int preferredPort)
     : _endpoints(std::move(endpoints)), _nowTicks(now.Ticks), _server(std::make_unique<httplib::Server>()) {
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         const auto endpoint = _endpoints.find(request.path);
@@ -32,10 +32,17 @@ LoopbackServer::LoopbackServer(Endpoints endpoints, Engine::DateTime now)
     // One worker answers in the order of asking, which keeps a run repeatable and the endpoints free of locks.
     _server->new_task_queue = [] { return new httplib::ThreadPool(1); };
 
-    const int port = _server->bind_to_any_port(Host);
-    if (port < 0)
+    // The library's own options would let two games share a port, and with it their requests.
+    _server->set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    const bool gotPreferred =
+        preferredPort > 0 && std::in_range<std::uint16_t>(preferredPort) && _server->bind_to_port(Host, preferredPort);
+    _port = gotPreferred ? preferredPort : _server->bind_to_any_port(Host);
+    if (_port < 0)
         throw std::runtime_error("the local backend cannot listen on loopback");
-    _url = fmt::format("http://{}:{}", Host, port);
+    _url = fmt::format("http://{}:{}", Host, _port);
     _thread = std::thread([this] { _server->listen_after_bind(); });
 
     // A server that is stopped before it runs would never end.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Files that can be fetched again, in named folders under the cache folder. A failure is logged, never thrown.
+/// A name that is not plain is refused, since names may come from a server.
+namespace Orvanta::OrvCache {
+
+/// Whether `name` names a file directly inside a folder and nothing else.
+bool IsPlainFileName(std::string_view name);
+
+std::filesystem::path GetFolderPath(const std::string& cacheFolderName);
+bool DoesFileExist(const std::string& cacheFolderName, const std::string& fileName);
+
+/// Replaces the file, creating its folder first, and gives its full path; none when it could not be written.
+std::optional<std::filesystem::path> WriteFile(const std::string& cacheFolderName, const std::string& fileName,
+                                               std::string_view bytes);
+std::optional<std::string> ReadFile(const std::string& cacheFolderName, const std::string& fileName);
+
+/// Without a new name the file keeps its own.
+void MoveFile(const std::string& cacheFolderName, const std::string& fileName, const std::string& destinationFolder,
+              const std::string& newFileName = {});
+
+void DeleteDirectory(const std::string& cacheFolderName);
+
+} // namespace Orvanta::OrvCache

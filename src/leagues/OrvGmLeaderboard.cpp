@@ -1,0 +1,220 @@
+#include "leagues/OrvGmLeaderboard.h"
+
+#include "backend/OrvGm.h"
+#include "backend/OrvGmHelper.h"
+#include "backend/rewards/OrvGmRewards.h"
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "framework/CoroutineController.h"
+#include "framework/DateTimeExtensions.h"
+#include "framework/OrvLog.h"
+#include "leagues/LeaderboardMappers.h"
+#include "leagues/LeaderboardWire.h"
+#include "leagues/OrvLeaderboardController.h"
+#include "services/InternetConnectionController.h"
+
+namespace Orvanta {
+
+using namespace Engine;
+using LeaderboardWire::JoinIds;
+
+namespace {
+
+const OrvLog Logger{"OrvLeaderboardController", DebugLevels::Debug};
+
+constexpr float ResendSeconds = 5.0f;
+
+Form PlayerForm() {
+    return Form().Add("playerId", OrvGm::PlayerId()).Add("gameId", Game::GameConfig::Instance().GameId());
+}
+
+HttpCall Post(const std::string& path, const Form& form) {
+    return Http::Post(OrvGameConfig::OrvReportingServerUrl() + "/leaderboard/" + path, form, OrvGm::TimeoutSeconds);
+}
+
+/// Runs `action` when the request has ended, whatever becomes of the routine that waits for it.
+void Always(const HttpCall& call, std::function<void(const HttpResponse&)> action) {
+    CoroutineController::DoAfterCondition([call] { return call.IsDone(); },
+                                          [call, action = std::move(action)] { action(call.Response()); });
+}
+
+/// The server has either counted the points or will never accept them.
+bool IsSettled(const HttpResponse& response) {
+    return response.IsOk() || response.Status == HttpResponse::StatusBadRequest;
+}
+
+Json ParseOrNull(const std::string& text) {
+    return Json::Parse(text).value_or(Json());
+}
+
+/// Throws a `MappingError` unless the text is a JSON array.
+template <class Record>
+std::vector<Record> ParseRecords(const std::string& text) {
+    std::optional<std::vector<Record>> records = ReadRecords<Record>(ParseOrNull(text));
+    if (!records)
+        throw MappingError("Not an array of records.");
+    return std::move(*records);
+}
+
+void PushRewards(const Json& reply) {
+    if (reply.Has("rewards"))
+        OrvGm::Rewards().PushRewardData(OrvGmHelper::TextOf(reply["rewards"]));
+}
+
+OrvGmLeaderboard::Answer<LeaderboardDTO> BoardsOf(const Json& reply) {
+    if (!reply.IsObject())
+        throw MappingError("Not an object.");
+    if (!reply.Has("leaderboards"))
+        return std::nullopt;
+    const auto boards = ParseRecords<LeaderboardDTO>(OrvGmHelper::TextOf(reply["leaderboards"]));
+    for (const LeaderboardDTO& board : boards) {
+        const DateTime expiry = DateTimeExtensions::FromUnixTimestamp(board.ExpiresOn);
+        Logger.Info(
+            fmt::format("Incoming LB id:{}, mode: {}, Expires:{}", board.Id, board.Mode, OrvGmHelper::TextOf(expiry)));
+    }
+    return boards;
+}
+
+OrvGmLeaderboard::Answer<LeaderboardDTO> ReadBoards(const std::string& text) {
+    return BoardsOf(ParseOrNull(text));
+}
+
+OrvGmLeaderboard::Answer<RankingDTO> ReadRankings(const std::string& text) {
+    std::vector<RankingDTO> rankings = ParseRecords<RankingDTO>(text);
+    Logger.Info(fmt::format("Getting ranking lists for {} leaderboards.", rankings.size()));
+    for (const RankingDTO& ranking : rankings)
+        Logger.Info(fmt::format("Leaderboard {}, player count: {}", ranking.LeaderboardId, ranking.Players.size()));
+    return rankings;
+}
+
+OrvGmLeaderboard::Answer<IncreaseScoreRankingDTO> ReadIncreases(const std::string& text) {
+    std::vector<IncreaseScoreRankingDTO> rankings = ParseRecords<IncreaseScoreRankingDTO>(text);
+    std::vector<int> ids;
+    for (const IncreaseScoreRankingDTO& ranking : rankings)
+        ids.push_back(ranking.LeaderboardId);
+    Logger.Info("Increase score response came for " + JoinIds(ids));
+    return rankings;
+}
+
+/// How one kind of reply is read, and what the log says of it.
+template <class Record>
+struct ReplyKind {
+    OrvGmLeaderboard::Answer<Record> (*Read)(const std::string& text);
+    const char* Succeeded;
+    const char* Failed;
+};
+
+constexpr ReplyKind<LeaderboardDTO> RefreshReply{ReadBoards, "Refresh Leaderboard Data request Succeed",
+                                                 "Refresh Leaderboard Data request failed"};
+constexpr ReplyKind<RankingDTO> RankingReply{ReadRankings, "Get Ranking List request succeed",
+                                             "Get Ranking List request failed."};
+constexpr ReplyKind<IncreaseScoreRankingDTO> IncreaseReply{ReadIncreases, "Increase Score request succeeded",
+                                                           "IncreaseScore response is invalid"};
+
+/// Waits for the request, if one was sent, and hands its records or no answer to `callback`.
+template <class Record>
+Routine Deliver(std::optional<HttpCall> call, ReplyKind<Record> kind, OrvGmLeaderboard::Callback<Record> callback) {
+    if (call)
+        co_await call->Done();
+
+    bool delivered = false;
+    if (call && call->Response().IsOk()) {
+        const std::string details = "\nResponse Code: 200\nResult: " + call->Response().Text;
+        Logger.Debug(kind.Succeeded + details);
+        Log::Catching([&] {
+            try {
+                callback(kind.Read(call->Response().Text));
+                delivered = true;
+            } catch (const MappingError&) {
+                Logger.Error(kind.Failed + details);
+            }
+        });
+    }
+    if (!delivered)
+        callback(std::nullopt);
+}
+
+} // namespace
+
+OrvGmLeaderboard::OrvGmLeaderboard() {
+    OrvGm::DoAfterInitialized([this](const Json& parameters, const OrvGmGameSettings&) { Initialize(parameters); });
+}
+
+void OrvGmLeaderboard::Initialize(const Json& parameters) {
+    if (!Game::GameConfig::Instance().LeaderboardEnabled)
+        return;
+    PushRewards(parameters);
+    try {
+        const Answer<LeaderboardDTO> boards = BoardsOf(parameters);
+        if (const Ref<OrvLeaderboardController> controller = OrvLeaderboardController::Instance(); boards && controller)
+            controller->SetLeaderboardCollection(*boards);
+    } catch (const MappingError& error) {
+        Logger.Error(std::string("The handshake's leaderboards cannot be read. ") + error.what());
+    }
+    CoroutineController::StartCoroutine(EmptyNonSentRequests());
+}
+
+Routine OrvGmLeaderboard::RefreshLeaderboardData(Callback<LeaderboardDTO> onRefresh, const std::vector<int>& ids) {
+    std::optional<HttpCall> call;
+    if (OrvGm::IsInitialized()) {
+        Logger.Info("Sending RefreshLeaderboardData request for " + JoinIds(ids));
+        call = Post("refreshLeaderboardData", PlayerForm()
+                                                  .Add("countryCode", Game::PlayerData::Instance().PlayerRegion())
+                                                  .Add("lbPlayerData", LeaderboardWire::OwnPlayerData())
+                                                  .AddUnlessEmpty("leaderboards", JoinIds(ids)));
+        Always(*call, [](const HttpResponse& response) {
+            if (response.IsOk())
+                PushRewards(ParseOrNull(response.Text));
+        });
+    }
+    return Deliver(call, RefreshReply, std::move(onRefresh));
+}
+
+Routine OrvGmLeaderboard::GetRankingList(Callback<RankingDTO> onDataLoad, const std::vector<int>& ids) {
+    std::optional<HttpCall> call;
+    if (OrvGm::IsInitialized()) {
+        Logger.Info("Sending GetRankingList request for " + JoinIds(ids));
+        call = Post("getRankingList", PlayerForm().Add("leaderboards", JoinIds(ids)));
+    }
+    return Deliver(call, RankingReply, std::move(onDataLoad));
+}
+
+Routine OrvGmLeaderboard::IncreaseScore(Callback<IncreaseScoreRankingDTO> onRankChange, int deltaScore,
+                                        const std::vector<int>& ids) {
+    std::optional<HttpCall> call;
+    if (OrvGm::IsInitialized() && InternetConnectionController::HasConnection()) {
+        Logger.Info("Sending IncreaseScore request for " + JoinIds(ids));
+        call = Post("increaseScore", PlayerForm()
+                                         .Add("leaderboards", JoinIds(ids))
+                                         .Add("playerData", LeaderboardWire::OwnPlayerData())
+                                         .Add("deltaScore", deltaScore));
+        Always(*call, [this, request = call->Request()](const HttpResponse& response) {
+            Logger.Debug("Should Resend webRequest: " + Text::FromBool(!IsSettled(response)));
+            if (!IsSettled(response))
+                _nonSentRequests.push_back(request);
+        });
+    }
+    return Deliver(call, IncreaseReply, std::move(onRankChange));
+}
+
+Routine OrvGmLeaderboard::EmptyNonSentRequests() {
+    while (true) {
+        // Never two at a time: the same points would count twice.
+        if (!_nonSentRequests.empty() && !_isResending)
+            ResendOldestIncrease();
+        co_await Seconds(ResendSeconds);
+    }
+}
+
+void OrvGmLeaderboard::ResendOldestIncrease() {
+    _isResending = true;
+    Always(Http::Send(_nonSentRequests.front()), [this](const HttpResponse& response) {
+        _isResending = false;
+        if (IsSettled(response))
+            _nonSentRequests.pop_front();
+    });
+}
+
+} // namespace Orvanta

@@ -1,0 +1,144 @@
+#include "standins/backend/Leagues.h"
+
+#include "engine/core/Text.h"
+
+#include <limits>
+
+namespace StandIns {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int LeagueRewardSource = 1;
+constexpr const char* NoRegion = "NaN";
+
+Json RewardRecord(const Season& season, int rank) {
+    const Json reward = Json::Object({{"mode", season.Mode}, {"rank", rank}, {"soft", season.Prize(rank)}});
+    return Json::Object({{"sourceType", LeagueRewardSource}, {"sourceId", season.Id}, {"reward", reward.ToText()}});
+}
+
+} // namespace
+
+Leagues::Leagues(const std::filesystem::path& profileFolder, std::uint64_t seed)
+    : _file(profileFolder / "backend-leagues.json"), _random(seed) {
+    const Json state = _file.Load();
+    for (const Json& stored : state["seasons"].Items()) {
+        if (const std::optional<Season> season = Season::FromJson(stored))
+            _seasons[season->Mode] = *season;
+    }
+    TakePlayerData(state["playerData"].ToText());
+}
+
+Json Leagues::Visit(const BackendRequest& request, const std::string& countryCode) {
+    TakePlayerData(request.Field("lbPlayerData"));
+    Json boards = Json::Array();
+    Json rewards = Json::Array();
+    for (int mode = 0; mode < BoardRules::ModeCount; ++mode) {
+        if (!_seasons.contains(mode))
+            _seasons.emplace(mode, Begin(mode, 1, countryCode, request.Now));
+        Season& season = _seasons.at(mode);
+        if (request.Now >= season.EndsOn()) {
+            const int rank = RankOfPlayer(season, season.EndsOn());
+            if (season.Prize(rank) > 0)
+                rewards.Add(RewardRecord(season, rank));
+            season = Begin(mode, season.NextLevel(rank), countryCode, request.Now);
+        }
+        boards.Add(season.ToRecord());
+    }
+    Save();
+
+    Json members = Json::Object({{"leaderboards", boards.ToText()}});
+    if (rewards.Size() > 0)
+        members.Set("rewards", rewards.ToText());
+    return members;
+}
+
+Season Leagues::Begin(int mode, int level, const std::string& countryCode, DateTime now) {
+    int lastId = 0;
+    for (const auto& [otherMode, season] : _seasons)
+        lastId = std::max(lastId, season.Id);
+    return {.Id = lastId + 1,
+            .Mode = mode,
+            .Level = level,
+            .Region = mode == BoardRules::Regional ? countryCode : NoRegion,
+            .StartsOn = DateTime::From(now.Split()), // Whole seconds, as it is stored.
+            .Seed = static_cast<std::int64_t>(_random.Next() ^ static_cast<std::uint64_t>(lastId)),
+            .PlayerLevel = _playerData["playerLevel"].AsInt().value_or(1)};
+}
+
+BackendReply Leagues::Refresh(const BackendRequest& request) {
+    return BackendReply::Success(Visit(request, request.Field("countryCode")));
+}
+
+BackendReply Leagues::GetRankingList(const BackendRequest& request) {
+    Json rankings = Json::Array();
+    for (const Season* season : Named(request))
+        rankings.Add(Ranking(*season, request.Now));
+    return {.Body = rankings.ToText()};
+}
+
+BackendReply Leagues::IncreaseScore(const BackendRequest& request) {
+    const std::optional<int> delta = Text::ParseInt(request.Field("deltaScore"));
+    const std::vector<Season*> seasons = Named(request);
+    if (!delta || seasons.empty())
+        return BackendReply::BadRequest();
+
+    TakePlayerData(request.Field("playerData"));
+    Json rankings = Json::Array();
+    for (Season* season : seasons) {
+        const int previousRank = RankOfPlayer(*season, request.Now);
+        const std::int64_t score = std::int64_t{season->Score} + *delta;
+        season->Score = static_cast<int>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<int>::max()));
+        rankings.Add(Ranking(*season, request.Now).Set("previousRank", previousRank));
+    }
+    Save();
+    return {.Body = rankings.ToText()};
+}
+
+std::vector<Season*> Leagues::Named(const BackendRequest& request) {
+    const std::vector<std::string> ids = Text::Split(request.Field("leaderboards"), ',');
+    std::vector<Season*> named;
+    for (auto& [mode, season] : _seasons) {
+        if (request.Now < season.EndsOn() && std::ranges::find(ids, std::to_string(season.Id)) != ids.end())
+            named.push_back(&season);
+    }
+    return named;
+}
+
+std::vector<Standing> Leagues::Standings(const Season& season, DateTime now) const {
+    std::vector<Standing> standings = _rivals.Of(season, now);
+    standings.push_back({LocalPlayerId, season.Score, _playerData.ToText()});
+    std::ranges::stable_sort(standings, std::greater(), &Standing::Score);
+    return standings;
+}
+
+int Leagues::RankOfPlayer(const Season& season, DateTime now) const {
+    const std::vector<Standing> standings = Standings(season, now);
+    return static_cast<int>(std::ranges::find(standings, LocalPlayerId, &Standing::PlayerId) - standings.begin()) + 1;
+}
+
+Json Leagues::Ranking(const Season& season, DateTime now) const {
+    Json players = Json::Array();
+    for (const Standing& standing : Standings(season, now)) {
+        players.Add(Json::Object({{"playerId", standing.PlayerId},
+                                  {"rank", players.Size() + 1},
+                                  {"score", standing.Score},
+                                  {"playerData", standing.PlayerData}}));
+    }
+    return Json::Object({{"leaderboardId", season.Id}, {"players", players}});
+}
+
+void Leagues::TakePlayerData(const std::string& text) {
+    if (const std::optional<Json> data = Json::Parse(text); data && data->IsObject())
+        _playerData = *data;
+}
+
+void Leagues::Save() const {
+    Json seasons = Json::Array();
+    for (const auto& [mode, season] : _seasons)
+        seasons.Add(season.ToJson());
+    _file.Save(Json::Object({{"seasons", seasons}, {"playerData", _playerData}}));
+}
+
+} // namespace StandIns

@@ -1,0 +1,101 @@
+#include "standins/backend/Season.h"
+
+#include "standins/backend/Endpoint.h"
+
+namespace StandIns {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int GameId = 16;
+
+/// Close to 1 + 1/2 + ... + 1/n.
+double Harmonic(int n) {
+    constexpr double eulerGamma = 0.57721;
+    return std::log(n) + eulerGamma + 1.0 / (2 * n) - 1.0 / (12 * n * n);
+}
+
+} // namespace
+
+const BoardRules& BoardRules::Of(int mode) {
+    // Every rank of a league wins something, so that no season is played for nothing.
+    static constexpr std::array<BoardRules, ModeCount> rules = {{
+        {.Days = 7,
+         .PlayerCount = 100,
+         .RewardedPlayerCount = 40,
+         .Pool = 100'000,
+         .BestFinalScore = 450,
+         .ZoneSize = 0},
+        {.Days = 3, .PlayerCount = 50, .RewardedPlayerCount = 20, .Pool = 20'000, .BestFinalScore = 180, .ZoneSize = 0},
+        {.Days = 1, .PlayerCount = 30, .RewardedPlayerCount = 30, .Pool = 6'000, .BestFinalScore = 45, .ZoneSize = 5},
+    }};
+    return rules.at(static_cast<size_t>(mode));
+}
+
+int Season::PromotionRank() const {
+    return Level < BoardRules::TopLeagueLevel ? Rules().ZoneSize : 0;
+}
+
+int Season::RelegationRank() const {
+    return Level > 1 ? Rules().PlayerCount - Rules().ZoneSize + 1 : 0;
+}
+
+int Season::NextLevel(int rank) const {
+    if (rank <= PromotionRank())
+        return Level + 1;
+    return RelegationRank() > 0 && rank >= RelegationRank() ? Level - 1 : Level;
+}
+
+int Season::Prize(int rank) const {
+    const int winners = Rules().RewardedPlayerCount;
+    if (rank > winners)
+        return 0;
+    // Four sevenths of the pool fall steeply with the rank, and three sevenths flatly.
+    constexpr int flatOffset = 23;
+    const double steep = 1.0 / (rank + 1) / (Harmonic(winners + 1) - 1);
+    const double flat = 1.0 / (rank + flatOffset) / (Harmonic(winners + flatOffset) - Harmonic(flatOffset));
+    const double coins = std::nearbyint(Rules().Pool * Level * (4 * steep + 3 * flat) / 7);
+    return static_cast<int>(std::nearbyint(coins / 10)) * 10;
+}
+
+Json Season::ToRecord() const {
+    return Json::Object({{"id", Id},
+                         {"expiresOn", UnixMilliseconds(EndsOn())},
+                         {"level", Level},
+                         {"gameId", GameId},
+                         {"mode", Mode},
+                         {"region", Region},
+                         {"totalReward", Json::Object({{"soft", Rules().Pool * Level}}).ToText()},
+                         {"rewardedPlayerCount", Rules().RewardedPlayerCount},
+                         {"promotionRank", PromotionRank()},
+                         {"relegationRank", RelegationRank()}});
+}
+
+Json Season::ToJson() const {
+    return Json::Object({{"id", Id},
+                         {"mode", Mode},
+                         {"level", Level},
+                         {"region", Region},
+                         {"startsOn", StartsOn.ToIso()},
+                         {"seed", Seed},
+                         {"playerLevel", PlayerLevel},
+                         {"score", Score}});
+}
+
+std::optional<Season> Season::FromJson(const Json& json) {
+    const int mode = json["mode"].AsInt().value_or(-1);
+    const std::optional<DateTime> startsOn = DateTime::ParseIso(json["startsOn"].AsString().value_or(""));
+    if (mode < 0 || mode >= BoardRules::ModeCount || !startsOn)
+        return std::nullopt;
+    return Season{.Id = json["id"].AsInt().value_or(0),
+                  .Mode = mode,
+                  .Level = Math::Clamp(json["level"].AsInt().value_or(1), 1, BoardRules::TopLeagueLevel),
+                  .Region = json["region"].AsString().value_or(""),
+                  .StartsOn = *startsOn,
+                  .Seed = json["seed"].AsLong().value_or(0),
+                  .PlayerLevel = json["playerLevel"].AsInt().value_or(1),
+                  .Score = json["score"].AsInt().value_or(0)};
+}
+
+} // namespace StandIns

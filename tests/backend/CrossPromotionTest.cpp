@@ -1,0 +1,144 @@
+#include "backend/promotion/OrvGmCrossPromotion.h"
+
+#include "backend/OrvGm.h"
+#include "data/PlayerData.h"
+#include "engine/device/Links.h"
+#include "engine/storage/Preferences.h"
+#include "support/BackendTest.h"
+
+#include <fstream>
+
+using namespace Engine;
+using namespace Orvanta;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class CrossPromotionTest : public BackendTest {
+protected:
+    static constexpr const char* NextPath = "/crossPromotion/getPromotion";
+
+    CrossPromotionTest() {
+        _server.On("/one.mp4", Reply::Ok("first video"));
+        _server.On("/two.mp4", Reply::Ok("second video"));
+        OrvGmCrossPromotion::CrossPromotionIsReady.Subscribe(
+            [this](const CrossPromotionData& data) { _ready.push_back(data); });
+    }
+
+    Json Promotion(const std::string& id, const std::string& video = "/one.mp4?signed=a.b") const {
+        return Json::Object({{"id", id},
+                             {"gameId", 4},
+                             {"gameName", "Other"},
+                             {"videoUrl", _server.Url() + video},
+                             {"impressionUrl", _server.Url() + "/seen"},
+                             {"adjustUrl", _server.Url() + "/tapped"},
+                             {"storeUrl", "https://store.example/details?hl=en&id=com.other"}});
+    }
+
+    void StartWith(const Json& promotion) {
+        Start({{"settings", R"({"cpEnabled":true})"}, {"crossPromotion", promotion}});
+        RunSeconds(0.2);
+    }
+
+    void ShowAndGet(const Json& next) {
+        _server.On(NextPath, Success(next.Members()));
+        OrvGm::CrossPromotion().NotifyPromotionShown(_ready.back());
+        RunSeconds(0.2);
+    }
+
+    static std::string Content(const std::string& path) {
+        std::string text;
+        std::getline(std::ifstream(path), text);
+        return text;
+    }
+
+    std::vector<CrossPromotionData> _ready;
+};
+
+TEST_F(CrossPromotionTest, AVideoIsDownloadedOnceAndAgainOnlyWhenItsAddressChanges) {
+    StartWith(Promotion("a"));
+    ASSERT_EQ(_ready.size(), 1u);
+    EXPECT_EQ(_ready[0].CachedVideoLocalPath, _cache.Path() / "OrvCrossPromo/a.mp4");
+    EXPECT_EQ(Content(_ready[0].CachedVideoLocalPath), "first video");
+    EXPECT_EQ(Json::Parse(*Preferences::GetString("CachedCrossPromotions")).value()["Promotions"][0],
+              _ready[0].ToJson());
+
+    ShowAndGet(Promotion("b", "/two.mp4"));
+    ShowAndGet(Promotion("a"));
+    EXPECT_EQ(RequestCount("/one.mp4"), 1);
+
+    ShowAndGet(Promotion("a", "/two.mp4"));
+    EXPECT_THAT(LastRequest(NextPath).Fields,
+                ElementsAre(Pair("playerId", "5000000001"), Pair("gameId", "16"), Pair("shownPromotions", "a,b"),
+                            Pair("platform", "2"), Pair("lastPromotionId", "a")));
+    EXPECT_EQ(Content(_ready.back().CachedVideoLocalPath), "second video");
+    EXPECT_EQ(Content(std::filesystem::directory_iterator(_cache.Path() / "Recycle")->path()), "first video");
+}
+
+TEST_F(CrossPromotionTest, AStoredPromotionNeedsNoDownloadAndTheRecycleFolderGoes) {
+    std::filesystem::create_directories(_cache.Path() / "Recycle/old");
+    const Json entry =
+        Json::Object({{"Id", "a"}, {"VideoUrl", Promotion("a")["videoUrl"]}, {"CachedVideoLocalPath", "kept"}});
+    Preferences::SetString("CachedCrossPromotions", Json::Object({{"Promotions", Json::Array({entry})}}).ToText());
+    StartWith(Promotion("a"));
+    EXPECT_EQ(_ready.at(0).CachedVideoLocalPath, "kept");
+    EXPECT_EQ(RequestCount("/one.mp4"), 0);
+    EXPECT_FALSE(std::filesystem::exists(_cache.Path() / "Recycle"));
+}
+
+TEST_F(CrossPromotionTest, ItWaitsForAdsToBeOnAndForTheGamesCondition) {
+    Preferences::SetBool("IsVip", true);
+    StartWith(Promotion("a"));
+    EXPECT_FALSE(OrvGmCrossPromotion::IsInitialized());
+
+    bool allowed = false;
+    OrvGm::CrossPromotion().CrossPromoteAfter([&] { return allowed; });
+    OrvPlayerData::SetIsVip(false);
+    RunSeconds(0.2);
+    EXPECT_TRUE(OrvGmCrossPromotion::IsInitialized());
+    EXPECT_TRUE(_ready.empty());
+    allowed = true;
+    RunSeconds(0.2);
+    EXPECT_EQ(_ready.size(), 1u);
+}
+
+TEST_F(CrossPromotionTest, ABrokenVideoIsFetchedAgainThreeTimes) {
+    OrvGmCrossPromotion::CrossPromotionIsReady.Subscribe(
+        [](const auto& data) { OrvGm::CrossPromotion().NotifyPromotionFailed(data); });
+    StartWith(Promotion("a", "/missing.mp4"));
+    RunSeconds(2);
+    EXPECT_EQ(RequestCount("/missing.mp4"), 4);
+    EXPECT_EQ(_ready.back().CachedVideoLocalPath, "");
+}
+
+TEST_F(CrossPromotionTest, ATapIsReportedAndOpensTheStore) {
+    struct RecordingLinks : Links {
+        void OpenStorePage(const std::string& link) override { Opened = link; }
+        std::string Opened;
+    };
+    const RecordingLinks& links = InstallService<Links, RecordingLinks>();
+    StartWith(Promotion("a&b c"));
+    OrvGm::CrossPromotion().TrackImpression(_ready.at(0));
+    OrvGm::CrossPromotion().RedirectToAppPage(_ready.at(0));
+    RunSeconds(0.2);
+    EXPECT_EQ(LastRequest("/crossPromotion/click").Target,
+              "/crossPromotion/click?playerId=5000000001&gameId=16&promotionId=a%26b%20c&platform=2");
+    EXPECT_EQ(LastRequest("/seen").Method + LastRequest("/tapped").Method, "GETGET");
+    EXPECT_EQ(links.Opened, "market://details?id=com.other");
+
+    EXPECT_EQ(OrvGmCrossPromotion::ParseIdFromStoreUrl("https://apps.example/de/app/word-duel/id123?mt=8"), "123");
+    EXPECT_EQ(OrvGmCrossPromotion::ParseIdFromStoreUrl("https://apps.example/game2"), "");
+}
+
+TEST_F(CrossPromotionTest, APromotionThatIsIncompleteOrReachesOutsideIsRejected) {
+    Json incomplete = Promotion("a");
+    incomplete.Erase("adjustUrl");
+    for (const Json& promotion :
+         {incomplete, Json("text"), Promotion("../a"), Promotion("/etc/a"), Promotion(""), Promotion("..", "/video"),
+          Promotion("a").Set("videoUrl", "file:///etc/passwd"), Promotion("a").Set("storeUrl", "javascript:x")})
+        EXPECT_FALSE(CrossPromotionData::FromWire(promotion)) << promotion.ToText();
+    EXPECT_TRUE(CrossPromotionData::FromWire(Promotion("a").Set("impressionUrl", "")));
+}
+
+} // namespace

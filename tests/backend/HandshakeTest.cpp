@@ -1,0 +1,151 @@
+#include "backend/OrvGm.h"
+#include "backend/OrvGmHelper.h"
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Preferences.h"
+#include "match/GameBaseController.h"
+#include "support/BackendTest.h"
+
+using namespace Engine;
+using namespace Orvanta;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+constexpr const char* Path = "/tracker/initialize";
+
+using HandshakeTest = BackendTest;
+
+TEST_F(HandshakeTest, ANewPlayerIntroducesThemselves) {
+    Preferences::SetString("PlayerName", "ZOË");
+    Start();
+    EXPECT_THAT(LastRequest(Path).Fields,
+                ElementsAre(Pair("gameId", "16"), Pair("platform", "2"), Pair("environment", "3"),
+                            Pair("deviceId", "0000000000000000"), Pair("userAge", "0"), Pair("lang", "English"),
+                            Pair("deviceModel", "Unknown"), Pair("deviceOs", "Unknown"), Pair("clientVersion", "1"),
+                            Pair("cltApiVersion", "1.2"), Pair("notReadyForLb", ""),
+                            Pair("lbPlayerData", R"({"region":"NaN","playerName":"ZOË","playerLevel":1,)"
+                                                 R"("items":[{"type":0,"id":1},{"type":1,"id":0}],)"
+                                                 R"("upg":{"s":0,"p":0,"a":0,"h":0,"i":0}})"),
+                            Pair("refSource", "Organic")));
+    EXPECT_FALSE(OrvPlayerData::IsAdvertisingIdUpdated());
+    EXPECT_EQ(OrvGm::ServerTimeNow(), DateTime::UtcNow());
+}
+
+TEST_F(HandshakeTest, AnIphoneWaitsForItsAdvertisingIdAndALeaguePlayerNamesTheBoards) {
+    struct Iphone : Device {
+        DevicePlatform Platform() const override { return DevicePlatform::Ios; }
+        void RequestAdvertisingId(AdvertisingIdCallback onAnswer) override { Answer = std::move(onAnswer); }
+        AdvertisingIdCallback Answer;
+    };
+    Iphone& phone = InstallService<Device, Iphone>();
+    _server.On(Path, Handshake());
+    Launch();
+    Game::PlayerData::Instance().SetLeagueReady(true);
+    OrvPlayerData::LeagueIds().Reset({5, 9});
+    RunSeconds(4);
+    EXPECT_EQ(RequestCount(Path), 0);
+
+    phone.Answer("ad-id", true, "");
+    RunSeconds(0.5);
+    const std::vector<std::string> names = LastRequest(Path).FieldNames();
+    EXPECT_THAT(std::vector(names.begin() + 10, names.end()),
+                ElementsAre("leaderboards", "lbPlayerData", "advertiserId", "refSource"));
+    EXPECT_EQ(LastRequest(Path).Field("leaderboards"), "5,9");
+    EXPECT_TRUE(OrvPlayerData::IsAdvertisingIdUpdated());
+    EXPECT_EQ(RequestCount("/tracker/updatePlayerAdvertiserId"), 0);
+}
+
+TEST_F(HandshakeTest, TheReplyReachesItsReadersInTheOrderTheyAsked) {
+    std::string order;
+    OrvGm::DoAfterInitialized([&] { order += "a"; });
+    GameBaseController::DoAfterInitialized([&] { order += "c"; });
+    OrvGm::DoAfterInitialized(
+        [&](const Json& parameters, const OrvGmGameSettings&) { order += *parameters["extra"].AsString(); });
+    const std::int64_t anHourAhead = 1'893'557'045'000;
+    Start({{"extra", "b"},
+           {"abTestId", 7},
+           {"abTestGroup", 2},
+           {"serverTime", anHourAhead},
+           {"countryCode", "FI"},
+           {"settings", R"({"maxEnergy":3})"},
+           {"gameSettings", R"({"appStoreId":"other","pushEnabled":true})"}});
+    OrvGm::DoAfterInitialized([&] { order += "d"; });
+
+    EXPECT_EQ(order, "abcd");
+    EXPECT_EQ(OrvGm::PlayerId(), PlayerId);
+    EXPECT_EQ(std::pair(OrvPlayerData::AbTestId(), OrvPlayerData::AbTestGroup()), std::pair(7, 2));
+    EXPECT_NEAR((OrvGm::ServerTimeNow() - DateTime::UtcNow()).TotalSeconds(), 3600, 0.2);
+    EXPECT_EQ(Game::PlayerData::Instance().PlayerRegion(), "FI");
+    EXPECT_EQ(static_cast<int>(Game::GameConfig::Instance().MaxEnergy), 3);
+
+    const OrvGmGameSettings& settings = Game::GameConfig::Instance().RemoteGameSettings;
+    EXPECT_EQ(settings.AppStoreId, "other");
+    EXPECT_TRUE(settings.PushEnabled);
+    EXPECT_FALSE(settings.TrackProgress) << "a flag that is left out is off";
+    EXPECT_TRUE(settings.FacebookId) << "a text that is left out keeps its default";
+    EXPECT_EQ(settings.MinClientVersion, 0.1f);
+}
+
+TEST_F(HandshakeTest, NothingIsTakenFromAMalformedReplyAndItIsRetriedEveryTenSeconds) {
+    const std::deque<Reply> failures = {
+        Reply::Failure(500, Handshake().Body), Reply::Ok("[]"),
+        Handshake({{"ServerReturnCode", 3}}),  Handshake({{"playerId", 0}}),
+        Handshake({{"playerId", "12"}}),       Handshake({{"gameSettings", Json::Object()}}),
+        Handshake({{"gameSettings", "{"}}),    Handshake({{"abTestId", 7}}),
+        Handshake({{"serverTime", "noon"}}),
+    };
+    std::deque<Reply> replies = failures;
+    replies.push_back(Handshake({{"ServerReturnCode", "0"}}));
+    _server.On(Path, replies);
+    std::vector<double> failedAt;
+    OrvGm::InitializationFailed.Subscribe([&] { failedAt.push_back(Time::RealTime()); });
+
+    Launch();
+    ASSERT_TRUE(RunUntil(GameBaseController::IsInitialized, 1));
+    ASSERT_TRUE(RunUntil(OrvGm::IsInitialized, 100));
+    ASSERT_EQ(failedAt.size(), failures.size());
+    EXPECT_NEAR(failedAt[1] - failedAt[0], 10, 0.1);
+    EXPECT_EQ(OrvPlayerData::AbTestId(), 0);
+}
+
+TEST_F(HandshakeTest, TheFirstAttemptWaitsFiveSecondsAndTheNextTen) {
+    ExpectSilence();
+    _server.On(Path, Reply::Silence());
+    std::vector<double> failedAt;
+    OrvGm::InitializationFailed.Subscribe([&] { failedAt.push_back(Time::RealTime()); });
+    Launch();
+    RunSeconds(26);
+    EXPECT_THAT(failedAt, ElementsAre(testing::DoubleNear(5, 0.2), testing::DoubleNear(25, 0.2)));
+}
+
+TEST_F(HandshakeTest, TheEnvelopeKeepsTheObjectOfARefusal) {
+    Json result;
+    EXPECT_FALSE(OrvGmHelper::GetServerResult(R"({"ServerReturnCode":3})", result));
+    EXPECT_EQ(result["ServerReturnCode"], Json(3));
+    for (const char* text : {"", "[0]", "{oops"}) {
+        EXPECT_FALSE(OrvGmHelper::GetServerResult(text, result));
+        EXPECT_TRUE(result.IsNull());
+    }
+}
+
+TEST_F(HandshakeTest, PauseAndFocusAreRelayedOnlyAfterTheFirstFrame) {
+    std::vector<std::string> heard;
+    GameBaseController::PauseStateChanged.Subscribe(
+        [&](bool paused) { heard.emplace_back(paused ? "pause" : "resume"); });
+    GameBaseController::FocusStateChanged.Subscribe([&](bool) { heard.emplace_back("focus"); });
+    Launch();
+    Runtime().SetPaused(true);
+    Runtime().SetFocused(false);
+    RunSeconds(1);
+    Runtime().SetPaused(false);
+    Runtime().SetFocused(true);
+    Runtime().SetPaused(true);
+    EXPECT_THAT(heard, ElementsAre("resume", "focus", "pause"));
+    EXPECT_EQ(Preferences::GetLong("LastActiveAt"), DateTime::UtcNow().Ticks);
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "leagues/OrvLeaderboardController.h"
+
+#include "backend/OrvGm.h"
+#include "data/PlayerData.h"
+#include "support/BackendTest.h"
+
+using namespace Engine;
+using namespace Orvanta;
+using testing::ElementsAre;
+using enum LeaderboardState;
+
+namespace {
+
+constexpr const char* RefreshPath = "/leaderboard/refreshLeaderboardData";
+constexpr const char* RankingPath = "/leaderboard/getRankingList";
+constexpr const char* IncreasePath = "/leaderboard/increaseScore";
+constexpr int GeneralId = 5;
+constexpr int LeagueId = 9;
+
+class LeaderboardControllerTest : public BackendTest {
+protected:
+    static Json BoardRecord(int id, int mode, int endsInSeconds = 3600) {
+        const auto now = static_cast<std::int64_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds());
+        return Json::Object({{"id", id},
+                             {"expiresOn", now + std::int64_t{endsInSeconds} * 1000},
+                             {"level", 2},
+                             {"mode", mode},
+                             {"region", "FI"},
+                             {"totalReward", R"({"soft":1000})"},
+                             {"promotionRank", 3}});
+    }
+
+    static Json Row(std::int64_t playerId, int rank, int score, const char* data = R"({"playerName":"A"})") {
+        return Json::Object({{"playerId", playerId}, {"rank", rank}, {"score", score}, {"playerData", data}});
+    }
+
+    /// Two rivals with 10 and 5 points, and the player last.
+    static Json Ranking(int id, int ownScore = 4) {
+        return Json::Object({{"leaderboardId", id},
+                             {"players", Json::Array({Row(1, 1, 10), Row(2, 2, 5), Row(PlayerId, 3, ownScore)})}});
+    }
+
+    static Reply List(const std::vector<Json>& records) { return Reply::Ok(Json::Array(records).ToText()); }
+    static std::pair<std::string, Json> Boards(const std::vector<Json>& records) {
+        return {"leaderboards", Json::Array(records).ToText()};
+    }
+
+    void StartWithBoards(int leagueEndsInSeconds = 3600) {
+        _server.On(RankingPath, List({Ranking(GeneralId), Ranking(LeagueId)}));
+        Start({Boards({BoardRecord(GeneralId, 0), BoardRecord(LeagueId, 2, leagueEndsInSeconds)})});
+        RunSeconds(0.2);
+    }
+
+    static OrvLeaderboardController& Controller() { return *OrvLeaderboardController::Instance(); }
+    static Leaderboard& General() { return *Controller().GetLeaderboardByMode(LeaderboardModes::General); }
+    static Leaderboard& League() { return *Controller().GetLeaderboardByMode(LeaderboardModes::League); }
+
+    std::vector<std::string> DeltasSent() const {
+        std::vector<std::string> deltas;
+        for (const ScriptedServer::Request& request : _server.Requests(IncreasePath))
+            deltas.push_back(request.Field("deltaScore"));
+        return deltas;
+    }
+};
+
+TEST_F(LeaderboardControllerTest, TheHandshakesBoardsGetRankingsThatGoStaleAfterAMinute) {
+    StartWithBoards();
+    EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(GeneralId, LeagueId));
+    EXPECT_EQ(LastRequest(RankingPath).Body, "playerId=5000000001&gameId=16&leaderboards=5%2C9");
+
+    std::vector<LeaderboardParams> shown;
+    const auto show = [&] { Controller().GetRankingLists([&](const auto& params) { shown = params; }, 0, {LeagueId}); };
+    show();
+    ASSERT_TRUE(shown.at(0).Ready);
+    EXPECT_EQ(std::tuple(shown[0].LeagueLevel, shown[0].PlayerIndex, shown[0].PromotionRank, shown[0].RelegationRank),
+              std::tuple(2u, 2, 3, 0));
+    EXPECT_EQ(shown[0].LeaderboardEntryData.at(1)->PlayerScore, 5);
+    EXPECT_EQ(RequestCount(RankingPath), 1);
+
+    RunSeconds(60);
+    _server.On(RankingPath, Reply::Ok(R"({"not":"a list"})"));
+    show();
+    EXPECT_EQ(League().State(), Pending);
+    Controller().UpdateRankingList({GeneralId});
+    EXPECT_EQ(General().State(), NotUpdated) << "refused while the other request is out";
+    RunSeconds(0.2);
+    EXPECT_EQ(League().State(), NotUpdated);
+    EXPECT_FALSE(shown.at(0).Ready);
+    EXPECT_EQ(shown[0].Mode, LeaderboardModes::League);
+}
+
+TEST_F(LeaderboardControllerTest, BadRecordsAndRowsAreSkipped) {
+    const Json rows = Json::Array({Row(1, 1, 9, "{broken"), Row(2, 2, 8, ""), Row(3, 3, -1), Json(7),
+                                   Row(4, 5, 6, R"({"region":"BR","items":[{"type":1,"id":7}],"upg":{"h":3}})")});
+    _server.On(RankingPath, List({Json::Object({{"leaderboardId", 4}, {"players", rows}})}));
+    Start({Boards({BoardRecord(1, 0).Set("totalReward", "{"), BoardRecord(2, 7), BoardRecord(3, 2).Set("id", "three"),
+                   BoardRecord(4, 1), BoardRecord(5, 1)})});
+    RunSeconds(0.2);
+    EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(4));
+    EXPECT_EQ(Game::PlayerData::Instance().PlayerProfile()->Region, "FI");
+
+    const std::vector<PlayerProfile>& players = Controller().GetLeaderboardById(4)->RankingData.value().Players;
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(
+        std::tuple(players[0].Rank, players[0].Region, players[0].Items.at(0).Id, players[0].Upgrades.StrengthLevel),
+        std::tuple(5u, "BR", 7, 3));
+
+    _server.On(RefreshPath, Success({Boards({BoardRecord(8, 1).Set("totalReward", "{")})}));
+    Controller().RefreshLeaderboards();
+    RunSeconds(0.2);
+    EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(4));
+}
+
+TEST_F(LeaderboardControllerTest, IncreasesGoOutOneAfterAnotherAndBoardsLeftOutAreSortedLocally) {
+    StartWithBoards();
+    _server.On(IncreasePath, List({Ranking(LeagueId, 77).Set("previousRank", 3)}));
+    for (const int delta : {3, 0, 6})
+        Controller().IncreaseScore(delta, {GeneralId, LeagueId});
+    RunSeconds(0.5);
+
+    EXPECT_THAT(DeltasSent(), ElementsAre("3", "6"));
+    EXPECT_THAT(LastRequest(IncreasePath).FieldNames(),
+                ElementsAre("playerId", "gameId", "leaderboards", "playerData", "deltaScore"));
+    EXPECT_EQ(std::tuple(League().State(), League().PlayerPreviousRank(), League().RankingData->Players[2].Score),
+              std::tuple(Updated, 3, 77u));
+    const PlayerProfile& first = General().RankingData->Players[0];
+    EXPECT_EQ(std::tuple(General().State(), first.PlayerId, first.Rank, first.Score),
+              std::tuple(UpdatedWithNoChange, PlayerId, 1u, 13u));
+    EXPECT_EQ(General().RankingData->Players[2].Rank, 3u);
+}
+
+TEST_F(LeaderboardControllerTest, AFailedIncreaseIsResentOneAtATimeUntilItIsSettled) {
+    StartWithBoards();
+    ExpectSilence();
+    _server.On(IncreasePath,
+               {Reply::Failure(503), Reply::CutOff("[1,2,3]"), Reply::Silence(), Reply::Ok("[]"), Reply::Failure(400)});
+    Controller().IncreaseScore(3, {LeagueId});
+    Controller().IncreaseScore(6, {LeagueId});
+    RunSeconds(12);
+    EXPECT_EQ(League().State(), UpdatedWithNoChange);
+    EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "3")) << "the silent resend is not overtaken";
+    RunSeconds(30);
+    EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "3", "3", "6"));
+}
+
+TEST_F(LeaderboardControllerTest, OfflinePointsAreDroppedAndABoardWithoutARankingIsNotReady) {
+    Start({Boards({BoardRecord(LeagueId, 2)})});
+    _network.Value = NetworkReachability::NotReachable;
+    RunSeconds(1.1);
+    Controller().IncreaseScore(3, {LeagueId});
+    _network.Value = NetworkReachability::ViaLocalAreaNetwork;
+    RunSeconds(11);
+    EXPECT_EQ(RequestCount(IncreasePath), 0);
+    EXPECT_EQ(League().State(), UpdatedWithNoChange);
+    EXPECT_FALSE(Controller().GetLeaderboardPanelParams({LeagueId}).at(0).Ready);
+}
+
+TEST_F(LeaderboardControllerTest, AnUnreadableIncreaseAnswerLeavesTheLocalPoints) {
+    StartWithBoards();
+    _server.On(IncreasePath, List({Ranking(LeagueId).Set("players", Json::Array({Row(1, 1, 1, "{broken")}))}));
+    Controller().IncreaseScore(3, {LeagueId});
+    RunSeconds(6);
+    EXPECT_EQ(std::pair(League().State(), League().GetPlayerIndexById(PlayerId)), std::pair(UpdatedWithNoChange, 1));
+    EXPECT_EQ(RequestCount(IncreasePath), 1);
+}
+
+TEST_F(LeaderboardControllerTest, AnEndedBoardIsRefreshedEveryMinuteUntilItsSuccessorComes) {
+    const Json rewards = Json::Array({Json::Object({{"sourceType", 1}, {"sourceId", 42}, {"reward", "{}"}})});
+    _server.On(RefreshPath,
+               {Reply::Failure(500), Success({{"rewards", rewards.ToText()}}),
+                Success({Boards({BoardRecord(GeneralId, 0)})}),
+                Success({{"rewards", rewards.ToText()}, Boards({BoardRecord(GeneralId, 0), BoardRecord(10, 2)})})});
+    std::vector<int> expired;
+    OrvLeaderboardController::LeaderboardExpired.Subscribe(
+        [&](Leaderboard& board) { expired.push_back(board.LeaderboardId()); });
+    StartWithBoards(2);
+
+    RunSeconds(3);
+    EXPECT_THAT(LastRequest(RefreshPath).FieldNames(),
+                ElementsAre("playerId", "gameId", "countryCode", "lbPlayerData", "leaderboards"));
+    Controller().IncreaseScore(3, {LeagueId});
+    for (const int requests : {1, 2, 3}) {
+        EXPECT_EQ(std::pair(RequestCount(RefreshPath), League().State()), std::pair(requests, Expired));
+        RunSeconds(60.1);
+    }
+    RunSeconds(70);
+    EXPECT_EQ(std::tuple(RequestCount(RefreshPath), League().LeaderboardId(), League().State()),
+              std::tuple(4, 10, NotInitialized));
+    EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(GeneralId, 10));
+    EXPECT_THAT(expired, ElementsAre(LeagueId));
+    EXPECT_EQ(OrvPlayerData::UnclaimedRewards().Count(), 1);
+    EXPECT_EQ(RequestCount(IncreasePath), 0);
+}
+
+TEST_F(LeaderboardControllerTest, ARefreshDuringAnIncreaseFreesTheBoardAndLosesNoPoints) {
+    StartWithBoards();
+    _server.On(RefreshPath, Success({Boards({BoardRecord(GeneralId, 0), BoardRecord(LeagueId, 2)})}));
+    _server.On(IncreasePath, {Reply::Failure(503), Reply::Ok("[]")});
+    Controller().RefreshLeaderboards();
+    Controller().IncreaseScore(3, {LeagueId});
+    std::optional<LeaderboardState> settled;
+    League().DoAfterUpdateTry([&](LeaderboardState state) { settled = state; });
+    RunSeconds(6);
+    EXPECT_EQ(settled, NotUpdated);
+    EXPECT_THAT(DeltasSent(), ElementsAre("3", "3"));
+}
+
+TEST_F(LeaderboardControllerTest, APlayerWithoutBoardsAsksEveryThirtySeconds) {
+    _server.On(RefreshPath, {Reply::Ok("garbled"), Success({Boards({BoardRecord(LeagueId, 2)})})});
+    _server.On(RankingPath, List({Ranking(LeagueId)}));
+    Start();
+    Controller().RefreshLeaderboards();
+    RunSeconds(29);
+    EXPECT_FALSE(Controller().IsInitialized());
+    EXPECT_THAT(LastRequest(RefreshPath).FieldNames(),
+                ElementsAre("playerId", "gameId", "countryCode", "lbPlayerData"));
+    RunSeconds(2);
+    EXPECT_TRUE(Controller().ValidateLeaderboardByMode(LeaderboardModes::League));
+}
+
+TEST_F(LeaderboardControllerTest, ScoresStayInRangeAndAGapInTheRanksIsFound) {
+    Leaderboard board;
+    board.RankingData = {.Players = {{.PlayerId = 1, .Rank = 1, .Score = 4'294'967'290},
+                                     {.PlayerId = 2, .Rank = 2, .Score = 7},
+                                     {.PlayerId = 3, .Rank = 2, .Score = 7},
+                                     {.PlayerId = 4, .Rank = 40, .Score = 2}}};
+    board.IncreaseScoreLocal(10, 1);
+    board.IncreaseScoreLocal(-3, 4);
+    const std::vector<PlayerProfile>& rows = board.RankingData->Players;
+    EXPECT_EQ(std::tuple(rows[0].Score, rows[1].PlayerId, rows[3].Score), std::tuple(4'294'967'295u, 2, 0u));
+    EXPECT_EQ(OrvLeaderboardController::SeparationIndex(*board.RankingData), 3);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "data/PlayerData.h"
+#include "support/EngineTest.h"
+#include "support/GameRun.h"
+#include "support/ScriptedServer.h"
+
+#include <csignal>
+#include <thread>
+
+using Engine::Json;
+using Reply = ScriptedServer::Reply;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* HandshakePath = "/tracker/initialize";
+
+/// 2030-01-02T03:04:05Z, where the driver's calendar starts.
+constexpr std::int64_t StartTicks = 640'291'502'450'000'000;
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+
+Reply HandshakeWith(const std::string& settings) {
+    return Reply::Ok(
+        Json::Object({{"ServerReturnCode", 0}, {"playerId", 77}, {"gameSettings", "{}"}, {"settings", settings}})
+            .ToText());
+}
+
+using ProfileScenario = EngineTest;
+
+TEST_F(ProfileScenario, AFreshProfileHoldsEveryStatUnderItsKey) {
+    const TestProfile profile;
+    GameRun(profile).Do("quit");
+
+    TestProfile::Rows rows = profile.Read();
+    for (const auto& [key, stat] : Game::PlayerData::Stats())
+        EXPECT_TRUE(rows.contains(key)) << key;
+    EXPECT_FALSE(rows.contains("AbTestId")) << "that one lasts only for the run";
+
+    const TestProfile::Rows expected = {
+        {"Level", 1},
+        {"CurrentHat", 1},
+        {"Sound", 1},
+        {"IsVip", 0},
+        {"FirstSession", 0},
+        {"WinScore", 200.0},
+        {"CurrencyAmount", 0.0},
+        {"TeamName", "TEAM"},
+        {"PlayerRegion", "NaN"},
+        {"Energy", 10},
+        {"RateUsGift", 0},
+        {"InitialLaunchTime", StartTicks},
+        {"LastFreeDailyResetyDate", StartTicks},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(rows[key].ToText(), value.ToText()) << key;
+}
+
+TEST_F(ProfileScenario, ChangesComeBackAfterAQuitOrASignalButNotAfterACrash) {
+    const TestProfile profile;
+    profile.Write({{"Level", 2}, {"CurrencyAmount", 0.5}});
+    GameRun(profile, {.Locale = "fi_FI.UTF-8"}).Do({"wait 2", "quit"});
+    const Json name = profile.Read("PlayerName");
+    EXPECT_EQ(profile.Read("PlayerRegion"), Json("FI"));
+
+    GameRun(profile, {.Seed = 2, .Locale = "pt_BR.UTF-8"}).Do({"wait 2", "crash"});
+    EXPECT_EQ(profile.Read("PlayerRegion"), Json("FI"));
+
+    GameRun game(profile, {.Seed = 3, .Locale = "pt_BR.UTF-8"});
+    game.Do("wait 3");
+    game.Send("wait 1e9");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+    EXPECT_EQ(profile.Read("PlayerRegion"), Json("BR"));
+    EXPECT_GE(profile.Read("LastActiveAt").AsLong(), StartTicks + 2 * TicksPerSecond);
+    EXPECT_EQ(profile.Read("PlayerName"), name);
+    EXPECT_EQ(profile.Read("Level"), Json(2));
+    EXPECT_EQ(profile.Read("CurrencyAmount"), Json(0.5));
+}
+
+TEST_F(ProfileScenario, AKillDuringASaveLeavesTheOldStateOrTheNew) {
+    // The pause saves two stats in one pass: the region that the handshake brought, and the time of the pause.
+    const TestProfile profile;
+    for (const int microseconds : {0, 150, 400, 1000, 3000, 10'000}) {
+        profile.Write({{"PlayerRegion", "old"}, {"LastActiveAt", 1}});
+        GameRun game(profile, {.Locale = "fi_FI.UTF-8"});
+        game.Do("wait 0.5");
+        game.Send("pause");
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+        game.Signal(SIGKILL);
+        game.Finish();
+
+        TestProfile::Rows rows = profile.Read();
+        EXPECT_EQ(rows["PlayerRegion"] == Json("old"), rows["LastActiveAt"] == Json(1)) << microseconds;
+    }
+}
+
+TEST_F(ProfileScenario, ADamagedFileIsSetAsideEachTimeAndTheGameStarts) {
+    const TestProfile profile;
+    const std::set<std::string> damages = {std::string(5000, 'x'), "SQLite format 3" + std::string(5000, 'y')};
+    for (const std::string& damage : damages) {
+        profile.WriteFile("preferences.sqlite", damage);
+        GameRun game(profile);
+        EXPECT_EQ(game.Do({"wait 0.5", "status"})["initialized"], Json(true));
+        EXPECT_THAT(game.Errors(), HasSubstr("preferences.sqlite"));
+    }
+
+    std::set<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(profile.Folder())) {
+        if (file.is_regular_file())
+            kept.insert(profile.ReadFile(file.path().filename()));
+    }
+    EXPECT_TRUE(std::ranges::includes(kept, damages));
+    EXPECT_EQ(profile.Read("Level"), Json(1));
+}
+
+TEST(BackendScenario, ServedSettingsOverrideDefaultsAndServeALaterOfflineStart) {
+    const TestProfile profile;
+    {
+        GameRun game(profile, {.Settings = R"({"matchTime": 12})"});
+        EXPECT_EQ(game.Do({"wait 0.5", "setting matchTime"})["value"], Json("12"));
+        EXPECT_EQ(game.Do("status")["serverTime"].AsString().value().substr(0, 16), "2030-01-02T03:04");
+    }
+    GameRun game(profile, {.Settings = R"({"matchTime": 99})", .Options = {"--offline"}});
+    const Json status = game.Do({"wait 0.5", "status"});
+    EXPECT_EQ(std::pair(status["initialized"], status["playerId"]), std::pair(Json(true), Json(0)));
+    EXPECT_EQ(game.Do("setting matchTime")["value"], Json("12"));
+
+    EXPECT_NE(game.Do({"net on", "wait 1.5", "status"})["playerId"], Json(0));
+    EXPECT_EQ(game.Do("setting matchTime")["value"], Json("12")) << "a start without a connection keeps its settings";
+}
+
+TEST(BackendScenario, ABadBackendNeverBlocksAFrameOrTheStart) {
+    Reply slow = HandshakeWith(R"({"matchTime":1})");
+    slow.Delay = std::chrono::minutes(10);
+    const std::vector<std::pair<std::optional<Reply>, const char*>> cases = {
+        {std::nullopt, "wait 0.5"},
+        {slow, "wait 5.5"},
+        {Reply::Ok("\xff<html>"), "wait 0.5"},
+        {Reply::CutOff(slow.Body), "wait 0.5"},
+    };
+    for (const auto& [reply, wait] : cases) {
+        ScriptedServer server;
+        if (reply)
+            server.On(HandshakePath, {*reply, HandshakeWith(R"({"matchTime":2})")});
+        const TestProfile profile;
+        profile.Write({{"settings", R"({"matchTime":3})"}});
+        GameRun game(profile, {.Backend = reply ? server.Url() + "/" : ScriptedServer::RefusingUrl()});
+
+        const Json status = game.Do({wait, "status"});
+        EXPECT_EQ(std::pair(status["initialized"], status["playerId"]), std::pair(Json(true), Json(0)));
+        EXPECT_EQ(game.Do("setting matchTime")["value"], Json("3"));
+        EXPECT_EQ(game.Do({"wait 10.5", "setting matchTime"})["value"], Json(reply ? "2" : "3"));
+    }
+}
+
+TEST(BackendScenario, AServerWithAnUntrustedCertificateIsRefused) {
+    ScriptedServer impostor(ScriptedServer::Security::SelfSignedCertificate);
+    impostor.On(HandshakePath, HandshakeWith("{}"));
+    const TestProfile profile;
+    GameRun game(profile, {.Backend = impostor.Url(), .Options = {"--verbose"}});
+    const Json status = game.Do({"wait 6", "status"});
+    EXPECT_EQ(std::pair(status["initialized"], status["playerId"]), std::pair(Json(true), Json(0)));
+    EXPECT_THAT(game.Errors(), HasSubstr("certificate"));
+    EXPECT_TRUE(impostor.Requests(HandshakePath).empty());
+}
+
+TEST(BackendScenario, TheSessionReportLeavesWhileTheGameIsPaused) {
+    ScriptedServer server;
+    server.On(HandshakePath, HandshakeWith("{}"));
+    const TestProfile profile;
+    GameRun game(profile, {.Backend = server.Url()});
+    EXPECT_EQ(game.Do({"wait 3", "pause", "wait 60.5", "status"})["now"], Json("2030-01-02T03:05:08Z"));
+    EXPECT_EQ(server.Requests("/tracker/updateSession").at(0).Field("duration"), "3");
+}
+
+TEST(BackendScenario, TheLocalBackendRanksALeaguePlayerAndReplacesASeasonThatEnds) {
+    const TestProfile profile;
+    profile.Write({{"Level", 4}, {"LeagueReady", true}});
+    const Json boards = GameRun(profile).Do({"wait 0.5", "boards"})["boards"];
+    ASSERT_EQ(boards.Size(), 3);
+    EXPECT_EQ(std::pair(boards[2]["state"], boards[2]["rank"]), std::pair(Json("Updated"), Json(30)));
+
+    GameRun game(profile, {.Now = "2030-01-03T03:04:03Z"});
+    EXPECT_EQ(game.Do({"wait 0.5", "boards"})["boards"][2]["id"], boards[2]["id"]);
+    const Json later = game.Do({"wait 2", "boards"})["boards"];
+    EXPECT_EQ(later[0]["id"], boards[0]["id"]);
+    EXPECT_NE(later[2]["id"], boards[2]["id"]);
+    game.Do("crash");
+    game.Finish();
+    EXPECT_THAT(profile.Read("UnclaimedRewards").ToText(), HasSubstr("soft"));
+}
+
+TEST(ProgramScenario, WhatKeepsTheGameFromStartingIsOneLineAndAFailure) {
+    const TestProfile busy;
+    GameRun first(busy);
+    first.Do("status");
+
+    const TestProfile free;
+    const std::vector<std::tuple<const TestProfile*, std::vector<std::string>, std::string>> cases = {
+        {&busy, {}, "in use"},
+        {&free, {"--colour"}, "--colour"},
+        {&free, {"--size", "540"}, "--size"},
+        {&free, {"--platform", "pc"}, "--platform"},
+        {&free, {"--settings", "/no/such.json"}, "/no/such.json"},
+        {&free, {"--settings", free.WriteFile("list.json", "[]")}, "JSON object"},
+        {&free, {"--backend", "http://example.com"}, "https"},
+    };
+    for (const auto& [profile, options, complaint] : cases) {
+        GameRun game(*profile, {.Options = options});
+        EXPECT_EQ(game.Finish(), 1) << complaint;
+        EXPECT_THAT(game.Errors(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+    }
+}
+
+TEST(ProgramScenario, ABadCommandIsAnsweredAndTheRunGoesOn) {
+    const TestProfile profile;
+    GameRun game(profile);
+    for (const char* command : {"dance", "wait", "wait soon", "wait -1", "net maybe", "service weather sunny"})
+        EXPECT_TRUE(game.Try(command)["error"].IsString()) << command;
+    EXPECT_EQ(game.Do("status")["time"].AsFloat(), 0.0f);
+}
+
+} // namespace

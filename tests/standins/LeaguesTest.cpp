@@ -1,0 +1,86 @@
+#include "standins/backend/Leagues.h"
+
+#include "support/EngineTest.h"
+#include "support/JsonPrinting.h"
+#include "support/TemporaryFolder.h"
+
+using namespace Engine;
+using namespace StandIns;
+
+namespace {
+
+class LocalLeaguesTest : public EngineTest {
+protected:
+    /// Every request meets a new server, so all that it knows must have been stored.
+    Leagues Server() const { return {_profile.Path(), 1}; }
+
+    static Json Inner(const Json& text) { return Json::Parse(text.AsString().value_or("null")).value(); }
+
+    /// Gives the rewards.
+    Json Visit() {
+        const Json reply = Server().Visit({{{"lbPlayerData", R"({"playerName":"ME","playerLevel":4})"}}, _now}, "FI");
+        _league = Inner(reply["leaderboards"])[2];
+        return Inner(reply["rewards"]);
+    }
+
+    BackendRequest ForLeague(int delta = 0) const {
+        return {{{"leaderboards", _league["id"].ToText()}, {"deltaScore", std::to_string(delta)}}, _now};
+    }
+
+    Json Increase(int delta) const { return Inner(Server().IncreaseScore(ForLeague(delta)).Body)[0]; }
+    Json Rows() const { return Inner(Server().GetRankingList(ForLeague()).Body)[0]["players"]; }
+
+    int OwnRank() const {
+        for (const Json& row : Rows().Items()) {
+            if (row["playerId"] == Json(LocalPlayerId))
+                return *row["rank"].AsInt();
+        }
+        return 0;
+    }
+
+    TemporaryFolder _profile;
+    DateTime _now = DateTime::UtcNow();
+    Json _league;
+};
+
+TEST_F(LocalLeaguesTest, WinsClimbAndRivalsCatchUpWithTime) {
+    Visit();
+    EXPECT_EQ(OwnRank(), 30);
+    EXPECT_EQ(Increase(6)["previousRank"], Json(30));
+    const int rankAfterWins = OwnRank();
+    EXPECT_LT(rankAfterWins, 30);
+
+    std::set<std::string> names;
+    for (const Json& row : Rows().Items())
+        names.insert(Inner(row["playerData"])["playerName"].AsString().value());
+    EXPECT_EQ(names.size(), 30u);
+
+    _now = _now + TimeSpan::FromHours(23);
+    EXPECT_GT(OwnRank(), rankAfterWins);
+}
+
+TEST_F(LocalLeaguesTest, ASeasonsEndPaysOncePromotesTheBestAndRelegatesTheLast) {
+    EXPECT_TRUE(Visit().IsNull());
+    Increase(1000);
+    _now = _now + TimeSpan::FromHours(25);
+    EXPECT_EQ(Server().IncreaseScore(ForLeague(3)).Status, 400);
+
+    const Json rewards = Visit();
+    ASSERT_EQ(rewards.Size(), 1);
+    EXPECT_EQ(Inner(rewards[0]["reward"]),
+              Json::Object({{"mode", 2}, {"rank", 1}, {"soft", Season{.Mode = 2}.Prize(1)}}));
+    EXPECT_EQ(_league["level"], Json(2));
+    EXPECT_TRUE(Visit().IsNull());
+
+    _now = _now + TimeSpan::FromHours(25);
+    EXPECT_NE(Visit()[0]["sourceId"], rewards[0]["sourceId"]);
+    EXPECT_EQ(_league["level"], Json(1));
+}
+
+TEST_F(LocalLeaguesTest, PrizesAreThoseThatTheGameShows) {
+    const Season general;
+    EXPECT_EQ(std::tuple(general.Prize(1), general.Prize(2), general.Prize(3), general.Prize(41)),
+              std::tuple(10450, 7490, 5980, 0));
+}
+
+} // namespace
