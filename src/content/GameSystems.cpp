@@ -3,6 +3,7 @@
 #include "content/characters/CharacterTemplates.h"
 #include "content/items/Catalogue.h"
 #include "engine/core/Assets.h"
+#include "leagues/OrvLeaderboardController.h"
 #include "match/GameController.h"
 #include "match/teams/NameController.h"
 #include "progression/customization/CustomizationController.h"
@@ -30,6 +31,8 @@ void AddTo(SceneObject& scene) {
     Stock(systems.Add<CustomizationController>(), Catalogue::Load(CharacterTemplates::Body()));
     systems.Add<PremiumShopController>(); // TODO: its VipItemGroups
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
+    systems.Add<Orvanta::OrvLeaderboardController>(); // TODO: the game's LeaderboardController in its place
+    // TODO: Orvanta::GameBaseUiController with its six views
     scene.AddChild("GameController").Add<GameController>();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/text/Culture.h"
 #include "framework/CollectionUtility.h"
+#include "leagues/OrvLeaderboardController.h"
 #include "match/GameController.h"
 #include "match/teams/NameController.h"
 #include "progression/customization/CustomizationController.h"
@@ -33,8 +34,11 @@ CustomizationController& Catalogue() {
 
 /// Empty while there is no league board with a ranking.
 Ranking LeagueRanking() {
-    // TODO: LeaderboardController::GetLeaderboardByMode(League): its RankingData.Players, unless it is NotInitialized
-    return {};
+    const auto controller = Orvanta::OrvLeaderboardController::TryInstance();
+    const auto board = controller ? controller->GetLeaderboardByMode(Orvanta::LeaderboardModes::League) : nullptr;
+    if (!board || !board->RankingData || board->State() == Orvanta::LeaderboardState::NotInitialized)
+        return {};
+    return board->RankingData->Players;
 }
 
 /// -1 when the player is not ranked.

@@ -1,6 +1,7 @@
 #include "ui/navigation/ScreenBlockController.h"
 
 #include "engine/ui/Image.h"
+#include "services/ads/OrvAd.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -13,7 +14,10 @@ void ScreenBlockController::BlockScreen(ScreenBlockType type) {
     BlockingImage->SetEnabled(true);
     if (has(ScreenBlockType::UntilOverlayOpen))
         ReleaseOn(Nav::Overlay()->Opened);
-    // TODO: for UntilAdStart, ReleaseOn(OrvAd::AdStarted) and ReleaseOn(OrvAd::AdRequestResult)
+    if (has(ScreenBlockType::UntilAdStart)) {
+        ReleaseOn(OrvAd::AdStarted);
+        ReleaseOn(OrvAd::AdRequestResult);
+    }
     if (has(ScreenBlockType::UntilPanelOpen))
         ReleaseOn(Nav::Panel()->Opened);
     if (has(ScreenBlockType::UntilPopupOpen))
