@@ -19,7 +19,7 @@ enum class LineupMode { RandomMatchLineup, RematchLineup };
 
 /// Starts the game's systems in their order, keeps the player's coins, and leads from the menu through a match and its
 /// result back to the menu. Each step of that road subscribes the next to the event that will call for it.
-class GameController final : public Orvanta::GameBaseController {
+class GameController : public Orvanta::GameBaseController {
 public:
     using Lineup = std::pair<TeamData, TeamData>; ///< Home and away.
     using MatchupDelegate = std::function<Lineup()>;

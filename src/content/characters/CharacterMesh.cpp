@@ -81,7 +81,7 @@ void AddSkull(MeshBuilder& mesh, const Complexion& complexion) {
     if (mesh.Detail() == MeshDetail::Silhouette)
         return;
     // Tipped back, the cap of hair frees the brow and covers the nape.
-    mesh.Dome(ModelledHeadRadius + (mesh.ShowsTrimmings() ? 0.014f : 0.025f), complexion.Hair, 92.0f)
+    mesh.Dome(ModelledHeadRadius + (mesh.ShowsTrimmings() ? 0.014f : 0.045f), complexion.Hair, 92.0f)
         .Rotate({-34.0f, 0.0f, 0.0f});
     if (mesh.ShowsTrimmings())
         AddFeatures(mesh, complexion);

@@ -33,8 +33,6 @@ using namespace Engine;
 void AddBallHandling(SceneObject& root, const Json& tuning) {
     auto& handling = root.Add<BallHandlingBehaviour>();
     handling.BallOffsetDirection = tuning["offsetDirection"].AsVec3().value();
-    handling.MinBallOffset = tuning["minOffset"].AsFloat().value();
-    handling.MaxBallOffset = tuning["maxOffset"].AsFloat().value();
     handling.ForceScale = tuning["pull"].AsFloat().value();
     handling.ForceMode = ForceMode::Acceleration;
     handling.RunningDeadZone = tuning["runningDeadZone"].AsFloat().value();
