@@ -32,7 +32,9 @@ void CharacterBehaviour::DefaultCatchBallHandler() {
 }
 
 void CharacterBehaviour::DefaultDropBallHandler() {
-    _ballHandler->ReleaseBall();
+    // The menu's character is disposed without ever having joined a match.
+    if (_ballHandler)
+        _ballHandler->ReleaseBall();
     if (IsRunning(_state)) {
         SetState(CharacterStates::Running);
         StartChargingCoroutine(true);

@@ -1,6 +1,5 @@
 #include "match/GameController.h"
 
-#include "backend/OrvGm.h"
 #include "backend/tuning/OrvGmLiveTune.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -75,9 +74,7 @@ void GameController::SetQualityLevel(GameConfig::QualityLevel level) {
 }
 
 void GameController::SetResolutionByPercentage(float percentage) {
-    const Orvanta::OrvGmLiveTune& liveTune = Orvanta::OrvGm::LiveTune();
-    Screen::SetResolution({Math::RoundToInt(static_cast<float>(liveTune.InitialWidth()) * percentage),
-                           Math::RoundToInt(static_cast<float>(liveTune.InitialHeight()) * percentage)});
+    Screen::SetRenderScale(percentage);
 }
 
 Nationality GameController::CurrentLocalization() {

@@ -1,0 +1,195 @@
+#include "match/GameController.h"
+
+#include "content/GameScene.h"
+#include "data/PlayerData.h"
+#include "engine/core/Screen.h"
+#include "engine/device/Network.h"
+#include "engine/storage/Preferences.h"
+#include "match/MatchController.h"
+#include "match/SceneController.h"
+#include "match/difficulty/DifficultyController.h"
+#include "match/flow/MatchEndPanelController.h"
+#include "match/presentation/MatchLineupAnimationBehaviour.h"
+#include "progression/customization/CustomizationController.h"
+#include "screens/panels/GameOverPanel.h"
+#include "screens/panels/MainMenuPanel.h"
+#include "screens/params/GameOverPanelParams.h"
+#include "screens/params/InGamePanelParams.h"
+#include "screens/params/QuestPanelParams.h"
+#include "support/EngineTest.h"
+#include "ui/navigation/Nav.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Orvanta;
+
+namespace {
+
+struct NoNetwork : Network {
+    NetworkReachability Reachability() const override { return NetworkReachability::NotReachable; }
+};
+
+struct BlankPanel : PanelView {
+    void Close() override {
+        PanelView::Close();
+        OnClosed();
+    }
+};
+
+/// The whole scene, offline, but with blank panels: each test raises their events itself.
+class GameControllerTest : public EngineTest {
+protected:
+    void Start(const std::string& settings = "{}") {
+        InstallService<Network, NoNetwork>();
+        Screen::SetSize({540, 960});
+        Preferences::SetString("settings", settings);
+        GameScene::Build();
+        for (const char* type : {"LoadingPanel", "MainMenuPanel", "InGamePanel", "GameOverPanel", "QuestPanel"}) {
+            SceneObject& object = Nav::Panel()->Owner().AddChild(type);
+            object.SetActive(false);
+            Nav::Panel()->Definitions().Set(type, &object.Add<BlankPanel>());
+        }
+        Await("MainMenuPanel");
+    }
+
+    void Await(const std::string& panel) {
+        ASSERT_TRUE(RunUntil([&] { return Nav::Panel()->CompareActiveContentType(panel); }, 2)) << panel;
+    }
+
+    /// From the versus screen to the kick-off.
+    InGamePanelParams BeginMatch() {
+        Await("InGamePanel");
+        const InGamePanelParams lineup = Nav::Panel()->ActiveParams()->As<InGamePanelParams>();
+        MatchLineupAnimationBehaviour::VersusAnimCompleted.Raise(lineup.HomeTeamData, lineup.AwayTeamData);
+        MatchLineupAnimationBehaviour::CountdownFinished.Raise();
+        return lineup;
+    }
+
+    /// Without a goal, so as a draw.
+    void EndMatch() {
+        SceneController::Instance()->MatchController()->EndMatch();
+        Await("GameOverPanel");
+    }
+
+    static GameController& Controller() { return *GameController::Instance(); }
+    static PlayerData& Player() { return PlayerData::Instance(); }
+
+    /// Without a clock, which only a goal or the time's end would stop.
+    void StartUntimed() {
+        Start();
+        GameConfig::Instance().MatchType = static_cast<int>(MatchType::Score);
+    }
+};
+
+TEST_F(GameControllerTest, TheStartCreditsAPendingRewardAndTakesTheServedStats) {
+    Preferences::SetFloat("CoinReward", 250);
+    Start(
+        R"({"easyBotStats":"{\"BaseSpeed\":2}","defaultBotStats":"{\"BaseSpeed\":4}","hardBotStats":"{\"BaseSpeed\":8}","playerStats":"{"})");
+    EXPECT_EQ(Player().CurrencyAmount(), 250);
+    EXPECT_EQ(Player().CoinReward(), 0);
+    EXPECT_GT(SceneController::Instance()->PlayerStats.BaseSpeed, 0);
+
+    const auto speed = [](float difficulty, bool isTeamMate) {
+        return DifficultyController::Instance().GetInterpolatedConfig(difficulty, isTeamMate).BotStats.BaseSpeed;
+    };
+    EXPECT_FLOAT_EQ(speed(25, false), 3);
+    EXPECT_FLOAT_EQ(speed(100, false), 8);
+    EXPECT_FLOAT_EQ(speed(100, true), 5.6f);
+}
+
+TEST_F(GameControllerTest, ADoubleTapOnPlayMakesOneMatchAndHomeEndsTheSession) {
+    StartUntimed();
+    int preparations = 0;
+    int results = 0;
+    int sessions = 0;
+    GameController::PreparingMatch.Subscribe([&] { ++preparations; });
+    GameController::SessionCompleted.Subscribe([&] { ++sessions; });
+    Controller().MatchFinished.Subscribe([&](const MatchStatistics&) { ++results; });
+    Player().SetCurrentWinStreak(3);
+
+    MainMenuPanel::PlayButtonClicked.Raise();
+    MainMenuPanel::PlayButtonClicked.Raise();
+    const InGamePanelParams lineup = BeginMatch();
+    EXPECT_NE(lineup.HomeTeamData.UniformData, lineup.AwayTeamData.UniformData);
+    EXPECT_NE(lineup.HomeTeamData.HatData, lineup.AwayTeamData.HatData);
+    EXPECT_TRUE(Controller().IsInSession());
+    EndMatch();
+    EXPECT_EQ(Player().CurrentWinStreak(), 3);
+
+    GameOverPanel::HomeButtonClicked.Raise();
+    Await("MainMenuPanel");
+    EXPECT_EQ(Player().CurrentWinStreak(), 0);
+    EXPECT_EQ(std::tuple(preparations, results, sessions), std::tuple(1, 1, 1));
+    EXPECT_TRUE(SceneController::Instance()->CustomizablePlayer);
+}
+
+TEST_F(GameControllerTest, ARematchKeepsTheTeamsAndTheNextMatchDoesNot) {
+    StartUntimed();
+    Player().SetLevel(10);
+    Player().SetWinCountAtCurrentLevel(2);
+    MainMenuPanel::PlayButtonClicked.Raise();
+    const TeamData opponent = BeginMatch().AwayTeamData;
+    EndMatch();
+    EXPECT_EQ(Player().WinCountAtCurrentLevel(), 1);
+    EXPECT_EQ(Nav::Panel()->ActiveParams()->As<GameOverPanelParams>().WinCountAtCurrentLevel, 2);
+
+    GameOverPanel::ContinueButtonClicked.Raise(true);
+    EXPECT_TRUE(BeginMatch().AwayTeamData == opponent);
+    EXPECT_EQ(Controller().CurrentMatchMode(), LineupMode::RematchLineup);
+    EndMatch();
+
+    Player().SetCurrentWinStreak(3);
+    GameOverPanel::RematchOptionsExpired.Raise();
+    EXPECT_EQ(Player().CurrentWinStreak(), 0);
+    GameOverPanel::ContinueButtonClicked.Raise(false);
+    EXPECT_FALSE(BeginMatch().AwayTeamData == opponent);
+}
+
+TEST_F(GameControllerTest, EndPanelsOpenOneAfterAnotherWithStackedOnesFirst) {
+    Start();
+    MatchEndPanelController& panels = MatchEndPanelController::Instance();
+    panels.Register(GameOverPanelParams("GameOverPanel", {}, 0, 1, 0, 0));
+    panels.Register(PanelParams("NoSuchPanel"));
+    panels.Register(QuestPanelParams({}, 0, 0, 1));
+    panels.Start();
+    Nav::Panel()->Closed.Raise("MainMenuPanel");
+    RunSeconds(1);
+    ASSERT_TRUE(Nav::Panel()->CompareActiveContentType("QuestPanel"));
+
+    panels.UpdateGameOverPanelParams(500);
+    Nav::Panel()->Close();
+    Await("GameOverPanel");
+    EXPECT_EQ(Nav::Panel()->ActiveParams()->As<GameOverPanelParams>().BonusCoinAmount, 500);
+}
+
+TEST_F(GameControllerTest, TriedItemsAreForgottenWhenTheShopCloses) {
+    Start();
+    CustomizationController& items = *CustomizationController::Instance();
+    const Ref<HatItemData> hat = items.GetCustomizationItem<HatItemData>(2);
+    for (int visit = 0; visit < 2; ++visit) {
+        items.TryItem(hat);
+        items.TryItem(items.GetCustomizationItem<UniformItemData>(3));
+        items.TryItem(hat);
+        EXPECT_EQ(std::pair(Player().TryHatId(), Player().TryUniformId()), std::pair(2, 3));
+        Nav::Panel()->Closed.Raise("CustomizationPanel");
+        EXPECT_EQ(std::pair(Player().TryHatId(), Player().CurrentHat()), std::pair(-1, 1));
+    }
+    items.UsePack({.PackId = "pack", .Customizations = {hat}});
+    EXPECT_EQ(Player().CurrentPack(), "pack");
+    items.ChangeSelectedItem(hat, false, false);
+    EXPECT_EQ(Player().CurrentPack(), "");
+}
+
+TEST_F(GameControllerTest, AQualitySettingPicksALevelAndAResolution) {
+    using enum GameConfig::QualityLevel;
+    Start();
+    const std::tuple<int, GameConfig::QualityLevel, int> cases[] = {{99, High, 960},  {9, High, 864}, {8, Medium, 883},
+                                                                    {4, Medium, 576}, {3, Low, 832},  {0, Low, 576}};
+    for (const auto& [setting, level, height] : cases) {
+        Controller().OnQualitySettingsApplied(setting);
+        EXPECT_EQ(Controller().QualityLevel(), level) << setting;
+        EXPECT_EQ(Screen::Resolution().y, height) << setting;
+    }
+}
+
+} // namespace
