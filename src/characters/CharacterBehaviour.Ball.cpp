@@ -32,9 +32,7 @@ void CharacterBehaviour::DefaultCatchBallHandler() {
 }
 
 void CharacterBehaviour::DefaultDropBallHandler() {
-    // The menu's character is disposed without ever having joined a match.
-    if (_ballHandler)
-        _ballHandler->ReleaseBall();
+    _ballHandler->ReleaseBall();
     if (IsRunning(_state)) {
         SetState(CharacterStates::Running);
         StartChargingCoroutine(true);

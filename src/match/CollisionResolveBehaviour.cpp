@@ -64,7 +64,8 @@ void CollisionResolveBehaviour::Clear() {
 
 void CollisionResolveBehaviour::OnBallCollidedWithPlayer(Collider& collider, BallBehaviour& ball) {
     auto* character = collider.Owner().GetInParents<CharacterBehaviour>();
-    if (!character)
+    // The resolver listens until the next match is built, and meanwhile the menu's character stands by its ball.
+    if (!character || SceneController::Instance()->CustomizablePlayer == character)
         return;
     if (character->State() == CharacterStates::Sliding) {
         KickAway(*character, ball);

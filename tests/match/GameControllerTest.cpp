@@ -61,6 +61,7 @@ protected:
         Await("InGamePanel");
         const InGamePanelParams lineup = Nav::Panel()->ActiveParams()->As<InGamePanelParams>();
         MatchLineupAnimationBehaviour::VersusAnimCompleted.Raise(lineup.HomeTeamData, lineup.AwayTeamData);
+        RunFrames(2);
         MatchLineupAnimationBehaviour::CountdownFinished.Raise();
         return lineup;
     }
