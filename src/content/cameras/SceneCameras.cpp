@@ -145,7 +145,7 @@ void AddCameras(SceneObject& scene) {
     AddShopCameras(views, controller);
     controller.MenuVcam = &AddPortrait(
         views, "MenuCamera",
-        {.Subject = MenuStage::CharacterPosition, .Distance = 12.0f, .Elevation = 14.0f, .ScreenY = 0.715f});
+        {.Subject = MenuStage::CharacterPosition, .Distance = 12.0f, .Elevation = 14.0f, .ScreenY = 0.66f});
 }
 
 SunLight& AddSun(SceneObject& scene) {

@@ -16,13 +16,13 @@ using namespace Engine;
 namespace {
 
 constexpr float LevelBarY = -270.0f;
-constexpr float PlayY = 370.0f;
+constexpr float PlayY = 365.0f;
 constexpr float BottomBarHeight = 200.0f;
 
 /// The square buttons stand in a column at each side, downward from the screen's middle.
 Node PutAtSide(Node button, Vec2 side, int slot) {
     const float x = Theme::Margin + MenuButtonSize.x / 2 + 6;
-    return button.At(side, side == Anchor::Left ? x : -x, 200 - 236 * static_cast<float>(slot));
+    return button.At(side, side == Anchor::Left ? x : -x, 130 - 228 * static_cast<float>(slot));
 }
 
 struct Feature {
@@ -40,15 +40,23 @@ constexpr Feature League{"League", "Menu/League", "cup", Theme::Orange, &MainMen
 constexpr Feature Upgrades{"Upgrades", "Menu/Upgrades", "arrow-up", Theme::Blue,
                            &MainMenuPanel::OnUpgradeButtonClicked};
 
+/// Smaller than a button's own, so that the three in the bar have one size in most languages.
+void AddBarCaption(Node button, const Feature& feature) {
+    button.Find("Icon").Size(64, 64);
+    button.Find<LayoutGroup>("Content")->Spacing = 12;
+    button.Find<SizeFitter>("Caption")->MaxWidth = 210;
+    const auto caption = button.Find<Label>("Caption");
+    caption->SetFontSize(42);
+    caption->SetTerm(feature.Term);
+}
+
 /// A button in a container of its size, which is what the panel shows and hides.
 Node AddFeatureButton(Node parent, MainMenuPanel& panel, const Feature& feature, bool wide) {
     const Vec2 size = wide ? Vec2(320, 140) : MenuButtonSize;
     const Node container = AddGroup(parent, std::string(feature.Name) + "Container").Size(size.x, size.y);
-    const auto button =
-        AddButton(container, feature.Name,
-                  {.Color = feature.Tint, .Size = size, .Term = wide ? feature.Term : "", .Icon = feature.Icon});
+    const auto button = AddButton(container, feature.Name, {.Color = feature.Tint, .Size = size, .Icon = feature.Icon});
     if (wide)
-        button.Find<Label>("Caption")->SetFontSize(Theme::NormalText);
+        AddBarCaption(button, feature);
     else
         AddSubtitle(button, feature.Term);
     OnClick(button, panel, feature.Clicked);
@@ -155,7 +163,7 @@ void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
 MainMenuPanel& BuildMainMenuPanel(Node root) {
     MainMenuPanel& panel = *root.Add<MainMenuPanel>();
     LayOutMenu(root, panel, true);
-    AddNameField(root).At(Anchor::Bottom, 0, PlayY + 210);
+    AddNameField(root).At(Anchor::Bottom, 0, PlayY + 190);
     return panel;
 }
 

@@ -10,11 +10,11 @@ using namespace Engine;
 namespace {
 
 constexpr Vec2 ItemSize{104, 108};
-constexpr float FirstItemX = 130.0f;
-constexpr float ItemPitch = 118.0f;
-constexpr float DrawerHeight = 136.0f;
+constexpr float FirstItemX = 198.0f;
+constexpr float ItemPitch = 116.0f;
+constexpr float DrawerHeight = 144.0f;
 
-/// Where the shut drawer keeps its items: beyond its masked left edge, under the settings button.
+/// Where the shut drawer keeps its items: beyond its masked left edge.
 constexpr float ShutX = -ItemSize.x / 2 - 4;
 
 } // namespace
@@ -22,8 +22,9 @@ constexpr float ShutX = -ItemSize.x / 2 - 4;
 void AddSettingsDrawer(Node parent) {
     const auto settings = AddGroup(parent, "SettingsDrawer").Size(0, 0).Add<SettingsElement>();
     settings.At(Anchor::TopLeft, Theme::Margin + IconButtonSize.x / 2, Theme::TopBarY);
-    const auto drawer = AddGroup(settings, "Drawer").Pivot(Anchor::Left).Size(0, DrawerHeight).Add<Mask>();
-    AddBox(drawer, "Tray", Theme::Ink, 40).Fill({.Left = -80})->CatchesPointer = true;
+    const auto drawer =
+        AddGroup(settings, "Drawer").Pivot(Anchor::Left).Size(0, DrawerHeight).At(-DrawerHeight / 2, 0).Add<Mask>();
+    AddBox(drawer, "Tray", Theme::Ink, 44)->CatchesPointer = true;
 
     const auto addItem = [&](const char* name, Color color, const char* icon) {
         const auto button = AddPlainButton(drawer, name, {.Color = color, .Size = ItemSize, .Icon = icon});

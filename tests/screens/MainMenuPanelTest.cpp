@@ -1,0 +1,118 @@
+#include "screens/panels/MainMenuPanel.h"
+
+#include "data/PlayerData.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Ui.h"
+#include "match/flow/MatchEndPanelController.h"
+#include "screens/elements/ViewTriggerButton.h"
+#include "screens/params/GameOverPanelParams.h"
+#include "support/RemoteSettings.h"
+#include "support/ScreenTest.h"
+#include "ui/navigation/Nav.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Orvanta;
+
+namespace {
+
+class MainMenuPanelTest : public ScreenTest {
+protected:
+    void Open(int level, int bonus = 0) {
+        PlayerData::Instance().SetLevel(level);
+        Nav::Panel()->Close();
+        Nav::Panel()->Open(MainMenuPanelParams(level, 1, bonus));
+        RunFrames();
+    }
+};
+
+TEST_F(MainMenuPanelTest, TheLayoutIsChosenOnceWhenItsLevelIsReached) {
+    UseRemoteSettings(R"({"menuButtonsDisplayLevel": 5})");
+    Open(4);
+    EXPECT_TRUE(CanTap("Play"));
+    EXPECT_FALSE(Shows("Quests"));
+
+    UseRemoteSettings(R"({"newMenu": false})");
+    Open(5);
+    const Vec2 classicPlace = Ui::FindWidget("Quests").value().Corner;
+    EXPECT_FALSE(MainMenuPanel::AlternativeMenuEnabled());
+
+    UseRemoteSettings(R"({"newMenu": true})");
+    Open(6);
+    EXPECT_EQ(Ui::FindWidget("Quests").value().Corner, classicPlace);
+    UseRemoteSettings(R"({"enableQuests": false})");
+    Open(6);
+    EXPECT_FALSE(Shows("Quests"));
+}
+
+TEST_F(MainMenuPanelTest, ABonusIsSeenToCountUp) {
+    PlayerData::Instance().SetCurrencyAmount(1250);
+    Open(1, 250);
+    EXPECT_THAT(TextOf("CoinsText"), testing::StartsWith("1,00"));
+    RunSeconds(1.6);
+    EXPECT_EQ(TextOf("CoinsText"), "1,250");
+}
+
+TEST_F(MainMenuPanelTest, TheDrawerSwitchesTheSoundAndLeadsToTheLanguages) {
+    Open(1);
+    EXPECT_FALSE(Shows("Sound"));
+    Tap("Settings");
+    RunSeconds(0.3);
+    for (const bool expected : {false, true}) {
+        Tap("Sound");
+        RunFrames(2);
+        EXPECT_EQ(PlayerData::Instance().Sound(), expected);
+    }
+    Tap("Language");
+    RunSeconds(0.4);
+    EXPECT_FALSE(CanTap("Play"));
+    Tap("tr");
+    RunSeconds(0.7);
+    EXPECT_EQ(Localization::LanguageCode(), "tr");
+    EXPECT_FALSE(Shows("Sound"));
+    EXPECT_TRUE(CanTap("Play"));
+}
+
+TEST_F(MainMenuPanelTest, TheNameCanBeEdited) {
+    Open(1);
+    Tap("PlayerName");
+    Input::FeedText("<b>zoë");
+    Input::FeedKey(Key::Enter);
+    RunFrames();
+    EXPECT_EQ(PlayerData::Instance().PlayerName(), "<B>ZOË");
+    EXPECT_EQ(TextOf("PlayerName"), "<B>ZOË");
+}
+
+TEST_F(MainMenuPanelTest, EverythingFitsOnTheWidestAndTheTallestScreen) {
+    Open(888);
+    for (const IVec2& size : {IVec2(720, 960), IVec2(540, 1260)}) {
+        Screen::SetSize(size);
+        for (const Ui::Widget& widget : Ui::Widgets()) {
+            const Rect box = Rect::At(widget.Corner, widget.Size);
+            EXPECT_FALSE(widget.Clipped) << widget.Name;
+            EXPECT_EQ(box.Intersection({{}, size}), box) << widget.Name;
+        }
+    }
+}
+
+TEST_F(MainMenuPanelTest, ATriggerKeepsOnlyAResultScreenForAfterwards) {
+    auto& trigger = Scene::Create("Trigger").Add<ViewTriggerButton>();
+    trigger.ViewType = ViewType::Panel;
+    trigger.ContentType = "LoadingPanel";
+    Open(1);
+    trigger.Trigger();
+    ASSERT_TRUE(RunUntil([] { return Nav::Panel()->CompareActiveContentType("LoadingPanel"); }, 1));
+
+    Nav::Panel()->Close();
+    Nav::Panel()->Open(GameOverPanelParams("GameOverPanel", {}, 0, 1, 0, 0));
+    trigger.Trigger();
+    RunSeconds(0.1);
+    MatchEndPanelController::Instance().Start();
+    RunSeconds(0.1);
+    EXPECT_TRUE(Nav::Panel()->CompareActiveContentType("GameOverPanel"));
+}
+
+} // namespace
