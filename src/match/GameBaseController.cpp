@@ -27,6 +27,7 @@ constexpr int TargetFrameRate = 60;
 constexpr int QualityOffset = 8;
 
 struct Progress {
+    bool IsStarted = false;
     bool IsInitialized = false;
 };
 
@@ -48,6 +49,17 @@ void GameBaseController::MarkInitialized() {
         Initialized.Raise(true);
 }
 
+void GameBaseController::StartFramework() {
+    if (std::exchange(Global<Progress>().IsStarted, true))
+        return;
+    // The order matters: the configuration's remote settings ask for the connection as they are built, and the
+    // modules load the stats, which loads the player.
+    InternetConnectionController::Initialize();
+    OrvGmPlayerStats::DoAfterInitialized([] { Game::PlayerData::Instance().Load(); });
+    Game::GameConfig::Instance();
+    OrvGm::CreateModules();
+}
+
 void GameBaseController::OnCreate() {
     _log.SetComponentName(Text::Split(Text::TypeName(typeid(*this)), ':').back());
     CoroutineController::DoAfterFixedUpdate(WhileAlive(this, [this] {
@@ -56,12 +68,7 @@ void GameBaseController::OnCreate() {
     }));
     Time::SetTargetFrameRate(TargetFrameRate);
 
-    // The order matters: the configuration's remote settings ask for the connection as they are built, and the
-    // modules load the stats, which loads the player.
-    InternetConnectionController::Initialize();
-    OrvGmPlayerStats::DoAfterInitialized([] { Game::PlayerData::Instance().Load(); });
-    Game::GameConfig::Instance();
-    OrvGm::CreateModules();
+    StartFramework();
     OrvGm::LiveTune().QualitySettingsApplied.Subscribe(this, &GameBaseController::OnQualitySettingsApplied);
 }
 

@@ -25,6 +25,11 @@ public:
 
     static DebugSwitches& Switches() { return Engine::Global<DebugSwitches>(); }
 
+    /// Starts the connectivity poll, the configuration and the backend client, and loads the player; once. Creation
+    /// does this, but it must come before anything reads the configuration, which would otherwise take itself to be
+    /// offline.
+    static void StartFramework();
+
     /// The remote settings have arrived, or have been given up on.
     static bool IsInitialized();
 
