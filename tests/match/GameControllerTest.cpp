@@ -3,6 +3,7 @@
 #include "content/GameScene.h"
 #include "data/PlayerData.h"
 #include "engine/core/Screen.h"
+#include "engine/device/AppInfo.h"
 #include "engine/device/Network.h"
 #include "engine/storage/Preferences.h"
 #include "match/MatchController.h"
@@ -17,6 +18,7 @@
 #include "screens/params/InGamePanelParams.h"
 #include "screens/params/QuestPanelParams.h"
 #include "support/EngineTest.h"
+#include "support/TestProfile.h"
 #include "ui/navigation/Nav.h"
 
 using namespace Engine;
@@ -191,6 +193,15 @@ TEST_F(GameControllerTest, AQualitySettingPicksALevelAndAResolution) {
         EXPECT_EQ(Controller().QualityLevel(), level) << setting;
         EXPECT_EQ(Screen::Resolution().y, height) << setting;
     }
+}
+
+TEST_F(GameControllerTest, ProfilingWritesALineForEachFrame) {
+    const TestProfile profile;
+    AppInfo::Current().CacheFolder = profile.Folder();
+    Start();
+    Controller().RecordProfiling(0.11f);
+    RunSeconds(0.5);
+    EXPECT_EQ(std::ranges::count(profile.ReadFile("profile_0"), '\n'), 1 + 7);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "data/migrations/LevelUnlocksMigration.h"
+#include "data/models/ItemProgressDataJsonHelper.h"
 #include "data/models/TeamData.h"
 #include "progression/customization/SetController.h"
 #include "progression/shop/Extensions.h"
@@ -113,6 +114,11 @@ TEST_F(CustomizationControllerTest, TheHeadlineBonusFollowsTheUpgradeSystem) {
     UseRemoteSettings(R"({"newUpgradeSystemEnabled":true})");
     EXPECT_EQ(Extensions::GetBonus(bonuses), (HeadlineBonus{"StrengthBonus", 0.2f}));
     EXPECT_EQ(Extensions::GetBonus({}), (HeadlineBonus{"Error", 0}));
+}
+
+TEST_F(CustomizationControllerTest, ItemsAreWrittenAsTheBackendListsThem) {
+    Uniform(3)->Tier = ItemTier::Tier2;
+    EXPECT_EQ(ItemProgressDataJsonHelper::ConvertListToJson({Uniform(3)}), R"({"Items":[{"Tier":2,"Id":3,"Type":1}]})");
 }
 
 } // namespace
