@@ -6,6 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/LiveList.h"
 
+#include <malloc.h>
+
 namespace Engine {
 namespace {
 
@@ -15,6 +17,14 @@ constexpr float LowQualityDetailFactor = 0.4f;
 constexpr float TextureDetailFactor = 10.0f;
 
 } // namespace
+
+FrameRenderer::FrameRenderer() {
+    // A software renderer takes and frees megabytes in every frame. If the allocator hands them back to the system each
+    // time, the page faults double the time that a frame takes.
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+}
 
 void FrameRenderer::Draw(GLuint framebuffer, IVec2 size) {
     _overlay.Clear();

@@ -13,6 +13,8 @@ class RenderTexture;
 /// Draws whole frames. It lives and ends inside one current OpenGL ES 3.1 context.
 class FrameRenderer {
 public:
+    FrameRenderer();
+
     /// Draws the cameras' textures, the main camera's picture and the overlay into `framebuffer`, which is `size`
     /// large.
     void Draw(GLuint framebuffer, IVec2 size);
