@@ -29,7 +29,9 @@ void AddCut(const QuadWriter& writer, const std::shared_ptr<Texture>& texture, c
     const auto uvAt = [&](float x, float y) {
         return uv.Min + Vec2(x - area.Min.x, area.Max.y - y) / area.Size() * uv.Size();
     };
-    writer.Add(texture, cut, {uvAt(cut.Min.x, cut.Max.y), uvAt(cut.Max.x, cut.Min.y)});
+    const Rect cutUv{uvAt(cut.Min.x, cut.Max.y), uvAt(cut.Max.x, cut.Min.y)};
+    writer.Add(texture, cut, cutUv);
+    writer.AddSoftEdges(texture, cut, cutUv, window);
 }
 
 /// Below 1 where the area is too small for the sprite's borders.

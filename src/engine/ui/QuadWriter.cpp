@@ -37,6 +37,28 @@ void QuadWriter::Add(const std::shared_ptr<Texture>& texture, const Rect& area, 
                             VertexAt({area.Max.x, area.Min.y}, uv.Max), VertexAt(area.Min, {uv.Min.x, uv.Max.y})});
 }
 
+void QuadWriter::AddSoftEdges(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv,
+                              const Rect& outline) const {
+    if (_toScreen[0].y == 0.0f)
+        return;
+    const float pixel = 1.0f / glm::length(Vec2(_toScreen[0]));
+    const auto vertex = [&](Vec2 share, Vec2 outward) {
+        const Vec2 point = area.Min + area.Size() * share + outward * pixel;
+        Vertex2D result = VertexAt(point, uv.Min + uv.Size() * Vec2(share.x, 1 - share.y));
+        if (outward != Vec2())
+            result.Tint = Colors::Clear;
+        return result;
+    };
+    const auto addSide = [&](bool onOutline, Vec2 from, Vec2 to, Vec2 outward) {
+        if (onOutline)
+            _list.AddQuad(texture, {vertex(from, {}), vertex(to, {}), vertex(to, outward), vertex(from, outward)});
+    };
+    addSide(area.Min.x == outline.Min.x, {0, 0}, {0, 1}, {-1, 0});
+    addSide(area.Max.x == outline.Max.x, {1, 0}, {1, 1}, {1, 0});
+    addSide(area.Min.y == outline.Min.y, {0, 0}, {1, 0}, {0, -1});
+    addSide(area.Max.y == outline.Max.y, {0, 1}, {1, 1}, {0, 1});
+}
+
 void QuadWriter::AddSector(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv,
                            float share) const {
     const auto vertex = [&](Vec2 fromCenter) {

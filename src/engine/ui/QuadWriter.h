@@ -18,6 +18,10 @@ public:
     /// `uv` runs from the area's top left to its bottom right. Upright areas are snapped to whole pixels.
     void Add(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv) const;
 
+    /// Fades out, over one pixel, those sides of such an area that lie on `outline`. Only a tilted object needs it.
+    void AddSoftEdges(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv,
+                      const Rect& outline) const;
+
     /// The part of the area that a hand sweeps over from twelve o'clock in that share of a turn.
     void AddSector(const std::shared_ptr<Texture>& texture, const Rect& area, const Rect& uv, float share) const;
 

@@ -42,7 +42,7 @@ void CancelGoalBanner() {
 } // namespace
 
 void InGamePanel::Open(const PanelParams& parameters) {
-    [[maybe_unused]] const auto& match = parameters.As<InGamePanelParams>();
+    const auto& match = parameters.As<InGamePanelParams>();
     // TODO: AdController::Instance()->ToggleBannerVisibility(false)
     PanelView::Open(parameters);
     _opening = std::make_unique<Object>();

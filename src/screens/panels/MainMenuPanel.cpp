@@ -1,5 +1,6 @@
 #include "screens/panels/MainMenuPanel.h"
 
+#include "backend/promotion/OrvGmCrossPromotion.h"
 #include "characters/input/DragHandler.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
@@ -56,8 +57,8 @@ void MainMenuPanel::Open(const Orvanta::PanelParams& parameters) {
         CoroutineController::StartCoroutine(KeepBannerHidden(), NoBannersKey, true);
     }
 
-    // TODO: OrvGmCrossPromotion::CrossPromotionVisibilityChanged.Subscribe(this, &MainMenuPanel::ShowOffersLayout)
-    ShowOffersLayout(false); // TODO: OrvGmCrossPromotion::IsCrossPromotionVisible()
+    OrvGmCrossPromotion::CrossPromotionVisibilityChanged.Subscribe(this, &MainMenuPanel::ShowOffersLayout);
+    ShowOffersLayout(OrvGmCrossPromotion::IsCrossPromotionVisible());
     Nav::Popup()->AllPopupsClosed.Subscribe(this, &MainMenuPanel::OnAllPopupsClosed);
 
     LevelBar->SetValues(menu.PlayerLevel, menu.WinCount);
@@ -84,7 +85,7 @@ void MainMenuPanel::Close() {
     PanelView::Close();
     if (CoroutineController::IsCoroutineRunning(NoBannersKey))
         CoroutineController::StopCoroutine(NoBannersKey);
-    // TODO: OrvGmCrossPromotion::CrossPromotionVisibilityChanged.Unsubscribe(this, &MainMenuPanel::ShowOffersLayout)
+    OrvGmCrossPromotion::CrossPromotionVisibilityChanged.Unsubscribe(this, &MainMenuPanel::ShowOffersLayout);
     Nav::Popup()->AllPopupsClosed.Unsubscribe(this, &MainMenuPanel::OnAllPopupsClosed);
     LevelBar->Owner().SetActive(false);
     OnClosed();

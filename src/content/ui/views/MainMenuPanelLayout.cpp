@@ -69,7 +69,7 @@ void AddFeatureLayout(Node root, MainMenuPanel& panel, unsigned layoutId, bool h
     Node group = AddGroup(root, inBar ? "AlternativeLayout" : "ClassicLayout");
     if (inBar) {
         group = AddFixedRow(group, "Buttons", 24).AlongBottom(BottomBarHeight);
-        AddBox(group, "Bar", Theme::Glass, 48).Floating().Fill({.Bottom = -48});
+        AddBox(group, "Bar", Theme::Ink, 48).Floating().Fill({.Bottom = -48});
     }
 
     const Node quests = AddFeatureButton(group, panel, Quests, inBar);
@@ -81,7 +81,9 @@ void AddFeatureLayout(Node root, MainMenuPanel& panel, unsigned layoutId, bool h
         PutAtSide(league, Anchor::Left, 2);
         PutAtSide(upgrades, Anchor::Right, 1);
     }
-    const auto timer = AddPill(quests, "QuestTimer", {inBar ? 190 : 170, 48}, {}, Theme::Ink).At(Anchor::Top, 0, 10);
+    // Under a square button the timer takes the name's place.
+    const auto timer = inBar ? AddPill(quests, "QuestTimer", {190, 48}, {}, Theme::Navy).At(Anchor::Top, 0, 14)
+                             : quests.Find<Label>("Subtitle");
     // TODO: on league.Find("League"): the leaderboard button's level gate, and InternetRequiredButtonBehaviour
     // TODO: on upgrades.Find("Upgrades"): its level gate, its badge (AddBadge) and ClickUpgradesButtonTutorial's target
 

@@ -1,0 +1,33 @@
+#include "support/GameRun.h"
+
+using Engine::Json;
+
+namespace {
+
+Json WidgetNamed(const Json& ui, const std::string& name) {
+    for (const Json& widget : ui["widgets"].Items()) {
+        if (widget["name"].AsString() == name)
+            return widget;
+    }
+    return {};
+}
+
+TEST(MenuScenario, NameAndLanguageOutlastTheRun) {
+    TestProfile profile;
+    {
+        GameRun game(profile);
+        game.Do("until Play");
+        EXPECT_EQ(game.Try("type abc")["ok"].AsBool(), false);
+        game.Do({"tap PlayerName", "type otter\\n", "tap Settings", "until Language", "tap Language",
+                 "until LanguagePopup"});
+        EXPECT_EQ(game.Try("tap Play")["ok"].AsBool(), false) << "covered by the popup";
+        EXPECT_TRUE(game.Do({"tap ja", "until Play", "ui"})["popup"].IsNull());
+    }
+    GameRun game(profile, {.Locale = "de_DE.UTF-8"});
+    const Json ui = game.Do({"until Play", "ui"});
+    EXPECT_EQ(ui["panel"].AsString(), "MainMenuPanel");
+    EXPECT_EQ(WidgetNamed(ui, "PlayerName")["text"].AsString(), "OTTER");
+    EXPECT_EQ(profile.Read("Language").AsString(), "ja");
+}
+
+} // namespace
