@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -23,6 +25,22 @@ void Limit(void* /*context*/, Uint8* bytes, int byteCount) {
         if (const float excess = std::abs(sample) - knee; excess > 0)
             sample = std::copysign(knee + headroom * std::tanh(excess / headroom), sample);
     }
+}
+
+/// Opens the default device. The sound libraries print pages of complaints when there is none, which is no error here,
+/// so standard error is shut meanwhile.
+bool OpenDevice() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    constexpr int noFormatChanges = 0;
+    const bool isOpen =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, noFormatChanges) == 0;
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return isOpen;
 }
 
 void Apply(int channel, VoiceMix mix) {
@@ -56,11 +74,7 @@ private:
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> _chunk{nullptr, Mix_FreeChunk};
 };
 
-MixerOutput::MixerOutput() {
-    constexpr int noFormatChanges = 0;
-    _hasDevice =
-        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, noFormatChanges) == 0;
+MixerOutput::MixerOutput() : _hasDevice(OpenDevice()) {
     if (!_hasDevice) {
         Log::Warning(std::string("No sound: ") + SDL_GetError());
         return;

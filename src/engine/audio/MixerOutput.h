@@ -29,7 +29,7 @@ private:
 
     std::optional<int> ChannelOf(VoiceId voice) const;
 
-    bool _hasDevice = false;
+    bool _hasDevice;
     std::array<VoiceId, ChannelCount> _lastVoices{}; ///< By channel.
     std::map<const AudioClip*, std::unique_ptr<Samples>> _samples;
 };
