@@ -76,9 +76,9 @@ FramingCameraBehaviour& AddFramingCamera(SceneObject& parent) {
     VirtualCamera& camera = AddVirtualCamera(parent, "FramingCamera", MatchBlendSeconds);
     auto& group = camera.Owner().Add<TargetGroup>();
     group.Members.resize(2);
-    camera.FieldOfView = 42.0f;
+    camera.FieldOfView = 52.0f;
     camera.Framing = {.Group = &group, .Fill = 0.72f, .Damping = 0.3f};
-    camera.Owner().SetLocalRotation(Math::Euler(48.0f, 0.0f, 0.0f));
+    camera.Owner().SetLocalRotation(Math::Euler(42.0f, 0.0f, 0.0f));
     camera.Owner().SetLocalPosition({0.0f, 30.0f, -27.0f});
 
     auto& behaviour = camera.Owner().Add<FramingCameraBehaviour>();

@@ -18,8 +18,8 @@ namespace {
 constexpr float LineWidth = 0.24f;
 constexpr float LineHeight = 0.012f;
 constexpr float LineInset = 0.8f; ///< From the boards to the touch and goal lines.
-constexpr float HazeRadius = 90.0f;
-constexpr float WorldRadius = 300.0f;
+constexpr float HazeRadius = 70.0f;
+constexpr float WorldRadius = 220.0f;
 
 constexpr float BoardHeight = 1.25f;
 constexpr float BoardThickness = 0.35f;
@@ -32,9 +32,8 @@ MeshShape AddPatch(MeshBuilder& mesh, Vec2 min, Vec2 max, const Color& color, fl
 }
 
 /// Covers what lies between two rectangles about the origin.
-MeshShape AddSurround(MeshBuilder& mesh, Vec2 inner, Vec2 outer, const Color& color) {
-    return mesh
-        .Group([&] {
+void AddSurround(MeshBuilder& mesh, Vec2 inner, Vec2 outer, const Color& color) {
+    mesh.Group([&] {
             AddPatch(mesh, {-outer.x, inner.y}, outer, color);
             AddPatch(mesh, {inner.x, -inner.y}, {outer.x, inner.y}, color);
         })
@@ -153,10 +152,10 @@ void AddGround(MeshBuilder& mesh, const StadiumStyle& style) {
     AddSurround(mesh, turf, apron, style.Apron);
     AddSurround(mesh, apron, Vec2(HazeRadius), style.Countryside);
     // Far away the land melts into the sky.
-    AddSurround(mesh, Vec2(HazeRadius), Vec2(WorldRadius), style.Countryside).Paint([&](Vec3 point) {
-        return Math::Lerp(style.Countryside, style.SkyHorizon,
-                          Math::InverseLerp(HazeRadius, WorldRadius, std::max(std::abs(point.x), std::abs(point.z))));
-    });
+    mesh.Quad({-WorldRadius, 0.0f, WorldRadius}, {WorldRadius, 0.0f, WorldRadius}, {HazeRadius, 0.0f, HazeRadius},
+              {-HazeRadius, 0.0f, HazeRadius}, style.Countryside)
+        .Paint([&](Vec3 point) { return point.z > HazeRadius ? style.SkyHorizon : style.Countryside; })
+        .Around(4);
 }
 
 void AddBoards(MeshBuilder& mesh) {
