@@ -109,7 +109,7 @@ Built<Button> AddCloseButton(Node parent) {
 }
 
 Built<Button> AddBackButton(Node parent) {
-    return AddPlainButton(parent, "Close", {.Color = Theme::Navy, .Size = IconButtonSize, .Icon = "back"})
+    return AddPlainButton(parent, "Close", {.Color = Theme::Blue, .Size = IconButtonSize, .Icon = "back"})
         .At(Anchor::TopLeft, Theme::Margin + IconButtonSize.x / 2, Theme::TopBarY);
 }
 

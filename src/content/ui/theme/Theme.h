@@ -29,9 +29,9 @@ inline constexpr Engine::Color Slate = Engine::Color::Hex(0x7583b3); ///< What m
 inline constexpr Engine::Color Glass = Ink.WithAlpha(0.72f); ///< Behind text over the pitch.
 inline constexpr Engine::Color Dim = Ink.WithAlpha(0.8f);    ///< Behind a popup.
 
-/// The darker shade of a lip or an outline.
+/// The darker shade of a lip or an outline; it leans to the ink, so that pale colours do not turn grey.
 constexpr Engine::Color Shade(Engine::Color color, float share = 0.7f) {
-    return {color.R * share, color.G * share, color.B * share, color.A};
+    return (color * share + Ink * (0.7f * (1 - share))).WithAlpha(color.A);
 }
 
 inline constexpr float Margin = 40.0f;        ///< From the screen's edge.

@@ -55,8 +55,9 @@ void AddLevelBars(Node root, GameOverPanel& panel) {
     panel.LevelBarCoinRushPlaceHolder = fullBar;
 }
 
-Built<RewardIncrementBehaviour> AddReward(Node row, const char* name, const char* icon) {
-    const auto amount = AddAmount(row, name, 108, icon);
+Built<RewardIncrementBehaviour> AddReward(Node row, const char* name, const char* icon, float maxWidth) {
+    const auto amount = AddAmount(row, name, 100, icon);
+    amount->Owner().Require<SizeFitter>().MaxWidth = maxWidth;
     const auto reward = amount.Add<RewardIncrementBehaviour>();
     reward->IncrementedRewardText = amount;
     return reward;
@@ -66,19 +67,19 @@ void AddRewards(Node root, GameOverPanel& panel) {
     const auto group = AddFixedColumn(root, "Rewards", 0).Size(1000, 210).At(0, RewardY);
     panel.BottomGroup = group;
     panel.RewardText = AddPlainLabel(group, "RewardCaption", 42, "Result/Reward", Theme::Mist);
-    const auto row = AddRow(group, "Amounts", 60).Size(0, 140);
+    const auto row = AddRow(group, "Amounts", 40).Size(0, 140);
     const auto addArrow = [](Node parent) { return AddIcon(parent, "arrow-up", 56, Theme::Green); };
 
-    const auto coins = AddRow(row, "CoinRow", 24).Size(0, 140);
+    const auto coins = AddRow(row, "CoinRow", 16).Size(0, 140);
     panel.EarnedCoinContainer = coins;
     panel.EarnedCoinLeftArrowLeagueless = addArrow(coins);
-    panel.EarnedCoinBehaviour = AddReward(coins, "EarnedCoins", "coin");
+    panel.EarnedCoinBehaviour = AddReward(coins, "EarnedCoins", "coin", 340);
     panel.EarnedCoinRightArrowLeagueless = addArrow(coins);
     panel.EarnedCoinArrowWithLeague = addArrow(coins);
 
-    const auto points = AddRow(row, "PointRow", 24).Size(0, 140);
+    const auto points = AddRow(row, "PointRow", 16).Size(0, 140);
     panel.VictoryRewardPointContainer = points;
-    panel.EarnedLeaguePointBehaviour = AddReward(points, "EarnedPoints", "league-point");
+    panel.EarnedLeaguePointBehaviour = AddReward(points, "EarnedPoints", "league-point", 170);
     panel.VictoryPointText = panel.EarnedLeaguePointBehaviour->IncrementedRewardText;
     panel.EarnedLeaguePointArrow = addArrow(points);
     panel.NoWifiIcon = AddIcon(points, "no-wifi", 80);
