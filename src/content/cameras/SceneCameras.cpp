@@ -96,8 +96,9 @@ CoinRushCamera& AddCoinRushCamera(SceneObject& parent) {
     return behaviour;
 }
 
+/// High enough to stay above the stands behind a scorer who has run into the home goal.
 VirtualCamera& AddGoalCamera(SceneObject& parent) {
-    VirtualCamera& camera = AddFollower(parent, "GoalCamera", {0.0f, 6.2f, -10.5f}, {0.0f, 2.0f, 0.0f}, 0.3f);
+    VirtualCamera& camera = AddFollower(parent, "GoalCamera", {0.0f, 7.5f, -9.8f}, {0.0f, 2.4f, 0.0f}, 0.3f);
     camera.FieldOfView = 52.0f;
     camera.BlendSeconds = 1.0f;
     return camera;
