@@ -40,7 +40,8 @@ Node AddOutcome(Node root, GameOverPanel& panel, const std::string& name, const 
 }
 
 void AddLevelBars(Node root, GameOverPanel& panel) {
-    const auto bar = AddLevelBar(root, "LevelBar").At(0, LevelBarY);
+    // Hidden until it has its values, because its marker takes its place when it is enabled.
+    const auto bar = AddLevelBar(root, "LevelBar").At(0, LevelBarY).Hidden();
     panel.LevelBar = bar;
     const auto arrow = AddIcon(bar, "pointer", 44, Theme::White).At(0, 54).Add<ArrowBehaviour>();
     arrow->LevelBar = bar;
