@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterTemplates.h"
 #include "content/items/Catalogue.h"
+#include "content/sounds/Sounds.h"
 #include "engine/core/Assets.h"
 #include "leagues/OrvLeaderboardController.h"
 #include "match/GameController.h"
@@ -33,6 +34,7 @@ void AddTo(SceneObject& scene) {
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
     systems.Add<Orvanta::OrvLeaderboardController>(); // TODO: the game's LeaderboardController in its place
     // TODO: Orvanta::GameBaseUiController with its six views
+    Sounds::AddTo(systems);
     scene.AddChild("GameController").Add<GameController>();
 }
 

@@ -5,10 +5,12 @@
 #include "content/characters/CharacterTemplates.h"
 #include "content/characters/CharacterTuning.h"
 #include "content/characters/PhysicsTuning.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/SunLight.h"
 #include "match/CollisionResolveBehaviour.h"
 #include "match/SceneController.h"
 #include "match/SettingsBehaviour.h"
+#include "match/cameras/CameraController.h"
 #include "match/difficulty/BotBehaviourConfig.h"
 
 namespace Game::MatchStage {
@@ -17,6 +19,7 @@ using namespace Engine;
 void AddTo(SceneObject& scene) {
     PhysicsTuning::Apply();
     SceneCameras::AddCameras(scene);
+    Audio::Instance().SetListener(&scene.GetInChildren<CameraController>()->Owner());
 
     SceneObject& stage = scene.AddChild("Stage");
     stage.Add<SettingsBehaviour>();

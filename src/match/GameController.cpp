@@ -16,6 +16,7 @@
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/panels/GameOverPanel.h"
 #include "screens/panels/MainMenuPanel.h"
+#include "services/sound/MasterAudioController.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
 
@@ -159,7 +160,8 @@ void GameController::OnDestroy() {
     SetController::Dispose();
     // TODO: LootboxController::Dispose() unless TapTimingGameOverEnabled
     // TODO: RewardedUpgradeController::Dispose()
-    // TODO: the sound mapper's Dispose() unless Terminating()
+    if (const Ref<MasterAudioController> sound = MasterAudioController::TryInstance(); sound && !Terminating())
+        sound->Dispose();
 }
 
 } // namespace Game
