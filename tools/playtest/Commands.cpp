@@ -7,6 +7,7 @@ CommandTable AllCommands() {
     AddDeviceCommands(commands);
     AddInspectionCommands(commands);
     AddUiCommands(commands);
+    AddMatchCommands(commands);
     AddScreenshotCommand(commands);
     return commands;
 }

@@ -16,6 +16,9 @@ void AddInspectionCommands(CommandTable& commands);
 /// The views and widgets, the finger and the keyboard.
 void AddUiCommands(CommandTable& commands);
 
+/// The pitch, and playing on it.
+void AddMatchCommands(CommandTable& commands);
+
 void AddScreenshotCommand(CommandTable& commands);
 
 } // namespace Playtest

@@ -1,0 +1,108 @@
+#include "characters/CharacterBehaviour.h"
+#include "characters/CurrentMatch.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "match/BallBehaviour.h"
+#include "match/GameFieldBehaviour.h"
+#include "playtest/Commands.h"
+#include "playtest/Driver.h"
+#include "playtest/MatchPlayer.h"
+#include "playtest/Thumb.h"
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace Game;
+
+namespace {
+
+constexpr std::array StateNames = {"Idle", "Running", "Dribbling", "Sliding", "Tackled"};
+
+constexpr double KickOffWaitSeconds = 30;
+constexpr double LongestPlaySeconds = 600;
+constexpr double GoalWaitSeconds = 1;
+constexpr float SpeedIntoNet = 10.0f;
+
+Json Describe(Vec3 point) {
+    return Json::Array().Add(point.x).Add(point.y).Add(point.z);
+}
+
+Json Describe(const CharacterBehaviour& character) {
+    return Json::Object({{"side", character.Side() == Side::Home ? "home" : "away"},
+                         {"human", !character.IsBot()},
+                         {"state", StateNames.at(static_cast<size_t>(character.State()))},
+                         {"position", Describe(character.Owner().Position())},
+                         {"speed", glm::length(character.PhysicsBody()->Velocity())},
+                         {"hasBall", character.HasBall()}});
+}
+
+Json DescribeMatch(Driver&, const Arguments&) {
+    const Ref<MatchController> match = CurrentMatch();
+    Json characters = Json::Array();
+    for (const Ref<CharacterBehaviour>& character : match ? match->Players() : MatchController::Characters()) {
+        if (character)
+            characters.Add(Describe(*character));
+    }
+    return Json::Object({{"playing", MatchPlayer::IsUnderWay()},
+                         {"score", match ? MatchPlayer().Score() : Json::Array().Add(0).Add(0)},
+                         {"ball", match && match->Ball() ? Describe(match->Ball()->Owner().Position()) : Json()},
+                         {"characters", characters},
+                         {"remaining", match ? Json(match->RemainingMatchTime()) : Json()},
+                         {"scale", match && match->GameField ? Json(match->GameField->Scale().z) : Json()}});
+}
+
+Json AwaitKickOff(Driver& driver, const Arguments&) {
+    const auto waited =
+        driver.RunUntil([] { return ScriptedPlayer::ForPlayUnderWay() != nullptr; }, KickOffWaitSeconds);
+    if (!waited)
+        throw CommandError("play has not begun");
+    return Json::Object({{"waited", *waited}});
+}
+
+Json Autoplay(Driver& driver, const Arguments& arguments) {
+    AwaitKickOff(driver, arguments);
+    const bool limited = arguments.Count() > 0;
+    const double limit = limited ? arguments.Seconds(0) : LongestPlaySeconds;
+    const std::unique_ptr<ScriptedPlayer> player = ScriptedPlayer::ForPlayUnderWay();
+    Thumb thumb;
+    const auto playOn = [&] {
+        if (player->HasPlayEnded())
+            return true;
+        player->Act(thumb);
+        return false;
+    };
+    const std::optional<double> seconds = driver.RunUntil(playOn, limit);
+    if (!seconds && !limited)
+        throw CommandError("play does not end");
+    return Json::Object({{"score", player->Score()}, {"seconds", seconds.value_or(limit)}});
+}
+
+Json ScoreGoal(Driver& driver, const Arguments& arguments) {
+    const std::string& side = arguments.Word(0);
+    if (side != "home" && side != "away")
+        throw CommandError(side + " is neither home nor away");
+    if (!MatchPlayer::IsUnderWay())
+        throw CommandError("the ball is not in play");
+
+    MatchController& match = *CurrentMatch();
+    const GameFieldBehaviour& field = *match.GameField;
+    const bool home = side == "home";
+    match.ReleaseBallFromAll();
+    BallBehaviour& ball = *match.Ball();
+    ball.Owner().SetPosition((home ? field.AwayGoalCollider() : field.HomeGoalCollider())->WorldBounds().Center());
+    ball.PhysicsBody()->SetVelocity(field.HomeDirection() * (home ? -SpeedIntoNet : SpeedIntoNet));
+    if (!driver.RunUntil([&] { return match.State == GameState::Goal; }, GoalWaitSeconds))
+        throw CommandError("the goal was not given");
+    return Json::Object({{"score", MatchPlayer().Score()}});
+}
+
+} // namespace
+
+void AddMatchCommands(CommandTable& commands) {
+    commands["match"] = DescribeMatch;
+    commands["kickoff"] = AwaitKickOff;
+    commands["autoplay"] = Autoplay;
+    commands["goal"] = ScoreGoal;
+}
+
+} // namespace Playtest
