@@ -1,8 +1,8 @@
 #include "backend/OrvGm.h"
 
+#include "data/config/OrvGameConfig.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
-#include "engine/device/AppInfo.h"
 
 namespace Orvanta {
 
@@ -28,7 +28,7 @@ DateTime OrvGm::ServerTimeNow() {
 }
 
 std::string OrvGm::OrvGmTrackerUrl() {
-    return AppInfo::Current().BackendUrl + "/tracker";
+    return OrvGameConfig::OrvReportingServerUrl() + "/tracker";
 }
 
 Wait OrvGm::WaitUntilWithTimeout(float timeout, std::function<bool()> predicate) {

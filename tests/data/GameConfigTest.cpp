@@ -81,6 +81,29 @@ TEST_F(GameConfigTest, AStartWithoutConnectionTakesLaterGameSettingsButNoRemoteO
     EXPECT_THAT(config.StoreUrl(), testing::EndsWith("?id=a%26b"));
 }
 
+TEST_F(GameConfigTest, ComputedValuesFollowTheirSwitchesAndConstantsIgnoreTheBackend) {
+    GameConfig& config = GameConfig::Instance();
+    EXPECT_EQ(config.EarnedCoinMultiplier(), 0.06f);
+    EXPECT_TRUE(config.TutorialTextOnPlayer());
+    EXPECT_EQ(config.PremiumRewardedCooldown(), TimeSpan::FromMinutes(120));
+    EXPECT_FALSE(config.LootboxesEnabled()) << "until the switch is taken";
+
+    UseRemoteSettings(R"({"newUpgradeSystemEnabled":true,"framingCameraEnabled":true,"psRewardCooldown":5,)"
+                      R"("lootboxEnabled":false,"teamSize":9,"celebratingTime":1,"":2})");
+    EXPECT_EQ(config.EarnedCoinMultiplier(), 0.2f);
+    EXPECT_FALSE(config.TutorialTextOnPlayer());
+    EXPECT_EQ(config.PremiumRewardedCooldown(), TimeSpan::FromMinutes(120)) << "fixed by its first read";
+    EXPECT_EQ(std::pair(config.TeamSize.Value(), config.CelebratingTime.Value()), std::pair(5, 4.0f));
+    config.CacheLootboxEnabledState();
+    EXPECT_FALSE(config.LootboxesEnabled());
+
+    UseRemoteSettings(R"({"lootboxEnabled":true})");
+    config.CacheLootboxEnabledState();
+    EXPECT_TRUE(config.LootboxesEnabled());
+    config.LateInitializeDisableLootBox();
+    EXPECT_FALSE(config.LootboxesEnabled());
+}
+
 TEST_F(GameConfigTest, TheBuiltInItemListsAreReadable) {
     const GameConfig& config = GameConfig::Instance();
     const auto read = [](const std::string& text) {
