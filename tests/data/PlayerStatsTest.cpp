@@ -42,6 +42,11 @@ TEST_F(PlayerStatsTest, SettingClampsAndTellsOnlyOfAChange) {
     EXPECT_THROW(PlayerStats::Set("Level", 2.0f), std::bad_cast);
     EXPECT_THROW(PlayerStats::Get<int>("Lvl"), std::out_of_range);
     EXPECT_EQ(log.Count(" does NOT exist in DefaultPlayerStats."), 2);
+
+    // The run's own stats report only a failed write.
+    EXPECT_THROW(TempStats::Get<int>("Lvl"), std::out_of_range);
+    EXPECT_THROW(TempStats::Set("TryHatId", true), std::bad_cast);
+    EXPECT_EQ(log.Count(" does NOT exist in DefaultPlayerStats."), 3);
 }
 
 TEST_F(PlayerStatsTest, ChangesAreSavedByTheLoopOnPauseAndOnQuit) {

@@ -30,28 +30,114 @@ TEST_F(ProfileScenario, AFreshProfileHoldsEveryStatUnderItsKey) {
     const TestProfile profile;
     GameRun(profile).Do("quit");
 
-    TestProfile::Rows rows = profile.Read();
-    for (const auto& [key, stat] : Game::PlayerData::Stats())
-        EXPECT_TRUE(rows.contains(key)) << key;
-    EXPECT_FALSE(rows.contains("AbTestId")) << "that one lasts only for the run";
-
-    const TestProfile::Rows expected = {
-        {"Level", 1},
-        {"CurrentHat", 1},
-        {"Sound", 1},
+    // Written out here rather than taken from the tables, so that a respelt key or a changed default shows.
+    const Json noList = R"({"_list":[]})";
+    const Json startingList = R"({"_list":[0]})";
+    const TestProfile::Rows defaults = {
+        {"AdjustId", ""},
+        {"AdjustIdUpdated", 0},
         {"IsVip", 0},
-        {"FirstSession", 0},
-        {"WinScore", 200.0},
-        {"CurrencyAmount", 0.0},
-        {"TeamName", "TEAM"},
-        {"PlayerRegion", "NaN"},
-        {"Energy", 10},
-        {"RateUsGift", 0},
+        {"Ads", 1},
+        {"LastActiveAt", StartTicks},
         {"InitialLaunchTime", StartTicks},
+        {"RateUsGift", 0},
+        {"TotalPlayCount", 0},
+        {"TotalInterstitialCount", 0},
+        {"SubsEndDate", 0},
+        {"Receipt", ""},
+        {"GameStart", 0},
+        {"PushRegistered", 0},
+        {"PushSubscribed", 0},
+        {"PushAsked", 0},
+        {"PushToken", ""},
+        {"OneSignalId", ""},
+        {"PushTokenSent", 0},
+        {"UnclaimedRewards", noList},
+        {"LeagueIds", noList},
+        {"LeagueReady", 0},
+        {"RateUsShown", 0},
+        {"IsAttributionUpdated", 0},
+        {"IsAdvertisingIdUpdated", 0},
+        {"ConversionData", ""},
+        {"AdvertisingId", ""},
+        {"PlayerRegion", "NaN"},
+        {"Level", 1},
+        {"WinCountAtCurrentLevel", 0},
+        {"TotalWinCount", 0},
+        {"WinStreakCount", 0},
+        {"QuestWinStreakCount", 0},
+        {"ConsecutiveWinCount", 0},
+        {"ConsecutiveLoseCount", 0},
+        {"PlayedMatchCount", 0},
+        {"CurrentLeagueMatchCount", 0},
+        {"TeamName", "TEAM"},
+        {"WinScore", 200.0},
+        {"OfflineEarnings", 0.0},
+        {"OfflineWinCount", 0},
+        {"Vibration", 1},
+        {"Sound", 1},
+        {"UnlockedBalls", startingList},
+        {"UnlockedFields", startingList},
+        {"UnlockedUniforms", startingList},
+        {"UnlockedPacks", noList},
+        {"CurrentBall", 0},
+        {"CurrentField", 0},
+        {"CurrentHat", 1},
+        {"CurrentUniform", 0},
+        {"CurrentEnvironment", 0},
+        {"CurrentPack", ""},
+        {"ProgressCompletedItems", noList},
+        {"CurrentItemId", 0},
+        {"CurrentItemType", 0},
+        {"CurrentUnlockPercentage", 0},
+        {"AllProgressItemsUnlocked", 0},
+        {"GotFirstItemToUnlock", 0},
+        {"UnlockedFirstItem", 0},
+        {"OpenedFirstLootbox", 0},
+        {"CurrencyAmount", 0.0},
+        {"CoinReward", 0.0},
+        {"DailyFreeUsed", 0},
         {"LastFreeDailyResetyDate", StartTicks},
+        {"DailyAdRewardClaimCount", 0},
+        {"DailyAdRewardCountRefreshTime", 0},
+        {"PremiumShopRewardedTimerEndDate", 0},
+        {"PurchasedContent", 0},
+        {"LastDisplayedStarterPackRemainingTime", 0},
+        {"SpeedUpgradeLevel", 0},
+        {"ShootingPowerUpgradeLevel", 0},
+        {"AgilityUpgradeLevel", 0},
+        {"StrengthUpgradeLevel", 0},
+        {"IncomeUpgradeLevel", 0},
+        {"PlayedMatchCountWithoutUpgrade", 0},
+        {"LastEnergyRegenTime", 0},
+        {"DailyQuest", ""},
+        {"TutorialPlayed", 0},
+        {"TackleTutorialHintShowTime", 0},
+        {"SlideTutorialHintShowTime", 0},
+        {"CompletedTutorials", noList},
+        {"RateUsDisplayed", 0},
+        {"NewUpgradeSystemMigrationComplete", 0},
+        {"NewUpgradeSystemTutorialsMigrationComplete", 0},
     };
-    for (const auto& [key, value] : expected)
+    // What the first start itself changes: the first session is over, the player has full energy and a name, and the
+    // items of level 1 are in the unlocked lists.
+    const std::vector<std::string> changedByTheStart = {"FirstSession", "Energy", "PlayerName", "UnlockedHats",
+                                                        "LevelUnlockMigrationComplete"};
+
+    TestProfile::Rows rows = profile.Read();
+    for (const auto& [key, value] : defaults)
         EXPECT_EQ(rows[key].ToText(), value.ToText()) << key;
+    EXPECT_EQ(rows["FirstSession"], Json(0));
+    EXPECT_EQ(rows["Energy"], Json(10));
+    EXPECT_THAT(rows["PlayerName"].AsString().value_or(""), testing::MatchesRegex("[A-Z]{6,13}([0-9]{2})?"));
+    EXPECT_THAT(rows["UnlockedHats"].AsString().value_or(""), testing::StartsWith(R"({"_list":[0,)"));
+    EXPECT_EQ(rows["LevelUnlockMigrationComplete"], Json(1));
+
+    EXPECT_EQ(defaults.size() + changedByTheStart.size(), 89U);
+    for (const auto& [key, stat] : Game::PlayerData::Stats())
+        EXPECT_TRUE(defaults.contains(key) || std::ranges::count(changedByTheStart, key) == 1) << key;
+    for (const char* runOnly : {"AbTestId", "TryHatId", "LastMatchedPlayerId"})
+        EXPECT_FALSE(rows.contains(runOnly)) << runOnly << " lasts only for the run";
 }
 
 TEST_F(ProfileScenario, ChangesComeBackAfterAQuitOrASignalButNotAfterACrash) {
@@ -100,7 +186,8 @@ TEST_F(ProfileScenario, ADamagedFileIsSetAsideEachTimeAndTheGameStarts) {
         profile.WriteFile("preferences.sqlite", damage);
         GameRun game(profile);
         EXPECT_EQ(game.Do({"wait 0.5", "status"})["initialized"], Json(true));
-        EXPECT_THAT(game.Errors(), HasSubstr("preferences.sqlite"));
+        EXPECT_THAT(game.Errors(), testing::ContainsRegex("preferences.sqlite is damaged .*It was kept as "
+                                                          "preferences.sqlite.damaged"));
     }
 
     std::set<std::string> kept;

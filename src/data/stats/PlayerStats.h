@@ -17,6 +17,8 @@ public:
 private:
     friend StatStore;
 
+    static constexpr bool ReportsMissingOnGet = true;
+
     static BaseStat& Find(const std::string& statKey);
     static void ReportMissing(const std::string& statKey);
 };

@@ -9,6 +9,9 @@ class TempStats : public StatStore<TempStats> {
 private:
     friend StatStore;
 
+    /// Only a failed `Set` is logged.
+    static constexpr bool ReportsMissingOnGet = false;
+
     static BaseStat& Find(const std::string& statKey);
     static void ReportMissing(const std::string& statKey);
 };
