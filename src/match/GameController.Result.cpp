@@ -76,7 +76,7 @@ void GameController::OnContinueButtonClicked(bool rematch) {
         _log.Error("UnRegister OnContinueButton", "OnContinueButtonClicked");
         StopListeningToResult();
     } catch (const std::exception& exception) {
-        Log::Exception(std::string("CRASH!!!!!! ") + exception.what());
+        Log::Error(std::string("CRASH!!!!!! ") + exception.what());
     }
 }
 

@@ -65,6 +65,7 @@ void SceneController::SetGameField(int fieldIndex) {
     _selectedFieldIndex = fieldIndex;
     _currentGameField = &item->FieldPrefab.Instantiate(&*GameFieldParent).Require<GameFieldBehaviour>();
     _currentGameField->Initialize(GameConfig::Instance().TeamSize);
+    _currentGameField->Owner().SetLocalPosition({});
     Graphics::SetSky(item->SkyboxMaterial);
 }
 

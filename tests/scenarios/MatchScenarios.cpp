@@ -1,0 +1,32 @@
+#include "support/GameRun.h"
+
+using Engine::Json;
+
+namespace {
+
+Json WidgetNamed(const Json& ui, const std::string& name) {
+    for (const Json& widget : ui["widgets"].Items()) {
+        if (widget["name"].AsString() == name)
+            return widget;
+    }
+    return {};
+}
+
+// The first level needs one win, and the coins are those of the level that it leads to.
+TEST(MatchScenario, AWonMatchRaisesTheLevelAndItsCoinsOutlastARestart) {
+    TestProfile profile;
+    {
+        GameRun game(profile);
+        game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30"});
+        game.Do({"until Home 20", "tap Home", "until MainMenuPanel"});
+    }
+    GameRun game(profile);
+    const Json ui = game.Do({"until Play", "ui"});
+    EXPECT_EQ(WidgetNamed(ui, "CurrentLevel")["text"].AsString(), "2");
+    EXPECT_EQ(WidgetNamed(ui, "CoinsText")["text"].AsString(), "106");
+    EXPECT_EQ(profile.Read("Level").AsInt(), 2);
+    EXPECT_EQ(profile.Read("CurrencyAmount").AsFloat(), 106);
+    EXPECT_EQ(profile.Read("PlayedMatchCount").AsInt(), 1);
+}
+
+} // namespace
