@@ -3,9 +3,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "services/ads/RewardedVideoButtonBehaviour.h"
 #include "support/UiTest.h"
 #include "ui/elements/ButtonActivationScaleAnimationBehaviour.h"
 #include "ui/elements/ButtonClickAnimationBehaviour.h"
+#include "ui/elements/ButtonPulseAnimationBehaviour.h"
 #include "ui/elements/DynamicCurrencyBehaviour.h"
 #include "ui/elements/NotificationElement.h"
 #include "ui/elements/NotificationElementsAnimationController.h"
@@ -127,6 +129,53 @@ TEST_F(ElementsTest, BadgesPulseOneAtATime) {
     });
     RunSeconds(8);
     EXPECT_EQ(turns, "ABA");
+}
+
+TEST_F(ElementsTest, ABadgeWithoutAPulseKeepsNoOtherFromItsTurn) {
+    struct Badge : NotificationElement {
+        bool CheckCondition() override { return true; }
+    };
+    int cycles = 0;
+    Build([&](SceneObject& object) {
+        auto& rotation = object.Add<NotificationElementsAnimationController>();
+        rotation.StepCount = 1;
+        for (const bool pulsing : {false, true}) {
+            auto& image = AddPart<Image>(object);
+            auto& badge = image.Owner().Add<Badge>();
+            badge.NotificationImage = &image;
+            if (pulsing) {
+                auto& pulse = image.Owner().Add<PulseAnimationBehaviour>();
+                pulse.AnimationTarget = &image.Owner();
+                pulse.AnimationStepCompleted.Subscribe([&cycles](auto&) { ++cycles; });
+                badge.Pulse = &pulse;
+            }
+            rotation.NotificationElements.emplace_back(&badge);
+        }
+    });
+    RunSeconds(5);
+    EXPECT_EQ(cycles, 2);
+}
+
+TEST_F(ElementsTest, AVideoButtonsPulseRestsWhileItCannotBeClicked) {
+    Ref<RewardedVideoButtonBehaviour> video;
+    SceneObject& object = Build([&](SceneObject& root) {
+        auto& pulse = root.Add<ButtonPulseAnimationBehaviour>();
+        pulse.AnimationTarget = &root;
+        video = &AddPart<RewardedVideoButtonBehaviour>(root);
+    });
+    const auto pulsing = [&] {
+        RunSeconds(0.5);
+        return object.LocalScale() != Vec3(1);
+    };
+    EXPECT_TRUE(pulsing());
+    video->ToggleCollectWithAdContainer(false, "NoVideo");
+    EXPECT_EQ(object.LocalScale(), Vec3(1));
+    EXPECT_FALSE(pulsing());
+    object.Require<ButtonPulseAnimationBehaviour>().SetEnabled(false);
+    object.Require<ButtonPulseAnimationBehaviour>().SetEnabled(true);
+    EXPECT_FALSE(pulsing());
+    video->ToggleCollectWithAdContainer(true, "NoVideo");
+    EXPECT_TRUE(pulsing());
 }
 
 TEST_F(ElementsTest, ANumberHurriesThroughWaitingChangesAndFinishesOnce) {

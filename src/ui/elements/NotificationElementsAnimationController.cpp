@@ -12,7 +12,10 @@ using namespace Orvanta;
 
 void NotificationElementsAnimationController::OnCreate() {
     using Self = NotificationElementsAnimationController;
+    // A badge without a pulse would never hand its turn on, so it stays out of the rotation.
     for (const Ref<NotificationElement>& badge : NotificationElements) {
+        if (!badge->Pulse)
+            continue;
         badge->Activated.Subscribe(this, &Self::OnNotificationElementActivationStatusChanged);
         badge->Pulse->AnimationStepCompleted.Subscribe(this, &Self::OnNotificationAnimationCompleted);
     }
