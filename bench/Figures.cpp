@@ -1,0 +1,150 @@
+#include "Figures.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
+#include <ostream>
+
+namespace Bench {
+
+namespace {
+
+// What the game is held to.
+constexpr double LeastLevel1Wins = 70;
+constexpr double LeastWinsDrop = 15; ///< Points from level 1 to level 200.
+constexpr double LeastDecidedByBots = 60;
+constexpr double EarliestGoal = 8;
+constexpr double LatestGoal = 35;
+constexpr double LongestStay = 10;
+constexpr double LeastSpeed = 40;
+constexpr double LongestFrame = 16;
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Share(const std::vector<MatchRecord>& matches, bool (*counts)(const MatchRecord&)) {
+    if (matches.empty())
+        return 0;
+    return 100.0 * static_cast<double>(std::ranges::count_if(matches, counts)) / static_cast<double>(matches.size());
+}
+
+bool HomeWon(const MatchRecord& match) {
+    return match.HomeScore > match.AwayScore;
+}
+
+bool AwayWon(const MatchRecord& match) {
+    return match.HomeScore < match.AwayScore;
+}
+
+bool Decided(const MatchRecord& match) {
+    return match.HomeScore != match.AwayScore;
+}
+
+const char* Verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+class Report {
+public:
+    Report(std::ostream& out, bool small) : _out(out), _small(small) {}
+
+    /// A figure held to a target. Shares and speeds only count in a full run.
+    void Target(const std::string& line, bool met, bool onlyInFull = false) {
+        const bool counts = !onlyInFull || !_small;
+        _out << fmt::format("{:<70} {}\n", line, counts ? Verdict(met) : "(too few matches)");
+        _allMet = _allMet && (met || !counts);
+    }
+
+    void Note(const std::string& line) { _out << line << '\n'; }
+    bool AllMet() const { return _allMet; }
+
+private:
+    std::ostream& _out;
+    bool _small;
+    bool _allMet = true;
+};
+
+std::vector<const MatchRecord*> Everything(const Results& results) {
+    std::vector<const MatchRecord*> all;
+    for (const auto* matches : {&results.Level1, &results.Level200, &results.NoFinger, &results.Drawn}) {
+        for (const MatchRecord& match : *matches)
+            all.push_back(&match);
+    }
+    return all;
+}
+
+} // namespace
+
+bool PrintFigures(const Results& results, bool small, std::ostream& out) {
+    Report report(out, small);
+    const double level1 = Share(results.Level1, HomeWon);
+    const double level200 = Share(results.Level200, HomeWon);
+    const double decided = Share(results.NoFinger, Decided);
+    report.Target(fmt::format("Scripted finger at level 1: wins {:.1f} % (lost {:.1f} %) of {}", level1,
+                              Share(results.Level1, AwayWon), results.Level1.size()),
+                  level1 >= LeastLevel1Wins, true);
+    report.Target(
+        fmt::format("Scripted finger at level 200: wins {:.1f} %, {:.1f} points fewer", level200, level1 - level200),
+        level1 - level200 >= LeastWinsDrop, true);
+    report.Target(fmt::format("No finger: bots decide {:.1f} % (home {:.1f} %, away {:.1f} %)", decided,
+                              Share(results.NoFinger, HomeWon), Share(results.NoFinger, AwayWon)),
+                  decided >= LeastDecidedByBots, true);
+
+    const std::vector<const MatchRecord*> all = Everything(results);
+    std::vector<double> goals;
+    std::vector<std::string> escapes, notANumber;
+    double tackled = 0, sliding = 0, played = 0, processor = 0;
+    int slides = 0, getUps = 0, kicks = 0, passes = 0, unfinished = 0;
+    for (const MatchRecord* match : all) {
+        if (match->FrameMilliseconds.empty()) {
+            goals.insert(goals.end(), match->GoalSeconds.begin(), match->GoalSeconds.end());
+            played += match->PlayedSeconds;
+            processor += match->ProcessorSeconds;
+            unfinished += match->Ended ? 0 : 1;
+        }
+        for (const std::string& escape : match->Escapes)
+            escapes.push_back(fmt::format("seed {}: {}", match->Seed, escape));
+        for (const std::string& text : match->NotANumber)
+            notANumber.push_back(fmt::format("seed {}: {}", match->Seed, text));
+        tackled = std::max(tackled, match->LongestTackled);
+        sliding = std::max(sliding, match->LongestSliding);
+        slides += match->BotSlides;
+        getUps += match->BotGetUps;
+        kicks += match->BotKicks;
+        passes += match->BotPasses;
+    }
+    const double goal = Median(goals);
+    report.Target(fmt::format("Median goal {:.1f} s after kick-off, of {} goals", goal, goals.size()),
+                  goal >= EarliestGoal && goal <= LatestGoal, true);
+    report.Target(fmt::format("Left the stadium: {}", escapes.empty() ? "nothing" : escapes.front()), escapes.empty());
+    report.Target(fmt::format("Positions that are not a number: {}", notANumber.empty() ? "none" : notANumber.front()),
+                  notANumber.empty());
+    report.Target(fmt::format("Longest stay Tackled {:.1f} s, Sliding {:.1f} s", tackled, sliding),
+                  tackled <= LongestStay && sliding <= LongestStay);
+    report.Target(fmt::format("Matches that never reached the final whistle: {}, without a record: {}", unfinished,
+                              results.Failed),
+                  unfinished == 0 && results.Failed == 0);
+    report.Note(fmt::format("Bots slid {} times, got up {} times, kicked {} times, of which {} passes", slides, getUps,
+                            kicks, passes));
+
+    const double speed = processor > 0 ? played / processor : 0;
+    report.Target(fmt::format("Without drawing: {:.0f} times real time on one core", speed), speed >= LeastSpeed, true);
+    std::vector<double> frames;
+    for (const MatchRecord& match : results.Drawn)
+        frames.insert(frames.end(), match.FrameMilliseconds.begin(), match.FrameMilliseconds.end());
+    if (!frames.empty()) {
+        const double frame = Median(frames);
+        report.Target(
+            fmt::format("Drawn at 540x960, High, software: median frame {:.1f} ms of {}", frame, frames.size()),
+            frame <= LongestFrame, true);
+    }
+    return report.AllMet();
+}
+
+} // namespace Bench

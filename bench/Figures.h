@@ -1,0 +1,19 @@
+#pragma once
+
+#include "MatchBench.h"
+
+#include <iosfwd>
+
+namespace Bench {
+
+/// The matches of each setup, and what they add up to.
+struct Results {
+    std::vector<MatchRecord> Level1, Level200, NoFinger, Drawn;
+    int Failed = 0; ///< Matches whose process gave no record.
+};
+
+/// Prints the figures with the targets that they are held to; true when every target is met. `small` says that
+/// there were too few matches for the shares to mean anything, so that only what must never happen counts.
+bool PrintFigures(const Results& results, bool small, std::ostream& out);
+
+} // namespace Bench

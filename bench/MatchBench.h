@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// Measurements of the game played through the driver's own code, one match in each process.
+namespace Bench {
+
+/// Who plays the human's character, and how strong the bots are.
+struct MatchSetup {
+    std::string Name;
+    bool Finger = true;  ///< The scripted finger; otherwise nobody touches the screen.
+    int Level = 1;       ///< The player's level, written to the preferences before the start.
+    int DrawnFrames = 0; ///< Frames of play to draw at full quality and time; then the match is left unfinished.
+};
+
+/// What one match showed.
+struct MatchRecord {
+    std::uint64_t Seed = 0;
+    int HomeScore = 0;
+    int AwayScore = 0;
+    bool Ended = false; ///< Play reached the final whistle.
+
+    std::vector<double> GoalSeconds; ///< From each kick-off to its goal.
+    double PlayedSeconds = 0;        ///< Of the game's clock, from the first kick-off to the end.
+    double ProcessorSeconds = 0;     ///< That this process took for them.
+
+    std::vector<std::string> Escapes; ///< What left the stadium, and when.
+    std::vector<std::string> NotANumber;
+    double LongestTackled = 0; ///< Seconds that one character stayed in the state at once.
+    double LongestSliding = 0;
+
+    int BotSlides = 0;
+    int BotGetUps = 0;
+    int BotKicks = 0;  ///< Shots and passes.
+    int BotPasses = 0; ///< Kicks that a teammate of the kicker took.
+
+    std::vector<double> FrameMilliseconds; ///< Of each drawn frame, update and drawing together.
+
+    Engine::Json ToJson() const;
+    static MatchRecord FromJson(const Engine::Json& json);
+};
+
+/// Plays a match in this process, on a new profile in `folder`. Throws when the game does not get as far as play.
+MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::string& folder);
+
+} // namespace Bench
