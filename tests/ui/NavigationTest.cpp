@@ -3,23 +3,22 @@
 #include "engine/ui/Image.h"
 #include "support/UiTest.h"
 #include "ui/navigation/AsyncPopupView.h"
+#include "ui/navigation/GameRewardPopupParams.h"
+#include "ui/navigation/GeneralInformationPopupParams.h"
+#include "ui/navigation/LootboxPopupParams.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
 #include "ui/navigation/ScreenBlockController.h"
+#include "ui/navigation/demo/MyAsyncPopup.h"
+#include "ui/navigation/demo/MyOverlay.h"
+#include "ui/navigation/demo/MyPanel.h"
+#include "ui/navigation/demo/MyPopup.h"
 
 using namespace Engine;
 using namespace Orvanta;
+using namespace Orvanta::Demo;
 
 namespace {
-
-class TestPanel : public PanelView {
-    void Close() override {
-        PanelView::Close();
-        OnClosed();
-    }
-};
-
-class TestPopup : public PopupView {};
 
 class SlowPopup : public AsyncPopupView {
 public:
@@ -44,13 +43,20 @@ protected:
             popups.BackgroundImage = &Hidden<Image>(root);
             popups.PopupRaycastBlocker = &Hidden<Image>(root).Owner();
             overlays.BackgroundImage = &Hidden<Image>(root);
+            overlays.BackgroundImage->SetTint(Dim);
             for (const char* name : {"Menu", "Shop", "Match"})
-                panels.AddDefinition(name, &Hidden<TestPanel>(root));
+                panels.AddDefinition(name, &Hidden<MyPanel>(root));
             for (const char* name : {"A", "B", "C"})
-                popups.AddDefinition(name, &Hidden<TestPopup>(root));
+                popups.AddDefinition(name, &Hidden<MyPopup>(root));
+            auto& closable = Hidden<MyPopup>(root);
+            closable.CloseButton = &AddSurface(closable.Owner(), "Close", {}, {50, 50}).Add<Button>();
+            popups.AddDefinition("Closable", &closable);
             popups.AddDefinition("Slow", &Hidden<SlowPopup>(root));
+            auto& waiting = Hidden<MyAsyncPopup>(root);
+            waiting.CloseButton = &AddSurface(waiting.Owner(), "Close", {}, {50, 50}).Add<Button>();
+            popups.AddDefinition("Waiting", &waiting);
             for (const char* name : {"LoadingOverlay", "Notice"})
-                overlays.AddDefinition(name, &Hidden<OverlayView>(root));
+                overlays.AddDefinition(name, &Hidden<MyOverlay>(root));
             for (ContentManagerBase* manager : root.GetAllInChildren<ContentManagerBase>()) {
                 manager->Opened.Subscribe([this](const std::string& type) { _trace += "+" + type; });
                 manager->Closed.Subscribe([this](const std::string& type) { _trace += "-" + type; });
@@ -91,6 +97,8 @@ protected:
                !Nav::Popup()->BackgroundImage->Owner().ActiveSelf() &&
                !Nav::Overlay()->BackgroundImage->Owner().ActiveSelf();
     }
+
+    static constexpr Color Dim = Colors::Black.WithAlpha(0.8f);
 
     std::string _trace;
 };
@@ -186,6 +194,17 @@ TEST_F(NavigationTest, AnAsynchronousPopupShowsOnlyWhenItsContentIsReadyInTime) 
     EXPECT_EQ(CloseAllPopups(), "-LoadingOverlay+Slow-Slow");
 }
 
+TEST_F(NavigationTest, AnAsynchronousPopupWithoutTimeOutWaitsUntilItIsClosed) {
+    Nav::Popup()->Register("Waiting");
+    RunSeconds(10);
+    EXPECT_EQ(Settle(), "+LoadingOverlay");
+    Nav::Popup()->CloseButtonClicked();
+    EXPECT_EQ(Settle(), "");
+    Nav::Popup()->Close();
+    EXPECT_EQ(Settle(), "-LoadingOverlay-Waiting");
+    EXPECT_TRUE(IsScreenFree());
+}
+
 TEST_F(NavigationTest, AnAsynchronousPopupLeavesSomeoneElsesOverlayAlone) {
     Nav::Popup()->Register("Slow");
     Settle();
@@ -193,6 +212,39 @@ TEST_F(NavigationTest, AnAsynchronousPopupLeavesSomeoneElsesOverlayAlone) {
     Settle();
     Nav::Popup()->GetDefinition<SlowPopup>()->Ready = true;
     EXPECT_EQ(Settle(), "+Slow");
+}
+
+TEST_F(NavigationTest, CallbacksFollowTheManagersEventsAndOnlyTheLastActionAfterACloseRuns) {
+    PopupParams popup("A");
+    popup.OpenCallback = [this] { _trace += "(opened)"; };
+    popup.CloseCallback = [this](bool isSuccess) { _trace += isSuccess ? "(done)" : "(failed)"; };
+    Nav::Popup()->Open(popup);
+    EXPECT_EQ(Settle(), "+A(opened)");
+
+    Nav::Popup()->ActiveView()->IsSuccess = true;
+    Nav::Popup()->CloseAndDo([this] { _trace += "first"; });
+    Nav::Popup()->CloseAndDo([this] { _trace += "second"; });
+    EXPECT_EQ(_trace, "");
+    EXPECT_EQ(Settle(), "-A(done)second");
+
+    bool ranAtOnce = false;
+    Nav::Popup()->CloseAndDo([&] { ranAtOnce = true; });
+    EXPECT_TRUE(ranAtOnce);
+}
+
+TEST_F(NavigationTest, AnOverlayThatDoesNotDimStillCoversAndTheDimComesBackAfterIt) {
+    Image& background = *Nav::Overlay()->BackgroundImage;
+    Nav::Overlay()->Open(OverlayParams("Notice", false, false));
+    EXPECT_TRUE(background.Owner().ActiveSelf());
+    EXPECT_EQ(background.Tint().A, 0);
+
+    Nav::Overlay()->Open(OverlayParams("LoadingOverlay"));
+    EXPECT_EQ(background.Tint(), Dim);
+    Settle();
+    Nav::Overlay()->Close();
+    Settle();
+    EXPECT_FALSE(background.Owner().ActiveSelf());
+    EXPECT_EQ(background.Tint(), Dim);
 }
 
 TEST_F(NavigationTest, TheQueueHandsOnWhenAPanelClosesItself) {
@@ -215,6 +267,18 @@ TEST_F(NavigationTest, BackLeadsHomeExceptFromAMatchAndQuitsOnASecondPress) {
     Nav::HandleEscapeButton();
     EXPECT_EQ(Settle(), "-Shop+Menu");
 
+    // A popup goes too when it has a close button, and the panel changes either way.
+    Nav::Panel()->ChangePanel("Shop");
+    Nav::Popup()->Register("Closable");
+    EXPECT_EQ(Settle(), "-Menu+Shop+Closable");
+    Nav::HandleEscapeButton();
+    EXPECT_EQ(Settle(), "-Shop+Menu-Closable");
+    Nav::Popup()->Open("A", NavigationType::Queue);
+    Nav::HandleEscapeButton();
+    EXPECT_EQ(Settle(), "+A");
+    Nav::Popup()->Close();
+    Settle();
+
     Nav::HandleEscapeButton();
     RunSeconds(1.1);
     Nav::HandleEscapeButton();
@@ -235,6 +299,29 @@ TEST_F(NavigationTest, AScreenBlockEndsWithTheFirstOfItsEvents) {
     Settle();
     EXPECT_FALSE(block.BlockingImage->Enabled());
     EXPECT_EQ(Nav::Panel()->Opened.Count(), 1);
+}
+
+TEST(PopupRecordsTest, AnInformationPopupHasAtMostThreeButtons) {
+    using Game::GeneralInformationPopupParams;
+    EXPECT_EQ(
+        GeneralInformationPopupParams("", nullptr, true, std::vector<Game::CustomizableButtonParams>(3)).Buttons.size(),
+        3);
+    EXPECT_THROW(GeneralInformationPopupParams("", nullptr, true, std::vector<Game::CustomizableButtonParams>(4)),
+                 std::out_of_range);
+}
+
+TEST(PopupRecordsTest, ARecordIsThePopupOfItsTypeWhateverItsClassOrData) {
+    StackQueue<SharedPopupParams> waiting;
+    waiting.Enqueue(Game::GameRewardPopupParams(RewardData{1, 7}));
+    EXPECT_TRUE(waiting.CheckIfExists(OrvRewardPopupParams(RewardData{0, 0})));
+    EXPECT_FALSE(waiting.CheckIfExists(Game::LootboxPopupParams(false, 1, nullptr)));
+
+    PopupParams plain("A", NavigationType::Stack, {}, true, false);
+    plain.CloseCallback = [](bool) {};
+    const AsyncPopupParams wrapped(plain, AsyncPopupParams::NoTimeOut);
+    EXPECT_FALSE(wrapped.CloseCallback);
+    EXPECT_TRUE(wrapped.ShowBackgroundImage && wrapped.ShowLoadingOverlay && wrapped.ForceShow);
+    EXPECT_EQ(wrapped.LoadingOverlayContentType, "LoadingOverlay");
 }
 
 } // namespace
