@@ -42,6 +42,14 @@ void PlayerData::Load() {
     Orvanta::OrvGm::DoAfterInitialized(OnOrvGmInitialized);
 }
 
+std::optional<DailyQuest> PlayerData::DailyQuest() const {
+    return DailyQuest::Parse(PlayerStats::Get<std::string>("DailyQuest"));
+}
+
+void PlayerData::SetDailyQuest(const Game::DailyQuest& quest) {
+    PlayerStats::Set("DailyQuest", quest.ToText());
+}
+
 std::optional<Orvanta::PlayerProfile> PlayerData::PlayerProfile() const {
     using Orvanta::Item;
     return Orvanta::PlayerProfile{

@@ -3,6 +3,7 @@
 #include "data/models/ItemData.h"
 #include "data/player/OrvPlayerData.h"
 #include "data/stats/StatTable.h"
+#include "progression/quests/DailyQuest.h"
 
 namespace Game {
 
@@ -44,7 +45,9 @@ public:
     int UsedDailyFreeCount();
     void SetUsedDailyFreeCount(int value) { PlayerStats::Set("DailyFreeUsed", value); }
 
-    // TODO: DailyQuest() and SetDailyQuest(): the text of the stat "DailyQuest", read with the known task kinds only
+    /// The stored daily quest: none for the empty default, and for a text that is not a daily quest of known tasks.
+    std::optional<Game::DailyQuest> DailyQuest() const;
+    void SetDailyQuest(const Game::DailyQuest& quest);
 
     // Profile and progress
 

@@ -6,8 +6,11 @@
 #include "support/EngineTest.h"
 #include "support/LoggedLines.h"
 
+#include <typeinfo>
+
 using namespace Engine;
 using namespace Game;
+using Orvanta::PlayerStats;
 
 namespace {
 
@@ -74,6 +77,59 @@ TEST_F(PlayerDataTest, TheAdvertisingIdIsKeptUnlessZeroAndNeverLogged) {
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(log.Count("Advertising Id Received"), 2);
     EXPECT_EQ(log.Count("c0ffee"), 0);
+}
+
+TEST_F(PlayerDataTest, TheDailyQuestReadsBackWithItsKindsOfTaskAndOnlyThose) {
+    EXPECT_EQ(_player.DailyQuest(), std::nullopt);
+
+    const auto streak = std::make_shared<PlayMatchTask>();
+    streak->TargetValue = 3;
+    streak->TaskCategory = 2;
+    streak->RequireStreak = true;
+    const auto slide = std::make_shared<ScoreGoalTask>();
+    slide->RequireSlideShot = true;
+    const auto coins = std::make_shared<GenericTask>();
+    coins->Type = TaskType::CollectCoin;
+    coins->TargetValue = 4'000'000'000U;
+    coins->Difficulty = QuestDifficulty::Hard;
+
+    DailyQuest stored{.ExpiresOn = JsonDateTime::FromDateTime(DateTime::From({2030, 1, 3}))};
+    for (const std::shared_ptr<TaskBase>& task : std::vector<std::shared_ptr<TaskBase>>{streak, slide, coins}) {
+        auto quest = std::make_shared<QuestProgress>();
+        quest->Task = task;
+        quest->Id = "Quests/Task" + std::to_string(stored.Quests.size());
+        quest->Progress = 1;
+        quest->Reward = 50;
+        quest->IsClaimed = task == slide;
+        stored.Quests.push_back(quest);
+    }
+    _player.SetDailyQuest(stored);
+
+    const std::optional<DailyQuest> read = _player.DailyQuest();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ToText(), stored.ToText());
+    ASSERT_EQ(read->Quests.size(), 3U);
+    const auto* readStreak = dynamic_cast<const PlayMatchTask*>(read->Quests[0]->Task.get());
+    ASSERT_TRUE(readStreak);
+    EXPECT_TRUE(readStreak->RequireStreak);
+    EXPECT_FALSE(readStreak->RequireWin);
+    EXPECT_EQ(typeid(*read->Quests[1]->Task), typeid(ScoreGoalTask));
+    EXPECT_EQ(read->Quests[2]->Task->TargetValue, 4'000'000'000U);
+    EXPECT_EQ(read->ExpiresOn.ToDateTime(), DateTime::From({2030, 1, 3}));
+
+    // A stored text names the kinds of its tasks, but only ours are ever built from it.
+    const std::string text = stored.ToText();
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string changed = text;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    for (const std::string& damaged :
+         {replaced("GenericTask", "System.IO.FileInfo"), replaced("\"$type\"", "\"kind\""),
+          replaced("\"Progress\":1", "\"Progress\":-1"), text.substr(0, 40), std::string("[]")}) {
+        PlayerStats::Set("DailyQuest", damaged);
+        EXPECT_EQ(_player.DailyQuest(), std::nullopt) << damaged;
+    }
 }
 
 } // namespace

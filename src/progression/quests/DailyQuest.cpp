@@ -1,0 +1,66 @@
+#include "progression/quests/DailyQuest.h"
+
+#include "progression/quests/StoredNumber.h"
+
+namespace Game {
+
+using Engine::DateTime;
+using Engine::Json;
+
+namespace {
+
+Json WriteQuest(const QuestProgress& quest) {
+    return Json::Object({{"Id", quest.Id},
+                         {"ExpiresOn", quest.ExpiresOn.Ticks},
+                         {"IsClaimed", quest.IsClaimed},
+                         {"Reward", static_cast<std::int64_t>(quest.Reward)},
+                         {"Progress", static_cast<std::int64_t>(quest.Progress)},
+                         {"Task", quest.Task ? quest.Task->ToJson() : Json()}});
+}
+
+std::optional<std::shared_ptr<QuestProgress>> ReadQuest(const Json& json) {
+    std::optional<std::shared_ptr<TaskBase>> task = TaskBase::FromJson(json["Task"]);
+    const std::optional<std::int64_t> expiresOn = json["ExpiresOn"].AsLong();
+    const std::optional<unsigned> reward = ReadStoredNumber<unsigned>(json["Reward"]);
+    const std::optional<unsigned> progress = ReadStoredNumber<unsigned>(json["Progress"]);
+    const bool isTime = expiresOn && *expiresOn >= 0 && *expiresOn <= DateTime::Max().Ticks;
+    if (!task || !isTime || !reward || !progress)
+        return std::nullopt;
+
+    auto quest = std::make_shared<QuestProgress>();
+    quest->Task = std::move(*task);
+    quest->Progress = *progress;
+    quest->Id = json["Id"].AsString().value_or("");
+    quest->ExpiresOn = DateTime{*expiresOn};
+    quest->IsClaimed = json["IsClaimed"].AsBool().value_or(false);
+    quest->Reward = *reward;
+    return quest;
+}
+
+} // namespace
+
+std::string DailyQuest::ToText() const {
+    Json quests = Json::Array();
+    for (const std::shared_ptr<QuestProgress>& quest : Quests)
+        quests.Add(WriteQuest(*quest));
+    return Json::Object({{"Quests", quests}, {"ExpiresOn", ExpiresOn.ToJson()}, {"IsClaimed", IsClaimed}}).ToText();
+}
+
+std::optional<DailyQuest> DailyQuest::Parse(std::string_view text) {
+    const std::optional<Json> json = Json::Parse(text);
+    if (!json || !json->IsObject() || !(*json)["Quests"].IsArray() || !(*json)["ExpiresOn"].IsObject())
+        return std::nullopt;
+
+    DailyQuest daily;
+    for (const Json& element : (*json)["Quests"].Items()) {
+        std::optional<std::shared_ptr<QuestProgress>> quest = ReadQuest(element);
+        if (!quest)
+            return std::nullopt;
+        daily.Quests.push_back(std::move(*quest));
+    }
+    daily.ExpiresOn = JsonDateTime::FromJson((*json)["ExpiresOn"]);
+    daily.IsClaimed = (*json)["IsClaimed"].AsBool().value_or(false);
+    return daily;
+}
+
+} // namespace Game

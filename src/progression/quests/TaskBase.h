@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Game {
+
+enum class TaskType : std::uint8_t { ScoreGoal = 0, KnockDown = 1, PlayMatch = 2, StealBall = 3, CollectCoin = 4 };
+
+/// Also the index of a quest's reward multiplier.
+enum class QuestDifficulty { Easy = 0, Medium = 1, Hard = 2 };
+
+/// What one quest asks of the player. It is stored with the quest, under the name of its kind.
+// TODO: ApplySideEffects, and the quests' configuration that creates the tasks
+class TaskBase {
+public:
+    virtual ~TaskBase() = default;
+
+    /// The stored form, which names the kind.
+    Engine::Json ToJson() const;
+
+    /// None for anything but the stored form of one of the kinds below, so that a stored text cannot choose what is
+    /// built from it.
+    static std::optional<std::shared_ptr<TaskBase>> FromJson(const Engine::Json& json);
+
+    TaskType Type = TaskType::ScoreGoal;
+    unsigned TargetValue = 0;
+    std::uint8_t TaskCategory = 0; ///< Quests of one category never appear together.
+    QuestDifficulty Difficulty = QuestDifficulty::Easy;
+
+protected:
+    /// The kind's name and its own members.
+    virtual const char* KindName() const = 0;
+    virtual void WriteOwnMembers(Engine::Json& /*json*/) const {}
+    virtual void ReadOwnMembers(const Engine::Json& /*json*/) {}
+};
+
+/// A task that counts events of its type: knock-downs, steals or coins.
+class GenericTask final : public TaskBase {
+protected:
+    const char* KindName() const override { return "GenericTask"; }
+};
+
+/// Matches played, won, or won in a row.
+class PlayMatchTask final : public TaskBase {
+public:
+    PlayMatchTask() { Type = TaskType::PlayMatch; }
+
+    bool RequireWin = false;
+    bool RequireStreak = false;
+
+protected:
+    const char* KindName() const override { return "PlayMatchTask"; }
+    void WriteOwnMembers(Engine::Json& json) const override;
+    void ReadOwnMembers(const Engine::Json& json) override;
+};
+
+/// Goals scored, perhaps with a slide only.
+class ScoreGoalTask final : public TaskBase {
+public:
+    bool RequireSlideShot = false;
+
+protected:
+    const char* KindName() const override { return "ScoreGoalTask"; }
+    void WriteOwnMembers(Engine::Json& json) const override;
+    void ReadOwnMembers(const Engine::Json& json) override;
+};
+
+} // namespace Game
