@@ -12,6 +12,7 @@
 #include "match/flow/MatchEndPanelController.h"
 #include "match/presentation/MatchLineupAnimationBehaviour.h"
 #include "progression/customization/CustomizationController.h"
+#include "progression/shop/PremiumShopController.h"
 #include "screens/panels/GameOverPanel.h"
 #include "screens/panels/MainMenuPanel.h"
 #include "screens/params/GameOverPanelParams.h"
@@ -46,7 +47,8 @@ protected:
         Screen::SetSize({540, 960});
         Preferences::SetString("settings", settings);
         GameScene::Build();
-        for (const char* type : {"LoadingPanel", "MainMenuPanel", "InGamePanel", "GameOverPanel", "QuestPanel"}) {
+        for (const char* type : {"LoadingPanel", "MainMenuPanel", "InGamePanel", "GameOverPanel", "QuestPanel",
+                                 "PremiumShopStarterPackPanel"}) {
             SceneObject& object = Nav::Panel()->Owner().AddChild(type);
             object.SetActive(false);
             Nav::Panel()->Definitions().Set(type, &object.Add<BlankPanel>());
@@ -146,6 +148,28 @@ TEST_F(GameControllerTest, ARematchKeepsTheTeamsAndTheNextMatchDoesNot) {
     EXPECT_EQ(Player().CurrentWinStreak(), 0);
     GameOverPanel::ContinueButtonClicked.Raise(false);
     EXPECT_FALSE(BeginMatch().AwayTeamData == opponent);
+}
+
+// The offer was due at the level-up; the rating prompt waits for the way home to end, so as not to cover the offer.
+TEST_F(GameControllerTest, OnTheWayHomeADueOfferComesBeforeTheMenuAndTheRatingAfterIt) {
+    Start(R"({"showSpInMainMenu":true,"spEnabled":true})");
+    GameConfig::Instance().MatchType = static_cast<int>(MatchType::Score);
+    const VipItems packs{.RestOfTheWorld = VipPackData{.PackId = "row"}};
+    PremiumShopController::Instance()->VipItemGroups.Add(GameConfig::Instance().PSEquipmentGroup.Value(), packs);
+    Player().SetLevel(6);
+    ASSERT_TRUE(Player().ShowRateUs());
+    ASSERT_TRUE(Player().ShowSpecialOffer());
+    MainMenuPanel::PlayButtonClicked.Raise();
+    BeginMatch();
+    EndMatch();
+
+    GameOverPanel::HomeButtonClicked.Raise();
+    Await("PremiumShopStarterPackPanel");
+    EXPECT_EQ(std::pair(Player().ShowSpecialOffer(), Player().SpecialOfferDisplayCount()), std::pair(false, 1));
+    EXPECT_TRUE(Player().ShowRateUs());
+    Nav::Panel()->Close();
+    Await("MainMenuPanel");
+    EXPECT_EQ(std::pair(Player().ShowRateUs(), Player().RateUsDisplayed()), std::pair(false, true));
 }
 
 TEST_F(GameControllerTest, EndPanelsOpenOneAfterAnotherWithStackedOnesFirst) {
