@@ -53,8 +53,8 @@ SceneObject& OrvObjectPoolManager::Spawn(const Template& prefab, SceneObject* pa
     if (!instance)
         instance = &manager.MakeCopy(prefab, pool);
 
-    std::erase_if(manager._spawnedObjects, [](const Spawned& spawned) { return !spawned.Object; });
-    manager._spawnedObjects.push_back({instance, prefab});
+    std::erase_if(manager._spawnedObjects, [](const auto& entry) { return !entry.second.Object; });
+    manager._spawnedObjects.insert_or_assign(instance->InstanceId(), Spawned{instance, prefab});
     instance->SetParent(parent);
     instance->SetLocalPosition(pool.Placement->DefaultPosition);
     instance->SetLocalRotation(pool.Placement->DefaultRotation);
@@ -66,13 +66,12 @@ void OrvObjectPoolManager::Recycle(SceneObject& object) {
     if (Runtime::IsEnding())
         return;
     OrvObjectPoolManager& manager = Instance();
-    const auto spawned =
-        std::ranges::find_if(manager._spawnedObjects, [&](const Spawned& each) { return each.Object == &object; });
-    if (spawned == manager._spawnedObjects.end()) {
+    const auto spawned = manager._spawnedObjects.find(object.InstanceId());
+    if (spawned == manager._spawnedObjects.end() || spawned->second.Object != &object) {
         object.Destroy();
         return;
     }
-    manager._pools[spawned->Prefab].Waiting.emplace_back(&object);
+    manager._pools[spawned->second.Prefab].Waiting.emplace_back(&object);
     manager._spawnedObjects.erase(spawned);
     object.SetParent(&manager.Container());
 }
@@ -83,30 +82,49 @@ void OrvObjectPoolManager::RecycleAll(const Template& prefab) {
 }
 
 void OrvObjectPoolManager::RecycleAll() {
-    const std::vector<Spawned> spawnedObjects = Instance()._spawnedObjects;
-    for (const Spawned& spawned : spawnedObjects) {
-        if (spawned.Object)
-            Recycle(*spawned.Object);
+    std::vector<Ref<SceneObject>> spawnedObjects;
+    for (const auto& [id, spawned] : Instance()._spawnedObjects)
+        spawnedObjects.push_back(spawned.Object);
+    for (const Ref<SceneObject>& object : spawnedObjects) {
+        if (object)
+            Recycle(*object);
     }
 }
 
 bool OrvObjectPoolManager::IsSpawned(const SceneObject& object) {
-    return std::ranges::any_of(Instance()._spawnedObjects, [&](const Spawned& each) { return each.Object == &object; });
+    const auto& spawnedObjects = Instance()._spawnedObjects;
+    const auto spawned = spawnedObjects.find(object.InstanceId());
+    return spawned != spawnedObjects.end() && spawned->second.Object == &object;
 }
 
 OrvObjectPoolManager::Objects OrvObjectPoolManager::GetPooled(const Template& prefab) {
-    const auto& pools = Instance()._pools;
-    const auto pool = pools.find(prefab);
-    return pool == pools.end() ? Objects() : Objects(pool->second.Waiting.begin(), pool->second.Waiting.end());
+    Objects objects;
+    return GetPooled(prefab, objects);
 }
 
 OrvObjectPoolManager::Objects OrvObjectPoolManager::GetSpawned(const Template& prefab) {
     Objects objects;
-    for (const Spawned& spawned : Instance()._spawnedObjects) {
+    return GetSpawned(prefab, objects);
+}
+
+OrvObjectPoolManager::Objects& OrvObjectPoolManager::GetPooled(const Template& prefab, Objects& list, bool appendList) {
+    if (!appendList)
+        list.clear();
+    const auto& pools = Instance()._pools;
+    if (const auto pool = pools.find(prefab); pool != pools.end())
+        list.insert(list.end(), pool->second.Waiting.begin(), pool->second.Waiting.end());
+    return list;
+}
+
+OrvObjectPoolManager::Objects& OrvObjectPoolManager::GetSpawned(const Template& prefab, Objects& list,
+                                                                bool appendList) {
+    if (!appendList)
+        list.clear();
+    for (const auto& [id, spawned] : Instance()._spawnedObjects) {
         if (spawned.Object && spawned.Prefab == prefab)
-            objects.push_back(spawned.Object);
+            list.push_back(spawned.Object);
     }
-    return objects;
+    return list;
 }
 
 int OrvObjectPoolManager::CountPooled(const Template& prefab) {

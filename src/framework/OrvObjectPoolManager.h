@@ -51,6 +51,10 @@ public:
     /// Oldest first. A copy that was destroyed while it waited stays listed until `Spawn` comes across it.
     static Objects GetPooled(const Engine::Template& prefab);
     static Objects GetSpawned(const Engine::Template& prefab);
+
+    /// The same into `list`, which is emptied first unless `appendList`; returns `list`.
+    static Objects& GetPooled(const Engine::Template& prefab, Objects& list, bool appendList = false);
+    static Objects& GetSpawned(const Engine::Template& prefab, Objects& list, bool appendList = false);
     static int CountPooled(const Engine::Template& prefab);
     static int CountSpawned(const Engine::Template& prefab);
     static int CountAllPooled();
@@ -87,7 +91,7 @@ private:
     Engine::SceneObject& MakeCopy(const Engine::Template& prefab, Pool& pool);
 
     std::map<Engine::Template, Pool> _pools;
-    std::vector<Spawned> _spawnedObjects; ///< In the order of their spawning.
+    std::map<int, Spawned> _spawnedObjects; ///< By instance id, so in the order in which the copies were made.
     Engine::Ref<Engine::SceneObject> _pooledObjectsContainer;
     bool _startupPoolsCreated = false;
 };

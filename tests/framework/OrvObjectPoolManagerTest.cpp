@@ -19,11 +19,15 @@ TEST_F(OrvObjectPoolManagerTest, HandsOutTheOldestCopyInTheTemplatesPlacement) {
     Pool::CreatePool(_cone, 9);
     SceneObject& first = Pool::Spawn(_cone);
     SceneObject& second = Pool::Spawn(_cone);
+    SceneObject& kept = Pool::Spawn(_cone);
     second.SetLocalPosition({9, 9, 9});
     second.SetLocalScale(Vec3(2));
     Pool::Recycle(second);
     Pool::Recycle(first);
     EXPECT_EQ(Pool::CountPooled(_cone), 2);
+    Pool::Objects listed{&kept};
+    EXPECT_THAT(Pool::GetPooled(_cone, listed, true), testing::ElementsAre(&kept, &second, &first));
+    EXPECT_THAT(Pool::GetSpawned(_cone, listed), testing::ElementsAre(&kept));
     EXPECT_FALSE(second.ActiveInHierarchy() || Pool::IsSpawned(second));
 
     SceneObject& parent = Scene::Create("Parent");
