@@ -61,6 +61,15 @@ public:
         return true;
     }
 
+    /// Whether the key is present with an equal value.
+    bool Contains(const Pair& pair) const {
+        const TValue* value = TryGetValue(pair.first);
+        return value && *value == pair.second;
+    }
+
+    /// Takes the pair out only when the key holds an equal value.
+    bool Remove(const Pair& pair) { return Contains(pair) && Remove(pair.first); }
+
     void Clear() {
         _pairs.clear();
         _positions.clear();
@@ -83,6 +92,8 @@ public:
         if (!keys || !values)
             return;
         Clear();
+        _pairs.reserve(keys->size());
+        _positions.reserve(keys->size());
         for (std::size_t i = 0; i < keys->size(); ++i)
             Set((*keys)[i], i < values->size() ? (*values)[i] : TValue());
     }

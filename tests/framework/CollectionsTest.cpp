@@ -49,6 +49,9 @@ TEST_F(CollectionsTest, ADictionaryKeepsItsOrderThroughChangesAndStorage) {
     Game::SerializableDictionary<std::string, int> dictionary{{"z", 1}, {"a", 2}, {"m", 3}};
     EXPECT_THROW(dictionary.Add("a", 9), std::invalid_argument);
     dictionary.Remove("z");
+    using Entry = decltype(dictionary)::Pair;
+    EXPECT_FALSE(dictionary.Remove(Entry("m", 2)) || dictionary.Contains(Entry("m", 2)));
+    EXPECT_TRUE(dictionary.Contains(Entry("m", 3)));
     dictionary.Set("m", 4);
     dictionary.Set("b", 5);
     EXPECT_EQ(dictionary.ToJson().ToText(), R"({"_keys":["a","m","b"],"_values":[2,4,5]})");
