@@ -23,14 +23,21 @@ auto& Coroutines() {
     return Global<Registry>().Coroutines;
 }
 
-/// Does nothing when the key has meanwhile been stopped or taken over by another routine.
-void Unregister(OrvCoroutine& coroutine, bool stopped) {
+/// False when the key has meanwhile been stopped or taken over by another routine.
+bool Unregister(OrvCoroutine& coroutine, bool stopped) {
     const auto entry = Coroutines().find(coroutine.Key());
     if (entry == Coroutines().end() || entry->second.get() != &coroutine)
-        return;
+        return false;
     const std::shared_ptr<OrvCoroutine> keptForHandlers = entry->second;
     Coroutines().erase(entry);
     CoroutineController::CoroutineFinished.Raise(coroutine, stopped);
+    return true;
+}
+
+/// A stopped routine has already left the registry.
+void OnFinished(OrvCoroutine& coroutine, bool stopped) {
+    if (!stopped && !Unregister(coroutine, false))
+        Logger.Error("Coroutine does NOT exist! Key: " + coroutine.Key());
 }
 
 void OnFailed(OrvCoroutine& coroutine) {
@@ -40,7 +47,7 @@ void OnFailed(OrvCoroutine& coroutine) {
 void Register(const std::string& key, Routine routine, OrvCoroutine::Callback callback) {
     Logger.Debug("Coroutine will be started. Key: " + key);
     const auto coroutine = std::make_shared<OrvCoroutine>(key, std::move(routine), std::move(callback));
-    coroutine->Finished.Subscribe(&Unregister);
+    coroutine->Finished.Subscribe(&OnFinished);
     coroutine->Failed.Subscribe(&OnFailed);
     coroutine->Start();
     Coroutines().emplace(key, coroutine);
