@@ -2,6 +2,7 @@
 #include "backend/OrvGmHelper.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
@@ -146,6 +147,17 @@ TEST_F(HandshakeTest, PauseAndFocusAreRelayedOnlyAfterTheFirstFrame) {
     Runtime().SetPaused(true);
     EXPECT_THAT(heard, ElementsAre("resume", "focus", "pause"));
     EXPECT_EQ(Preferences::GetLong("LastActiveAt"), DateTime::UtcNow().Ticks);
+}
+
+TEST_F(HandshakeTest, AQualitySettingScalesTheResolutionFromHalfToWhole) {
+    Screen::SetSize({540, 960});
+    Start();
+    GameBaseController& base = *GameBaseController::Instance();
+    const std::pair<int, int> heights[] = {{10, 960}, {1, 480}, {5, 693}, {99, 960}, {-3, 480}};
+    for (const auto& [setting, height] : heights) {
+        base.OnQualitySettingsApplied(setting);
+        EXPECT_EQ(Screen::Resolution().y, height) << setting;
+    }
 }
 
 } // namespace

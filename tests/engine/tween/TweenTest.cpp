@@ -21,6 +21,15 @@ TEST_F(TweenTest, RunsOnAnInactiveObjectEasesOutAndLandsExactly) {
     EXPECT_EQ(object.LocalPosition().x, 0.7f);
     RunSeconds(1);
     EXPECT_EQ(completed, 1);
+
+    std::string calls;
+    Tween::LocalMove(object, {2, 0, 0}, 0)
+        .OnStart([&] { calls += "start "; })
+        .OnLoop([&] { calls += "loop "; })
+        .OnComplete([&] { calls += "end"; });
+    RunFrames();
+    EXPECT_EQ(calls, "start loop end");
+    EXPECT_EQ(object.LocalPosition().x, 2);
 }
 
 TEST_F(TweenTest, KillingOrDestroyingEndsItWithoutCompleting) {
