@@ -3,10 +3,12 @@
 #include "content/characters/CharacterTemplates.h"
 #include "content/items/Catalogue.h"
 #include "content/sounds/Sounds.h"
+#include "content/ui/theme/Theme.h"
 #include "engine/core/Assets.h"
-#include "leagues/OrvLeaderboardController.h"
+#include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
 #include "match/teams/NameController.h"
+#include "match/teams/Nationality.h"
 #include "progression/customization/CustomizationController.h"
 #include "progression/shop/PremiumShopController.h"
 
@@ -25,6 +27,16 @@ void Stock(CustomizationController& controller, Catalogue catalogue) {
     controller.BodyCollection = std::move(catalogue.Bodies);
 }
 
+/// One for each nationality that has a code; the others show the default.
+void AddFlags(CountryFlagsContainer& flags) {
+    flags.DefaultFlag = Theme::Flag(CountryFlagsContainer::UnknownCountry);
+    for (int index = 0; index < NationalityCount; ++index) {
+        if (const std::string code = CountryCodeOf(static_cast<Nationality>(index));
+            code != CountryFlagsContainer::UnknownCountry)
+            flags.Flags.Set(code, Theme::Flag(code));
+    }
+}
+
 } // namespace
 
 void AddTo(SceneObject& scene) {
@@ -32,7 +44,7 @@ void AddTo(SceneObject& scene) {
     Stock(systems.Add<CustomizationController>(), Catalogue::Load(CharacterTemplates::Body()));
     systems.Add<PremiumShopController>(); // TODO: its VipItemGroups
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
-    systems.Add<Orvanta::OrvLeaderboardController>(); // TODO: the game's LeaderboardController in its place
+    AddFlags(systems.Add<LeaderboardController>().CountryFlags);
     // TODO: Orvanta::GameBaseUiController with its six views
     Sounds::AddTo(systems);
     scene.AddChild("GameController").Add<GameController>();

@@ -2,11 +2,15 @@
 #include "content/ui/UiRoot.h"
 #include "data/PlayerData.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "leagues/LeaderboardController.h"
 #include "match/presentation/GameStartAnimationBehaviour.h"
 #include "match/presentation/TutorialBehaviour.h"
 #include "match/teams/NameController.h"
 #include "match/teams/TeamDataFactory.h"
+#include "screens/elements/TeamInfoContainerElement.h"
 #include "screens/panels/InGamePanel.h"
 #include "screens/params/InGamePanelParams.h"
 #include "support/MatchTest.h"
@@ -73,6 +77,24 @@ TEST_F(PresentationTest, TheVersusScreenHoldsCountsDownAndOpensOnItsTimeline) {
         MatchLineupAnimationBehaviour::VersusAnimCompleted.Unsubscribe(onVersus);
         MatchLineupAnimationBehaviour::CountdownIterated.Unsubscribe(onCount);
         MatchLineupAnimationBehaviour::CountdownFinished.Unsubscribe(onFinished);
+        Nav::Panel()->Close();
+        RunFrames(2);
+    }
+}
+
+TEST_F(PresentationTest, ARankedOpponentIsALeagueMatchOnlyOnceThePlayerIsInTheLeagues) {
+    auto& leagues = Scene::Create("Leagues").Add<LeaderboardController>();
+    const SpritePtr flag = Sprite::Of(nullptr);
+    leagues.CountryFlags.Flags.Set("JP", flag);
+    const TeamData home = TeamDataFactory::GetPlayerTeamData();
+    TeamData away = home;
+    away.IsLeaderboardPlayer = true;
+    away.Nationality = "JP";
+    for (const int level : {3, 4}) {
+        PlayerData::Instance().SetLevel(level);
+        const Ref<InGamePanel> panel = Nav::Panel()->Open(InGamePanelParams(home, away)).As<InGamePanel>();
+        EXPECT_EQ(panel->StartAnimation->IsLeaderboardMatch(), level == 4);
+        EXPECT_EQ(panel->StartAnimation->AwayTeamElement->FlagImage->Picture(), flag);
         Nav::Panel()->Close();
         RunFrames(2);
     }

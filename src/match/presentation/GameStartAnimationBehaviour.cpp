@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
 #include "framework/CoroutineController.h"
+#include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
 #include "match/presentation/TutorialBehaviour.h"
 #include "screens/elements/TeamInfoContainerElement.h"
@@ -42,8 +43,8 @@ float GameStartAnimationBehaviour::VSWaitTime() {
 void GameStartAnimationBehaviour::SetTeamInfos(const TeamData& home, const TeamData& away) {
     _homeTeam = home;
     _awayTeam = away;
-    // TODO: and LeaderboardController's LeaderboardEnabled
-    _isLeaderboardMatch = away.IsLeaderboardPlayer;
+    const Ref<LeaderboardController> leagues = LeaderboardController::TryInstance();
+    _isLeaderboardMatch = leagues && leagues->LeaderboardEnabled() && away.IsLeaderboardPlayer;
     HomeTeamElement->Initialize(home, _isLeaderboardMatch);
     AwayTeamElement->Initialize(away, _isLeaderboardMatch);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiTween.h"
 #include "framework/CoroutineController.h"
+#include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
 #include "screens/elements/TeamInfoContainerElement.h"
 #include "ui/elements/ElementBehaviour.h"
@@ -109,8 +110,8 @@ void GameStartOpponentSearchAnimationBehaviour::RunIteration(const TeamData& tea
                                                              std::function<void()> onComplete, bool isLast) {
     AwayTeamImageAnimation->SecondaryElement->SetPicture(team.UniformData->Icon);
     AwayNameAnimation->SecondaryElement->SetText(team.Name);
-    // TODO:
-    // AwayFlagAnimation->SecondaryElement->SetPicture(LeaderboardController::Instance()->CountryFlags.GetFlag(team.Nationality));
+    if (const Ref<LeaderboardController> leagues = LeaderboardController::TryInstance())
+        AwayFlagAnimation->SecondaryElement->SetPicture(leagues->CountryFlags.GetFlag(team.Nationality));
     // The name comes last, so that all three have swapped before the next step begins.
     AwayTeamImageAnimation->Run(duration, {}, isLast);
     AwayFlagAnimation->Run(duration, {}, isLast);

@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "leagues/LeaderboardController.h"
 
 namespace Game {
 using namespace Engine;
@@ -16,7 +17,8 @@ void TeamInfoContainerElement::Initialize(const TeamData& team, bool isLeaderboa
     TeamNameText->SetText(team.Name);
     TeamImage->SetPicture(team.UniformData->Icon);
     BgImage->SetTint(team.UniformData->MainColor);
-    // TODO: FlagImage->SetPicture(LeaderboardController::Instance()->CountryFlags.GetFlag(team.Nationality))
+    if (const Ref<LeaderboardController> leagues = LeaderboardController::TryInstance())
+        FlagImage->SetPicture(leagues->CountryFlags.GetFlag(team.Nationality));
     if (!GameConfig::Instance().ShowProfileVsScreen)
         return;
 
