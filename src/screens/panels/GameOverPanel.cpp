@@ -6,6 +6,7 @@
 #include "engine/ui/AnchoredRect.h"
 #include "framework/CoroutineController.h"
 #include "framework/OrvLog.h"
+#include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "screens/elements/LevelBarElement.h"
@@ -42,7 +43,8 @@ GameOverPanelParams& GameOverPanel::Params() const {
 }
 
 bool GameOverPanel::LeaguesEnabled() {
-    return false; // TODO: LeaderboardController::LeaderboardEnabled()
+    const Ref<LeaderboardController> leagues = LeaderboardController::TryInstance();
+    return leagues && leagues->LeaderboardEnabled();
 }
 
 bool GameOverPanel::OffersCoinRush() {

@@ -6,6 +6,7 @@
 #include "data/PlayerData.h"
 #include "engine/ui/Label.h"
 #include "framework/CoroutineController.h"
+#include "leagues/LeaderboardController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/LevelBarElement.h"
 #include "screens/params/QuestPanelParams.h"
@@ -115,7 +116,8 @@ void MainMenuPanel::ShowFeatureButtons() {
         LeaderboardButtonContainer->SetActive(config.LeaderboardEnabled);
     } else {
         UpgradeButton->SetActive(UpgradeController::Enabled());
-        LeaderboardButtonContainer->SetActive(false); // TODO: LeaderboardController::LeaderboardEnabled()
+        const Ref<LeaderboardController> leagues = LeaderboardController::TryInstance();
+        LeaderboardButtonContainer->SetActive(leagues && leagues->LeaderboardEnabled());
     }
     QuestButtonContainer->SetActive(config.QuestsEnabled);
 }
