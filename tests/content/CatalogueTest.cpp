@@ -40,21 +40,39 @@ TEST_F(CatalogueTest, ItemsAreNumberedInOrderWithNamesOfTheirOwnAndIcons) {
     }
 }
 
-TEST_F(CatalogueTest, TiersAgreeWithTheConfiguredLists) {
-    int compared = 0;
-    for (const std::string& list :
-         {ConfigDefaults::ProgressItems(), ConfigDefaults::PricedItems(), ConfigDefaults::RewardedItems()}) {
+// The lists say how an item is obtained once unlocking follows them; until then the catalogue must say the same.
+TEST_F(CatalogueTest, TiersAndUnlocksAgreeWithTheConfiguredLists) {
+    const std::pair<std::string, RequirementType> lists[] = {
+        {ConfigDefaults::ProgressItems(), RequirementType::NewProgressSystem},
+        {ConfigDefaults::PricedItems(), RequirementType::Coin},
+        {ConfigDefaults::RewardedItems(), RequirementType::Ad}};
+    std::set<const CustomizationItemData*> listed;
+    for (const auto& [list, unlock] : lists) {
         for (const Json& entry : Json::Parse(list).value().Items()) {
             const auto& items = Kinds.at(*entry["Type"].AsInt())->Items;
             const auto id = static_cast<std::size_t>(*entry["Id"].AsInt());
             // TODO: expect every listed item once the catalogue is complete.
-            if (id < items.size()) {
-                EXPECT_EQ(static_cast<int>(items[id]->Tier), entry["Tier"].AsInt()) << items[id]->Name;
-                ++compared;
-            }
+            if (id >= items.size())
+                continue;
+            const CustomizationItemData& item = *items[id];
+            EXPECT_EQ(static_cast<int>(item.Tier), entry["Tier"].AsInt()) << item.Name;
+            EXPECT_EQ(item.RequirementType, unlock) << item.Name;
+            EXPECT_TRUE(listed.insert(&item).second) << item.Name << " is listed twice";
         }
     }
-    EXPECT_GT(compared, 20);
+    EXPECT_GT(listed.size(), 20U);
+
+    // What no list names is earned by playing, or comes with a pack.
+    for (const CustomizationItemCollection* kind : Kinds) {
+        for (const auto& item : kind->Items) {
+            const bool earned = item->RequirementType == RequirementType::Level || !item->SetPieceOf.empty();
+            EXPECT_TRUE(earned || listed.contains(item.get())) << item->Name;
+        }
+    }
+    // Only the first of each kind is owned from the start, so the hat worn from the start has to come with level 1.
+    const CustomizationItemData& wornAtStart = *Items.Hats.Items.at(1);
+    EXPECT_EQ(wornAtStart.RequirementType, RequirementType::Level);
+    EXPECT_EQ(wornAtStart.Level, 1);
 }
 
 // Ten of each are drawn in every frame of a match, together with their shadows.

@@ -96,4 +96,24 @@ TEST_F(UpgradeCalculationsTest, LevelsChangeScaleOnceForEachSwitchOfSystem) {
     EXPECT_EQ(UpgradeController::GetPlayerUpgrades(), (GameUpgrades{3, 0, 1, 0, 4}));
 }
 
+TEST_F(UpgradeCalculationsTest, AnUpgradableKeepsItsBaseStatsAndFollowsItsController) {
+    StartWith("{}");
+    const CharacterStats base{.ShootingPower = 100};
+    const GameUpgrades none;
+    {
+        IUpgradeController<GameUpgrades> controller;
+        const Upgradable<CharacterStats, GameUpgrades> upgradable(
+            &controller, base, none, [](CharacterStats stats, const GameUpgrades& levels) {
+                return ApplyShootingPowerUpgrade(stats, levels.ShootingPowerLevel, 1);
+            });
+        EXPECT_FLOAT_EQ(upgradable.GetStats().ShootingPower, 100);
+        controller.Upgraded.Raise(GameUpgrades{0, 4, 0, 0, 0});
+        EXPECT_FLOAT_EQ(upgradable.GetStats().ShootingPower, 110);
+        controller.Upgraded.Raise(GameUpgrades{0, 8, 0, 0, 0});
+        EXPECT_FLOAT_EQ(upgradable.GetStats().ShootingPower, 120) << "each upgrade starts again from the base";
+    }
+    const auto plain = UpgradeController::CreateUpgradableStats(base, GameUpgrades{0, 4, 0, 0, 0}, {});
+    EXPECT_FLOAT_EQ(plain->GetStats().ShootingPower, 100);
+}
+
 } // namespace

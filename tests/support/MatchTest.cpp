@@ -27,7 +27,7 @@ public:
     void OnDestroy() override {}
 };
 
-void BuildStage(SceneObject& root) {
+void AddStage(SceneObject& root) {
     root.Add<DormantGameController>();
     Catalogue catalogue = Catalogue::Load(CharacterTemplates::Body());
     auto& items = root.Add<CustomizationController>();
@@ -46,13 +46,17 @@ void BuildStage(SceneObject& root) {
 
 } // namespace
 
+void MatchTest::BuildStage() {
+    if (SceneController::TryInstance())
+        return;
+    Scene::Build("Game", nullptr, AddStage);
+    SceneController::Instance()->SetGameField(0);
+    DifficultyController::Instance().Initialize();
+    RunFrames();
+}
+
 void MatchTest::StartMatch() {
-    if (!SceneController::TryInstance()) {
-        Scene::Build("Game", nullptr, BuildStage);
-        SceneController::Instance()->SetGameField(0);
-        DifficultyController::Instance().Initialize();
-        RunFrames();
-    }
+    BuildStage();
     const TeamData home = TeamDataFactory::GetPlayerTeamData();
     TeamData away = home;
     away.Name = "Visitors";

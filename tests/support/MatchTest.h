@@ -8,6 +8,9 @@
 /// The real pitch, ball and characters, without the game's flow or any view.
 class MatchTest : public EngineTest {
 protected:
+    /// The pitch with its stadium, the scene controller and the full catalogue, with nobody on stage.
+    void BuildStage();
+
     /// Builds a match, the stage too the first time, and kicks off once the bots are ready.
     void StartMatch();
 

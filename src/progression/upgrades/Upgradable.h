@@ -24,7 +24,8 @@ public:
     /// Without a controller the stats change only through `OnUpgrade`; without a handler they stay the base stats.
     Upgradable(IUpgradeController<TUpgrades>* controller, TStats baseStats, const TUpgrades& levels,
                UpgradeHandler<TStats, TUpgrades> handler = {})
-        : _upgradeHandler(std::move(handler)), _baseStats(std::move(baseStats)) {
+        : _upgradeHandler(handler ? std::move(handler) : UpgradeHandler<TStats, TUpgrades>(&DefaultUpgradeHandler)),
+          _baseStats(std::move(baseStats)) {
         OnUpgrade(levels);
         if (controller)
             controller->Upgraded.Subscribe(this, &Upgradable::OnUpgrade);
@@ -33,9 +34,10 @@ public:
     TStats& GetStats() { return _current; }
     const TStats& GetStats() const { return _current; }
 
-    void OnUpgrade(const TUpgrades& levels) {
-        _current = _upgradeHandler ? _upgradeHandler(_baseStats, levels) : _baseStats;
-    }
+    /// Recomputes the stats from the base ones, which never change.
+    void OnUpgrade(const TUpgrades& levels) { _current = _upgradeHandler(_baseStats, levels); }
+
+    static TStats DefaultUpgradeHandler(TStats baseStats, const TUpgrades& /*levels*/) { return baseStats; }
 
 private:
     UpgradeHandler<TStats, TUpgrades> _upgradeHandler;
