@@ -19,6 +19,13 @@ using namespace Orvanta;
 
 namespace {
 
+/// Hands out whatever record it is given.
+class FixedGetter : public ViewTriggerButton::ViewParameterGetter {
+public:
+    Parameters Record;
+    Parameters Get() override { return Record; }
+};
+
 class MainMenuPanelTest : public ScreenTest {
 protected:
     void Open(int level, int bonus = 0) {
@@ -113,6 +120,28 @@ TEST_F(MainMenuPanelTest, ATriggerKeepsOnlyAResultScreenForAfterwards) {
     MatchEndPanelController::Instance().Start();
     RunSeconds(0.1);
     EXPECT_TRUE(Nav::Panel()->CompareActiveContentType("GameOverPanel"));
+}
+
+TEST_F(MainMenuPanelTest, ATriggerPassesOnOnlyARecordOfItsOwnKindOfView) {
+    SceneObject& object = Scene::Create("Trigger");
+    auto& trigger = object.Add<ViewTriggerButton>();
+    trigger.ViewType = ViewType::Popup;
+    trigger.ContentType = "LanguagePopup";
+    auto& getter = object.Add<FixedGetter>();
+    std::vector<std::string> clicked;
+    ViewTriggerButton::ViewTriggerClicked.Subscribe([&](const std::string& type) { clicked.push_back(type); });
+    Open(1);
+
+    getter.Record = SharedPanelParams(PanelParams("LoadingPanel"));
+    trigger.Trigger();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Nav::Panel()->CompareActiveContentType("MainMenuPanel"));
+    EXPECT_TRUE(Nav::Popup()->CompareActiveContentType("LanguagePopup"));
+
+    trigger.ViewType = ViewType::Panel;
+    trigger.Trigger();
+    EXPECT_TRUE(RunUntil([] { return Nav::Panel()->CompareActiveContentType("LoadingPanel"); }, 1));
+    EXPECT_THAT(clicked, testing::ElementsAre("LanguagePopup", "LoadingPanel"));
 }
 
 } // namespace

@@ -44,10 +44,11 @@ void ViewTriggerButton::Trigger() {
         KeepResultScreen();
 
     std::string opened = ContentType;
-    if (_parameterGetter) {
-        const ViewParameterGetter::Parameters parameters = _parameterGetter->Get();
-        opened = std::visit([](const auto& record) { return record->ContentType; }, parameters);
-        std::visit(OpenWithRecord(), parameters);
+    // A record of another kind than the button's view is not passed on: the view opens by its name instead.
+    const auto parameters = _parameterGetter ? std::optional(_parameterGetter->Get()) : std::nullopt;
+    if (parameters && parameters->index() == static_cast<size_t>(ViewType)) {
+        opened = std::visit([](const auto& record) { return record->ContentType; }, *parameters);
+        std::visit(OpenWithRecord(), *parameters);
     } else {
         OpenByName();
     }

@@ -5,10 +5,12 @@
 #include "ui/navigation/PanelParams.h"
 #include "ui/navigation/PopupParams.h"
 
+#include <optional>
 #include <variant>
 
 namespace Game {
 
+/// In the order of `ViewTriggerButton::ViewParameterGetter::Parameters`.
 enum class ViewType { Popup, Panel, Overlay };
 
 /// Opens a view by its content type, or with the record that a getter on the same object supplies.
