@@ -4,6 +4,7 @@
 #include "content/ui/views/LanguagePopupLayout.h"
 #include "content/ui/views/LoadingPanelLayout.h"
 #include "content/ui/views/MainMenuPanelLayout.h"
+#include "content/ui/views/OverlayLayouts.h"
 
 namespace Game {
 
@@ -19,6 +20,13 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("LanguagePopup", BuildLanguagePopup);
 
     // Overlays
+    views.Add("AdsNotReadyOverlay", BuildAdsNotReadyOverlay);
+    views.Add("LoadingOverlay", BuildLoadingOverlay);
+    views.Add("NoInternetOverlay", BuildNoInternetOverlay);
+    views.Add("PlayerInfoOverlay", BuildPlayerInfoOverlay);
+    views.Add("PlayerInfoUpgradesOverlay", BuildUpgradesPlayerInfoOverlay);
+    views.Add("PurchaseFailedOverlay", BuildPurchaseFailedOverlay);
+    views.Add("PurchaseSuccessOverlay", BuildPurchaseSuccessOverlay);
 }
 
 } // namespace Game

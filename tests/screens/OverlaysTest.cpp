@@ -1,0 +1,124 @@
+#include "engine/device/Network.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+#include "screens/elements/UpgradeItemListElement.h"
+#include "screens/overlays/PlayerInfoOverlay.h"
+#include "screens/params/PlayerInfoOverlayParams.h"
+#include "services/InternetConnectionController.h"
+#include "support/ScreenTest.h"
+#include "ui/navigation/Nav.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Orvanta;
+
+namespace {
+
+struct ManualNetwork : Network {
+    NetworkReachability Reachability() const override { return Value; }
+    NetworkReachability Value = NetworkReachability::ViaLocalAreaNetwork;
+};
+
+class OverlaysTest : public ScreenTest {
+protected:
+    static std::string ActiveOverlay() {
+        const auto active = Nav::Overlay()->ActiveParams();
+        return active ? active->ContentType : "";
+    }
+};
+
+TEST_F(OverlaysTest, NoConnectionGoesAwayWhenTheConnectionComesBack) {
+    ManualNetwork& network = InstallService<Network, ManualNetwork>();
+    InternetConnectionController::Initialize();
+    network.Value = NetworkReachability::NotReachable;
+    RunSeconds(1.2);
+
+    Nav::Overlay()->Open("NoInternetOverlay");
+    RunSeconds(0.5);
+    EXPECT_TRUE(CanTap("Close"));
+    network.Value = NetworkReachability::ViaLocalAreaNetwork;
+    RunSeconds(1.5);
+    EXPECT_EQ(ActiveOverlay(), "");
+
+    // Closed, it no longer listens: a second loss does not bring it back.
+    network.Value = NetworkReachability::NotReachable;
+    RunSeconds(1.2);
+    network.Value = NetworkReachability::ViaLocalAreaNetwork;
+    RunSeconds(1.2);
+    EXPECT_EQ(ActiveOverlay(), "");
+
+    // Without a connection, its button is the way out.
+    network.Value = NetworkReachability::NotReachable;
+    RunSeconds(1.2);
+    Nav::Overlay()->Open("NoInternetOverlay");
+    RunSeconds(0.5);
+    Tap("Close");
+    RunSeconds(0.5);
+    EXPECT_EQ(ActiveOverlay(), "");
+}
+
+TEST_F(OverlaysTest, TheWaitTextIsOneLine) {
+    Localization::SetLanguageCode("en");
+    Nav::Overlay()->Open("LoadingOverlay");
+    RunFrames(2);
+    const std::string text = TextOf("PleaseWait");
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find_first_of("\t\r\n"), std::string::npos);
+}
+
+TEST_F(OverlaysTest, APurchaseNoticeReportsItsCloseOnceAndAtOnce) {
+    for (const char* type : {"PurchaseSuccessOverlay", "PurchaseFailedOverlay"}) {
+        int closes = 0;
+        const Ref<OverlayView> overlay = Nav::Overlay()->Open(type);
+        overlay->Closed.Subscribe([&](bool) { ++closes; });
+        RunSeconds(0.5);
+        Tap("Close");
+        EXPECT_EQ(closes, 1) << type;
+        EXPECT_EQ(ActiveOverlay(), "") << type;
+        EXPECT_TRUE(overlay->Owner().ActiveSelf()) << "still shrinking";
+
+        // Opened again while it shrinks, it stays open.
+        Nav::Overlay()->Open(type);
+        RunSeconds(0.5);
+        EXPECT_TRUE(overlay->Owner().ActiveSelf()) << type;
+        EXPECT_EQ(overlay->Owner().LocalScale().x, 1.0f) << type;
+        EXPECT_EQ(closes, 1) << type;
+        Tap("Close");
+        RunSeconds(0.5);
+        EXPECT_EQ(closes, 2) << type;
+        EXPECT_FALSE(overlay->Owner().ActiveSelf()) << type;
+    }
+}
+
+TEST_F(OverlaysTest, ThePlayerCardShowsTheRowAndShrinksLongNumbers) {
+    LeagueEntryData data;
+    data.PlayerName = "<b>Otter</b>";
+    data.PlayerRank = 7;
+    data.PlayerScore = 20000000;
+    data.PlayerLevel = 12;
+    Nav::Overlay()->Open(PlayerInfoOverlayParams(data));
+    RunSeconds(0.5);
+    const auto& card = *Nav::Overlay()->ActiveOverlayView().As<PlayerInfoOverlay>();
+    EXPECT_EQ(TextOf("PlayerName"), "<b>Otter</b>");
+    EXPECT_EQ(TextOf("PlayerLevel"), "LEVEL 12");
+    EXPECT_EQ(card.RankText->Text(), "7.");
+    EXPECT_EQ(card.RankText->FontSize(), card.NumberFontSize);
+    EXPECT_EQ(card.ScoreText->FontSize(), card.LongNumberFontSize);
+    Tap("Close");
+    RunSeconds(0.5);
+
+    std::vector<UpgradeData> rows(3);
+    rows[0].UpgradeId = "speed";
+    rows[0].Level = 4;
+    data.PlayerScore = 10;
+    Nav::Overlay()->Open(PlayerInfoOverlayParams(data, rows));
+    RunSeconds(0.5);
+    const auto& upgrades = *Nav::Overlay()->ActiveOverlayView().As<UpgradesPlayerInfoOverlay>();
+    EXPECT_EQ(upgrades.UpgradeItemsListElement->RowCount(), 3u);
+    EXPECT_EQ(upgrades.ScoreText->FontSize(), upgrades.RankAndScoreFontSize);
+    Tap("Close");
+    EXPECT_EQ(upgrades.UpgradeItemsListElement->RowCount(), 0u) << "the rows go as the closing begins";
+    EXPECT_EQ(ActiveOverlay(), "");
+}
+
+} // namespace
