@@ -87,7 +87,8 @@ SharedPanelParams GameController::GetMainMenuPanelParams(int bonusCoinAmount) {
     const PlayerData& player = PlayerData::Instance();
     if (!GameConfig::Instance().NewUpgradeSystemEnabled)
         return MainMenuPanelParams(player.Level(), player.WinCountAtCurrentLevel(), bonusCoinAmount);
-    const std::vector<UpgradeData> rows; // TODO: UpgradeController::EnumerateNewUpgrades(GetPlayerUpgrades(), false)
+    const std::vector<UpgradeData> rows =
+        UpgradeController::EnumerateNewUpgrades(UpgradeController::GetPlayerUpgrades(), false);
     return NewUSMainMenuPanelParams(rows, player.Level(), player.WinCountAtCurrentLevel(), bonusCoinAmount);
 }
 

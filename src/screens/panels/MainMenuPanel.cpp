@@ -151,8 +151,7 @@ void MainMenuPanel::OnQuestButtonClicked() {
 }
 
 void MainMenuPanel::OnUpgradeButtonClicked() {
-    const std::vector<UpgradeData> rows; // TODO: UpgradeController::Enumerate(UpgradeController::GetPlayerUpgrades())
-    Nav::Panel()->ChangePanel(UpgradePanelParams(rows));
+    Nav::Panel()->ChangePanel(UpgradePanelParams(UpgradeController::Enumerate(UpgradeController::GetPlayerUpgrades())));
 }
 
 void NewUSMainMenuPanel::Open(const Orvanta::PanelParams& parameters) {

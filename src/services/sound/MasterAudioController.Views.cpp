@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "engine/audio/Audio.h"
 #include "framework/CoroutineController.h"
+#include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/ViewTriggerButton.h"
 #include "screens/panels/GameOverPanel.h"
 #include "screens/params/GameOverPanelParams.h"
@@ -83,8 +84,11 @@ void MasterAudioController::ListenToShopAndRewards() {
     // TODO: PlayOn CustomizationBaseElement::Clicked and CustomizationPackDisplayerElement::PreviewPack "ItemSelect",
     // both their Equipped "ItemEquip", CustomizationBaseElement::Bought "BuyItem"; its CanontBuy: OnButtonClicked()
     // TODO: PlayOn PremiumShopController's PackBought "BuyItem"
-    // TODO: On UpgradeController::OnUpgraded(from, to): PlaySound("BuyItem") when from.Price > 0
     // TODO: PlayOn QuestController's QuestClaimed "Mission"
+    On(UpgradeController::OnUpgraded, [](const UpgradeData& from, const UpgradeData&) {
+        if (from.Price > 0)
+            PlaySound("BuyItem");
+    });
     On(DynamicCurrencyBehaviour::CurrencyChangeStarted, [](float duration) {
         PlaySoundIterative("CoinIncrease", CoinSoundCountWhileIncreasing, duration / CoinSoundCountWhileIncreasing,
                            CoinRandomOffset, duration);
