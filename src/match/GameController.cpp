@@ -16,6 +16,7 @@
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/panels/GameOverPanel.h"
 #include "screens/panels/MainMenuPanel.h"
+#include "screens/popups/UnlockPopup.h"
 #include "services/sound/MasterAudioController.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
@@ -78,7 +79,7 @@ void GameController::OnCreate() {
 void GameController::OnStart() {
     GameBaseController::OnStart();
     Nav::Panel()->Open("LoadingPanel");
-    // TODO: UnlockPopup::ShopClicked.Subscribe(this, &GameController::OnShopButtonClicked)
+    UnlockPopup::ShopClicked.Subscribe(this, &GameController::OnShopButtonClicked);
     GameOverPanel::CoinRushButtonClicked.Subscribe(this, &GameController::PrepareCoinRush);
 }
 

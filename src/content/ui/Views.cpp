@@ -5,6 +5,8 @@
 #include "content/ui/views/LoadingPanelLayout.h"
 #include "content/ui/views/MainMenuPanelLayout.h"
 #include "content/ui/views/OverlayLayouts.h"
+#include "content/ui/views/RewardPopupLayouts.h"
+#include "screens/popups/UnlockPopup.h"
 
 namespace Game {
 
@@ -18,6 +20,7 @@ void RegisterViews(ViewRegistry& views) {
 
     // Popups
     views.Add("LanguagePopup", BuildLanguagePopup);
+    views.Add("UnlockPopup", BuildUnlockPopup);
 
     // Overlays
     views.Add("AdsNotReadyOverlay", BuildAdsNotReadyOverlay);

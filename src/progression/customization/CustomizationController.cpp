@@ -4,8 +4,11 @@
 #include "data/PlayerData.h"
 #include "engine/core/Text.h"
 #include "framework/CollectionUtility.h"
+#include "match/GameController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "screens/elements/LevelBarElement.h"
+#include "screens/params/UnlockPopupParams.h"
+#include "screens/popups/UnlockPopup.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -39,6 +42,8 @@ void CustomizationController::Initialize() {
     }
     // TODO: CustomizationPackDisplayerElement::PreviewPack.Subscribe(this, &CustomizationController::OnPreviewPack)
     // TODO: LootboxPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked)
+    // Its Use button promises to equip the item, as the lootbox's does.
+    UnlockPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked);
     // TODO: RewardAdPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked)
     _tierPrices = ParseOrDefault(GameConfig::Instance().TierPrices, ParseTierPrices);
 }
@@ -142,8 +147,12 @@ void CustomizationController::UnlockAllByLevel(bool enqueueUnlocks) {
 void CustomizationController::AnnounceLevelUp() {
     if (!Nav::Panel()->CompareActiveContentType("GameOverPanel"))
         return;
-    // TODO: Nav::Popup()->Register(UnlockPopupParams(item, 0, Level - 1)) for each of _unlockedItems
-    // TODO: without any, UnlockPopupParams(none, GameController::CalculateCoinRewardForLevelUp(Level), Level - 1)
+    const int level = PlayerData::Instance().Level();
+    for (const Item& item : _unlockedItems)
+        Nav::Popup()->Register(UnlockPopupParams(item, 0, level - 1));
+    if (_unlockedItems.empty())
+        Nav::Popup()->Register(
+            UnlockPopupParams(nullptr, GameController::CalculateCoinRewardForLevelUp(level), level - 1));
     _unlockedItems.clear();
 }
 
