@@ -163,6 +163,7 @@ TEST_F(ElementsTest, AVideoButtonsPulseRestsWhileItCannotBeClicked) {
         pulse.AnimationTarget = &root;
         video = &AddPart<RewardedVideoButtonBehaviour>(root);
     });
+    video->ToggleCollectWithAdContainer(true, "RewardedWatchableState"); // as if a video had loaded
     const auto pulsing = [&] {
         RunSeconds(0.5);
         return object.LocalScale() != Vec3(1);

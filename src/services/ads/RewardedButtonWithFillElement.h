@@ -1,31 +1,28 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-#include <string>
+#include "services/ads/RewardedVideoButtonBehaviour.h"
 
 namespace Engine {
 class Image;
 }
 
-namespace Orvanta {
-enum class RewardedVideoResult { Watched = 0, Aborted = 5, Failed = 10 };
-}
-
 namespace Game {
 
-/// A button that pays for a watched video, and shows how long its offer still stands.
-// TODO: derive from GameRewardedButtonElement, which brings the video, the locks and the countdown
-class RewardedButtonWithFillElement : public Engine::Component {
+/// A rewarded button whose ring shows how long its offer still stands.
+class RewardedButtonWithFillElement : public GameRewardedButtonElement {
 public:
     static inline Engine::StaticEvent<> CountDownFinished;
-
-    Engine::Event<Orvanta::RewardedVideoResult> VideoFinished;
+    static inline Engine::StaticEvent<RewardedButtonWithFillElement&, bool> Toggled; ///< Whether it is clickable.
 
     Engine::Ref<Engine::Image> CountDownFillImage;
-    std::string RewardedVideoSource; ///< The reason that is reported with the video.
-    bool CountdownEnabled = false;
-    float DefaultValue = 0.0f; ///< The countdown's seconds.
+
+    bool IsCountdownEnabled() const { return CountDownEnabled(); }
+
+protected:
+    void HandleEnabled() override;
+    void InternalEnable(bool isActive) override;
+    void OnCountDownFinished() override;
+    void OnCountDownStep() override;
 };
 
 } // namespace Game
