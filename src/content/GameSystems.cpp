@@ -10,6 +10,7 @@
 #include "match/teams/NameController.h"
 #include "match/teams/Nationality.h"
 #include "progression/customization/CustomizationController.h"
+#include "progression/energy/EnergyController.h"
 #include "progression/shop/PremiumShopController.h"
 
 namespace Game::GameSystems {
@@ -43,6 +44,7 @@ void AddTo(SceneObject& scene) {
     SceneObject& systems = scene.AddChild("Systems");
     Stock(systems.Add<CustomizationController>(), Catalogue::Load(CharacterTemplates::Body()));
     systems.Add<PremiumShopController>(); // TODO: its VipItemGroups
+    systems.Add<EnergyController>();
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
     AddFlags(systems.Add<LeaderboardController>().CountryFlags);
     // TODO: Orvanta::GameBaseUiController with its six views

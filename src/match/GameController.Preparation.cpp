@@ -6,6 +6,10 @@
 #include "match/difficulty/DifficultyController.h"
 #include "match/presentation/MatchLineupAnimationBehaviour.h"
 #include "match/teams/TeamDataFactory.h"
+#include "progression/energy/EnergyController.h"
+#include "progression/energy/EnergyPopup.h"
+#include "progression/energy/EnergyPopupParams.h"
+#include "screens/elements/EnergyBarElementBehaviour.h"
 #include "screens/panels/GameOverPanel.h"
 #include "screens/params/InGamePanelParams.h"
 #include "ui/navigation/Nav.h"
@@ -29,7 +33,7 @@ void GameController::OnPlayButtonClicked() {
     PrepareMatch([this] { return RandomMatchLineup(); }, GameConfig::Instance().EnableEnergy);
 }
 
-bool GameController::PrepareMatch(MatchupDelegate lineupSource, [[maybe_unused]] bool useEnergy) {
+bool GameController::PrepareMatch(MatchupDelegate lineupSource, bool useEnergy) {
     if (_isPreparingMatch)
         return true;
     if (!std::exchange(_firstMatchStarted, true))
@@ -38,21 +42,35 @@ bool GameController::PrepareMatch(MatchupDelegate lineupSource, [[maybe_unused]]
     _matchLineupMethod = std::move(lineupSource);
     PreparingMatch.Raise();
 
-    // TODO: EnergyController, when useEnergy and its switch is on: if SpendEnergy(1), set _isPreparingMatch, subscribe
-    // OnEnergyChangeAnimCompleted to the energy bar and return true; else register EnergyPopupParams, subscribe
-    // OnEnergyPopupClosed (at most once) to EnergyPopup::EnergyPopupClosed and return false
+    if (const Ref<EnergyController> energy = EnergyController::TryInstance();
+        useEnergy && energy && energy->EnergyEnabled()) {
+        if (energy->SpendEnergy(1)) {
+            // The bar shows the unit go before the versus screen covers it.
+            _isPreparingMatch = true;
+            EnergyBarElementBehaviour::EnergyChangeAnimCompleted.Subscribe(
+                this, &GameController::OnEnergyChangeAnimCompleted);
+            return true;
+        }
+        const GameConfig& config = GameConfig::Instance();
+        Nav::Popup()->Register(
+            EnergyPopupParams(energy->GetCurrentEnergy(), config.MaxEnergy, config.RewardedEnergyAmount));
+        EnergyPopup::EnergyPopupClosed.Unsubscribe(this, &GameController::OnEnergyPopupClosed);
+        EnergyPopup::EnergyPopupClosed.Subscribe(this, &GameController::OnEnergyPopupClosed);
+        return false;
+    }
     ShowLineup();
     return true;
 }
 
 void GameController::OnEnergyChangeAnimCompleted() {
-    // TODO: unsubscribe from EnergyBarElementBehaviour::EnergyChangeAnimCompleted
+    EnergyBarElementBehaviour::EnergyChangeAnimCompleted.Unsubscribe(this,
+                                                                     &GameController::OnEnergyChangeAnimCompleted);
     ShowLineup();
 }
 
 void GameController::OnEnergyPopupClosed(bool watched) {
-    // TODO: unsubscribe from EnergyPopup::EnergyPopupClosed; also return unless EnergyController::SpendEnergy(1)
-    if (!watched || _isPreparingMatch)
+    EnergyPopup::EnergyPopupClosed.Unsubscribe(this, &GameController::OnEnergyPopupClosed);
+    if (!watched || _isPreparingMatch || !EnergyController::Instance()->SpendEnergy(1))
         return;
     ShowLineup();
     _log.Error("Unregister OnContinueButton", "OnEnergyPopupClosed");

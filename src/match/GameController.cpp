@@ -12,6 +12,7 @@
 #include "match/flow/MatchEndPanelController.h"
 #include "progression/customization/CustomizationController.h"
 #include "progression/customization/SetController.h"
+#include "progression/energy/EnergyController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/panels/GameOverPanel.h"
@@ -107,7 +108,8 @@ void GameController::OnInitialize() {
     CustomizationController::Instance()->Initialize();
     DifficultyController::Instance().Initialize();
     // TODO: AdController::Instance()->StartAd(AdFormat::Banner, "")
-    // TODO: EnergyController::Instance().Initialize() if config.EnableEnergy
+    if (config.EnableEnergy)
+        EnergyController::Instance()->Initialize();
     OrvGm::DoAfterInitialized([self = Ref(this)] { self->InitializeLeague(); });
     MainMenuPanel::PlayButtonClicked.Subscribe(this, &GameController::OnPlayButtonClicked);
 

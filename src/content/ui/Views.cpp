@@ -1,4 +1,5 @@
 #include "content/ui/ViewRegistry.h"
+#include "content/ui/views/EnergyPopupLayout.h"
 #include "content/ui/views/GameOverPanelLayout.h"
 #include "content/ui/views/InGamePanelLayout.h"
 #include "content/ui/views/LanguagePopupLayout.h"
@@ -19,6 +20,7 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("NewUpgradeSystemMainMenuPanel", BuildNewUSMainMenuPanel);
 
     // Popups
+    views.Add("EnergyPopup", BuildEnergyPopup);
     views.Add("LanguagePopup", BuildLanguagePopup);
     views.Add("UnlockPopup", BuildUnlockPopup);
 

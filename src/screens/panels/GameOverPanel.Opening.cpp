@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "framework/OrvLog.h"
 #include "match/GameController.h"
+#include "progression/energy/EnergyController.h"
 #include "screens/elements/ArrowBehaviour.h"
 #include "screens/elements/GoalerInfoElement.h"
 #include "screens/elements/LevelBarElement.h"
@@ -71,9 +72,9 @@ void GameOverPanel::Open(const PanelParams& parameters) {
         LevelBar->ApplyResult(diff);
     }
 
-    const bool energyEnabled = false; // TODO: EnergyController::Instance().energyEnabledOnInitialize
-    if (!energyEnabled) {
-        EnergyContainer->SetActive(false);
+    const Ref<EnergyController> energy = EnergyController::TryInstance();
+    EnergyContainer->SetActive(energy && energy->EnergyEnabled());
+    if (!EnergyContainer->ActiveSelf()) {
         CurrencyContainer->Owner().Require<AnchoredRect>().SetSizeDelta(CounterSizeWithoutEnergy);
     }
     IsSuccess = false;

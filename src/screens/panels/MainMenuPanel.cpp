@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/CoroutineController.h"
 #include "leagues/LeaderboardController.h"
+#include "progression/energy/EnergyController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/LevelBarElement.h"
 #include "screens/params/QuestPanelParams.h"
@@ -69,7 +70,8 @@ void MainMenuPanel::Open(const Orvanta::PanelParams& parameters) {
     if (GameConfig::Instance().TapTimingGameOverEnabled)
         LootBoxImage->SetActive(false);
     DragHandler::Instance()->Toggle(false);
-    EnergyContainer->SetActive(false); // TODO: EnergyController::Instance().energyEnabledOnInitialize
+    const Ref<EnergyController> energy = EnergyController::TryInstance();
+    EnergyContainer->SetActive(energy && energy->EnergyEnabled());
 
     PanelView::Open(parameters);
     IsSuccess = false;

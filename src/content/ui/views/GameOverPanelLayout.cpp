@@ -2,6 +2,7 @@
 
 #include "content/ui/theme/Confetti.h"
 #include "content/ui/theme/Frames.h"
+#include "content/ui/widgets/EnergyBar.h"
 #include "content/ui/widgets/LevelBar.h"
 #include "content/ui/widgets/VideoButton.h"
 #include "screens/elements/ArrowBehaviour.h"
@@ -126,7 +127,7 @@ void AddTopBar(Node root, GameOverPanel& panel) {
     panel.CurrencyContainer = counter;
 
     panel.EnergyContainer = AddGroup(root, "Energy").Size(280, 84).At(Anchor::TopRight, -560, Theme::TopBarY);
-    // TODO: the energy bar, in panel.EnergyContainer
+    AddEnergyBar(Node(*panel.EnergyContainer));
     panel.PremiumShopButtonContainer = AddGroup(root, "ShopContainer")
                                            .Size(IconButtonSize.x, IconButtonSize.y)
                                            .At(Anchor::TopLeft, Theme::Margin + IconButtonSize.x / 2, Theme::TopBarY);

@@ -1,6 +1,7 @@
 #include "content/ui/views/MainMenuPanelLayout.h"
 
 #include "content/ui/theme/Frames.h"
+#include "content/ui/widgets/EnergyBar.h"
 #include "content/ui/widgets/LevelBar.h"
 #include "content/ui/widgets/NameField.h"
 #include "content/ui/widgets/PlayButton.h"
@@ -145,7 +146,7 @@ void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
 
     panel.Currency = AddCoinCounter(root);
     panel.EnergyContainer = AddGroup(root, "Energy").Size(280, 84).At(Anchor::TopRight, -560, Theme::TopBarY);
-    // TODO: the energy bar, in panel.EnergyContainer
+    AddEnergyBar(Node(*panel.EnergyContainer));
     panel.LevelBar = AddLevelBar(root, "LevelBar").At(Anchor::Top, 0, LevelBarY);
     panel.LootBoxImage = &panel.LevelBar->RewardIcon->Owner();
     AddOffers(root, panel);

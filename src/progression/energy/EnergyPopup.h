@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/navigation/PopupView.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Orvanta {
+enum class RewardedVideoResult;
+}
+
+namespace Game {
+
+class RewardedButtonWithFillElement;
+
+/// Asks for energy when a match cannot start, shows when the next unit comes and offers units for a video. It closes
+/// after the video, whatever became of it.
+class EnergyPopup : public Orvanta::PopupView {
+public:
+    static inline Engine::StaticEvent<bool> RewardedAdWatchedForEnergy; ///< Whether the video was watched.
+    static inline Engine::StaticEvent<bool> EnergyPopupClosed;          ///< Whether a video was watched meanwhile.
+
+    Engine::Ref<Engine::Label> TitleText;
+    Engine::Ref<Engine::Label> RemainingNumericTimeText;
+    Engine::Ref<Engine::Label> RemainingTimeText;
+    Engine::Ref<Engine::Label> GetEnergyText;
+    Engine::Ref<Engine::Label> RewardedEnergyAmountText;
+    Engine::Ref<RewardedButtonWithFillElement> RewardedEnergyButton;
+
+    void Open(const Orvanta::PopupParams& parameters) override;
+    void Close() override;
+    void OnVideoFinished(Orvanta::RewardedVideoResult result);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    bool _rewardedWatched = false;
+};
+
+} // namespace Game
