@@ -5,6 +5,7 @@
 #include "content/ui/views/LanguagePopupLayout.h"
 #include "content/ui/views/LoadingPanelLayout.h"
 #include "content/ui/views/MainMenuPanelLayout.h"
+#include "content/ui/views/OfferPanelLayouts.h"
 #include "content/ui/views/OverlayLayouts.h"
 #include "content/ui/views/RewardPopupLayouts.h"
 #include "screens/popups/UnlockPopup.h"
@@ -18,6 +19,10 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("LoadingPanel", BuildLoadingPanel);
     views.Add("MainMenuPanel", BuildMainMenuPanel);
     views.Add("NewUpgradeSystemMainMenuPanel", BuildNewUSMainMenuPanel);
+    views.Add("PremiumShopHalloweenPackPanel", BuildPSHalloweenPackPanel);
+    views.Add("PremiumShopSantaPackPanel", BuildPSSantaPackPanel);
+    views.Add("PremiumShopStarterPackPanel", BuildPSStarterPackPanel);
+    views.Add("StarterPackPanel", BuildStarterPackPanel);
 
     // Popups
     views.Add("EnergyPopup", BuildEnergyPopup);

@@ -4,6 +4,7 @@
 #include "content/ui/widgets/EnergyBar.h"
 #include "content/ui/widgets/LevelBar.h"
 #include "content/ui/widgets/NameField.h"
+#include "content/ui/widgets/OfferButtons.h"
 #include "content/ui/widgets/PlayButton.h"
 #include "content/ui/widgets/SettingsDrawer.h"
 #include "ui/elements/LayoutBehaviour.h"
@@ -136,7 +137,9 @@ void AddOffers(Node root, MainMenuPanel& panel) {
     };
     panel.DefaultOffersLayout = addRow("Offers", Alignment::MiddleLeft);
     panel.CrossPromoOffersLayout = addRow("OffersBesidePromotion", Alignment::MiddleRight);
-    // TODO: the special offers' buttons and the no-ads button, in both rows
+    AddOfferButtons(*panel.DefaultOffersLayout);
+    AddOfferButtons(*panel.CrossPromoOffersLayout);
+    // TODO: the no-ads button, in both rows
     // TODO: the cross promotion's element, on root: 300 by 300 at (Anchor::TopLeft, 190, -510)
 }
 

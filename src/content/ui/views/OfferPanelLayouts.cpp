@@ -1,0 +1,136 @@
+#include "content/ui/views/OfferPanelLayouts.h"
+
+#include "content/ui/theme/Confetti.h"
+#include "content/ui/theme/Frames.h"
+
+namespace Game {
+using namespace Engine;
+
+namespace {
+
+// From the screen's middle.
+constexpr float TitleY = 700.0f;
+constexpr float TimerY = 580.0f;
+constexpr float PriceY = -520.0f;
+constexpr float BuyY = -660.0f;
+constexpr Vec2 BuySize{620, 170};
+
+struct OfferLook {
+    Color Backdrop;
+    Color Glow;
+    const char* Icon; ///< Of the offer's season, in the corners.
+};
+
+/// The countdown in a pill, in its own variant of the panel.
+Built<Label> AddTimer(Node parent) {
+    const auto pill = AddPill(parent, "RemainingTime", {640, 84}, "clock", Theme::Ink.WithAlpha(0.6f));
+    return pill.At(0, TimerY);
+}
+
+/// The value ribbon: a tilted gold star with the multiplier and a word under it.
+void AddValueBadge(Node parent, StarterPackPanel& panel, Vec2 at) {
+    const auto badge = AddDisc(parent, "ValueBadge", Theme::Red, 260).At(at.x, at.y).Turned(12);
+    panel.ValueTextUp = AddLabel(badge, "ValueUp", 56).Size(220, 110).At(0, 30);
+    panel.ValueTextDown = AddLabel(badge, "ValueDown", 30).Size(210, 50).At(0, -50);
+}
+
+/// The old price struck through, and the buy button with the offer price.
+void AddPrices(Node root, StarterPackPanel& panel) {
+    const auto old = AddLabel(root, "OriginalCost", Theme::LargeText, {}, Theme::Mist).Size(360, 80).At(0, PriceY);
+    panel.OriginalCostText = old;
+    AddBox(old, "Strike", Theme::Red, 4).Size(260, 10).Turned(-8);
+
+    const auto buy = AddButton(root, "Buy", {.Size = BuySize, .Icon = {}}).At(0, BuyY);
+    panel.BuyButtonText = buy.Find<Label>("Caption");
+    buy.Find<Label>("Caption")->SetFontSize(Theme::TitleText);
+    OnClick(buy, panel, &StarterPackPanel::OnBuyButtonClicked);
+}
+
+/// What every offer has: backdrop, title, way out and prices.
+void LayOutOffer(Node root, StarterPackPanel& panel, const OfferLook& look) {
+    AddCover(root, "Backdrop", look.Backdrop);
+    AddRays(root, 1500, look.Glow.WithAlpha(0.3f)).At(0, 120);
+    panel.LimitedOfferText =
+        AddLabel(root, "LimitedOffer", Theme::HugeText * 2 / 3, {}, Theme::Gold).Size(900, 130).At(0, TitleY);
+    AddIcon(root, look.Icon, 150, look.Glow).At(Anchor::TopRight, -110, -260).Turned(-14);
+    OnClick(AddBackButton(root), panel, &Orvanta::PanelView::ClosePanel);
+    AddPrices(root, panel);
+}
+
+} // namespace
+
+StarterPackPanel& BuildStarterPackPanel(Node root) {
+    StarterPackPanel& panel = *root.Add<StarterPackPanel>();
+    LayOutOffer(root, panel, {Theme::Navy, Theme::Sky, "no-ads"});
+    panel.RemainingTimeText = AddTimer(root);
+
+    const auto card = AddCard(root, "Content", Theme::Paper, 60).Size(900, 820).At(0, 60);
+    AddIcon(card, "no-ads", 320, Theme::Red).At(Anchor::Top, 0, -230);
+    AddPlainLabel(card, "NoAds", Theme::LargeText, "RemoveADS/NoAds").Size(800, 90).At(0, -10);
+    AddBox(card, "Rule", Theme::Mist, 4).Size(700, 8).At(0, -90);
+    AddIcon(card, "plus", 70, Theme::Green).At(-300, -210);
+    const auto coins = AddAmount(card, "Coins", 100, "coin").At(30, -210);
+    panel.CoinAmountText = coins;
+    coins.Find<Label>("CoinsText")->SetTint(Theme::Gold);
+    AddValueBadge(root, panel, {330, 420});
+    return panel;
+}
+
+namespace {
+
+/// Two variants of the backdrop, chosen by the remote style number; each has its own countdown.
+void AddStyles(Node root, PSStarterPackPanel& panel, const OfferLook& look) {
+    const Node plain = AddGroup(root, "Style0");
+    panel.Styles.Add(0, {plain, AddTimer(plain)});
+
+    const Node festive = AddGroup(root, "Style1").Hidden();
+    AddConfetti(festive).Fill({}, {0, 0.55f}, Anchor::TopRight);
+    AddBox(festive, "Glow", look.Glow.WithAlpha(0.18f), 120).Size(980, 980).At(0, 60);
+    panel.Styles.Add(1, {festive, AddTimer(festive)});
+    panel.RemainingTimeText = panel.Styles.At(0).RemainingTimeText;
+}
+
+template <class Panel>
+Panel& BuildPackOffer(Node root, const OfferLook& look) {
+    Panel& panel = *root.Add<Panel>();
+    LayOutOffer(root, panel, look);
+    AddStyles(root, panel, look);
+
+    const auto card = AddCard(root, "Content", Theme::Paper, 60).Size(900, 860).At(0, 50);
+    const Node pack = AddGroup(card, "Pack");
+    panel.PackContent = pack;
+    const auto items = AddRow(pack, "Items", 40).Size(0, 240).At(Anchor::Top, 0, -170);
+    const auto addItem = [&](const char* name, Color color) {
+        const auto slot = AddBox(items, name, color, 40).Size(240, 240);
+        return AddPicture(slot, name + std::string("Icon"), nullptr, {200, 200});
+    };
+    panel.HatImage = addItem("Hat", Theme::Sky);
+    panel.UniformImage = addItem("Uniform", Theme::Lilac);
+    panel.BallImage = addItem("Ball", Theme::Mint);
+
+    panel.BonusTextUp = AddPlainLabel(pack, "BonusUp", Theme::LargeText, {}, Theme::Purple).Size(800, 90).At(0, 10);
+    panel.BonusTextDown = AddPlainLabel(pack, "BonusDown", Theme::SmallText, {}, Theme::Slate).Size(800, 60).At(0, -65);
+    AddBox(card, "Rule", Theme::Mist, 4).Size(700, 8).At(0, -130);
+    AddIcon(card, "plus", 70, Theme::Green).At(-300, -250);
+    const auto coins = AddAmount(card, "Coins", 100, "coin").At(30, -250);
+    panel.CoinAmountText = coins;
+    coins.Find<Label>("CoinsText")->SetTint(Theme::Gold);
+    AddValueBadge(root, panel, {330, 420});
+    return panel;
+}
+
+} // namespace
+
+PSStarterPackPanel& BuildPSStarterPackPanel(Node root) {
+    return BuildPackOffer<PSStarterPackPanel>(root, {Theme::Navy, Theme::Gold, "crown"});
+}
+
+PSSantaPackPanel& BuildPSSantaPackPanel(Node root) {
+    return BuildPackOffer<PSSantaPackPanel>(root, {Theme::Shade(Theme::Red, 0.8f), Theme::White, "santa-hat"});
+}
+
+PSHalloweenPackPanel& BuildPSHalloweenPackPanel(Node root) {
+    return BuildPackOffer<PSHalloweenPackPanel>(root, {Theme::Shade(Theme::Purple, 0.6f), Theme::Orange, "pumpkin"});
+}
+
+} // namespace Game
