@@ -12,6 +12,7 @@
 #include "progression/customization/CustomizationController.h"
 #include "progression/energy/EnergyController.h"
 #include "progression/shop/PremiumShopController.h"
+#include "ui/localisation/LocalizationParamsManager.h"
 
 namespace Game::GameSystems {
 
@@ -47,9 +48,10 @@ void AddTo(SceneObject& scene) {
     systems.Add<EnergyController>();
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
     AddFlags(systems.Add<LeaderboardController>().CountryFlags);
-    // TODO: Orvanta::GameBaseUiController with its six views
     Sounds::AddTo(systems);
-    scene.AddChild("GameController").Add<GameController>();
+    SceneObject& controller = scene.AddChild("GameController");
+    controller.Add<LocalizationParamsManager>();
+    controller.Add<GameController>();
 }
 
 } // namespace Game::GameSystems

@@ -67,6 +67,7 @@ void GameBaseController::OnCreate() {
         Log::Error("First frame finished!");
     }));
     Time::SetTargetFrameRate(TargetFrameRate);
+    _localizationParams = Owner().Get<Game::LocalizationParamsManager>();
 
     StartFramework();
     OrvGm::LiveTune().QualitySettingsApplied.Subscribe(this, &GameBaseController::OnQualitySettingsApplied);

@@ -2,6 +2,7 @@
 
 #include "framework/OrvLog.h"
 #include "framework/SingletonBehaviour.h"
+#include "ui/localisation/LocalizationParamsManager.h"
 
 #include <functional>
 
@@ -46,6 +47,9 @@ public:
     /// Scales the resolution from half (1) to full (10).
     virtual void OnQualitySettingsApplied(int qualitySetting);
 
+    /// The parameters that views set for the terms they translate; a component of the same object.
+    Game::LocalizationParamsManager& LocalizationParamsManager() const { return *_localizationParams; }
+
 protected:
     OrvLog _log{"GameBaseController", DebugLevels::Info}; ///< Takes the actual class's name at creation.
 
@@ -55,6 +59,7 @@ private:
     void OnInitialized();
 
     bool _firstFrame = true; ///< Pause and focus are not relayed during the first physics step's time.
+    Engine::Ref<Game::LocalizationParamsManager> _localizationParams;
 };
 
 } // namespace Orvanta

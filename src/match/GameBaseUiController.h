@@ -8,21 +8,15 @@ namespace Orvanta {
 class GameBaseUiController : public Engine::Component {
 public:
     std::string Variation = ContentManagerBase::DefaultVariation;
-    ContentDefinition GeneralInformationPopup;
+    ContentDefinition GeneralInformationPopup; ///< "GeneralInfoPopup".
     ContentDefinition UpdateRequiredPopup;
     ContentDefinition LoadingOverlay;
     ContentDefinition NoInternetOverlay;
     ContentDefinition PurchaseSuccessOverlay;
     ContentDefinition PurchaseFailedOverlay;
 
-    void OnCreate() override {
-        Nav::Popup()->AddDefinition("GeneralInfoPopup", GeneralInformationPopup, Variation);
-        Nav::Popup()->AddDefinition("UpdateRequiredPopup", UpdateRequiredPopup, Variation);
-        Nav::Overlay()->AddDefinition("LoadingOverlay", LoadingOverlay, Variation);
-        Nav::Overlay()->AddDefinition("NoInternetOverlay", NoInternetOverlay, Variation);
-        Nav::Overlay()->AddDefinition("PurchaseSuccessOverlay", PurchaseSuccessOverlay, Variation);
-        Nav::Overlay()->AddDefinition("PurchaseFailedOverlay", PurchaseFailedOverlay, Variation);
-    }
+protected:
+    void OnCreate() override;
 };
 
 } // namespace Orvanta

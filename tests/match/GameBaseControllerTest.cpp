@@ -1,3 +1,4 @@
+#include "match/GameBaseController.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,8 @@ protected:
             auto& popups = root.Add<PopupManager>();
             popups.BackgroundImage = &Hidden<Image>(root);
             popups.PopupRaycastBlocker = &Hidden<Image>(root).Owner();
+            popups.AddDefinition("ShownPopup", &Hidden<PlainPopup>(root));
+            popups.AddDefinition("WaitingPopup", &Hidden<PlainPopup>(root));
             auto& views = root.Add<GameBaseUiController>();
             views.LoadingOverlay = &Hidden<OverlayView>(root);
             views.UpdateRequiredPopup = &Hidden<PlainPopup>(root);
@@ -36,11 +39,16 @@ protected:
         return object.Add<T>();
     }
 
-    bool IsAskedToUpdate(const char* gameSettings) {
+    /// Whether the update popup goes before one that was waiting already, once the shown one has closed.
+    bool IsAskedToUpdateFirst(const char* gameSettings) {
+        GameBaseController::StartFramework(); // as the game does before anything reads the configuration
+        Nav::Popup()->Open("ShownPopup", NavigationType::Queue);
+        Nav::Popup()->Register("WaitingPopup");
         Start({{"gameSettings", gameSettings}});
         RunSeconds(1);
-        return Nav::Popup()->ExistsInQueue("UpdateRequiredPopup") ||
-               Nav::Popup()->CompareActiveContentType("UpdateRequiredPopup");
+        Nav::Popup()->CloseNow();
+        RunSeconds(0.1);
+        return Nav::Popup()->CompareActiveContentType("UpdateRequiredPopup");
     }
 };
 
@@ -55,12 +63,14 @@ TEST_F(StartUpViewsTest, OnlyASlowFirstHandshakeShowsTheLoadingOverlay) {
     EXPECT_FALSE(RunUntil(isShown, 15));
 }
 
-TEST_F(StartUpViewsTest, AClientBelowTheMinimumVersionIsAskedToUpdate) {
-    EXPECT_TRUE(IsAskedToUpdate(R"({"minClientVersion":1.1})"));
+TEST_F(StartUpViewsTest, AClientBelowTheMinimumVersionIsAskedToUpdateBeforeAnythingElse) {
+    EXPECT_TRUE(IsAskedToUpdateFirst(R"({"minClientVersion":1.1})"));
+    EXPECT_TRUE(Nav::Popup()->ExistsInQueue("WaitingPopup"));
 }
 
 TEST_F(StartUpViewsTest, AClientAtTheMinimumVersionIsNot) {
-    EXPECT_FALSE(IsAskedToUpdate(R"({"minClientVersion":1.0})"));
+    EXPECT_FALSE(IsAskedToUpdateFirst(R"({"minClientVersion":1.0})"));
+    EXPECT_FALSE(Nav::Popup()->ExistsInQueue("UpdateRequiredPopup"));
 }
 
 } // namespace

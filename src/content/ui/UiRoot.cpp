@@ -5,6 +5,7 @@
 #include "content/ui/ViewRegistry.h"
 #include "content/ui/theme/Widgets.h"
 #include "engine/render/Camera.h"
+#include "match/GameBaseUiController.h"
 #include "match/GameController.h"
 #include "ui/navigation/ScreenBlockController.h"
 
@@ -68,6 +69,8 @@ void Build(SceneObject& parent) {
     AddTouchSurface(ui, parent.GetInChildren<Camera>());
     ViewRegistry views{AddPanels(ui), AddPopups(ui), AddOverlays(ui)};
     RegisterViews(views);
+    // After the managers, which it registers its views with as it is created.
+    AssignBaseViews(views, ui.AddChild("BaseViews").Add<GameBaseUiController>());
     AddScreenBlock(ui);
     AddBackKey(ui);
     AddLanguages(ui);

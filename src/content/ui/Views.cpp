@@ -1,6 +1,7 @@
 #include "content/ui/ViewRegistry.h"
 #include "content/ui/views/EnergyPopupLayout.h"
 #include "content/ui/views/GameOverPanelLayout.h"
+#include "content/ui/views/GeneralInformationPopupLayout.h"
 #include "content/ui/views/InGamePanelLayout.h"
 #include "content/ui/views/LanguagePopupLayout.h"
 #include "content/ui/views/LoadingPanelLayout.h"
@@ -9,6 +10,8 @@
 #include "content/ui/views/OverlayLayouts.h"
 #include "content/ui/views/RewardPopupLayouts.h"
 #include "screens/popups/UnlockPopup.h"
+#include "content/ui/views/UpdateRequiredPopupLayout.h"
+#include "match/GameBaseUiController.h"
 
 namespace Game {
 
@@ -37,6 +40,15 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("PlayerInfoUpgradesOverlay", BuildUpgradesPlayerInfoOverlay);
     views.Add("PurchaseFailedOverlay", BuildPurchaseFailedOverlay);
     views.Add("PurchaseSuccessOverlay", BuildPurchaseSuccessOverlay);
+}
+
+void AssignBaseViews(const ViewRegistry& views, Orvanta::GameBaseUiController& base) {
+    base.GeneralInformationPopup = views.Define("GeneralInfoPopup", BuildGeneralInformationPopup);
+    base.UpdateRequiredPopup = views.Define("UpdateRequiredPopup", BuildUpdateRequiredPopup);
+    // TODO: LoadingOverlay
+    // TODO: NoInternetOverlay
+    // TODO: PurchaseSuccessOverlay
+    // TODO: PurchaseFailedOverlay
 }
 
 } // namespace Game

@@ -123,6 +123,10 @@ void Localization::SetParameter(std::string_view name, std::string value) {
     State().Parameters[std::string(name)] = std::move(value);
 }
 
+void Localization::Relocalize() {
+    ++State().Version;
+}
+
 int Localization::Version() {
     return State().Version;
 }

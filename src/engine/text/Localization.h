@@ -42,6 +42,10 @@ public:
     /// There is one set of parameters, so set them just before translating.
     static void SetParameter(std::string_view name, std::string value);
 
+    /// Has every label that shows a term translate it again, as after a change of language, so that it takes in the
+    /// parameters as they are now.
+    static void Relocalize();
+
     /// Goes up whenever a language is applied.
     static int Version();
 };
