@@ -9,9 +9,9 @@
 #include "content/ui/views/OfferPanelLayouts.h"
 #include "content/ui/views/OverlayLayouts.h"
 #include "content/ui/views/RewardPopupLayouts.h"
-#include "screens/popups/UnlockPopup.h"
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
 #include "match/GameBaseUiController.h"
+#include "screens/popups/UnlockPopup.h"
 
 namespace Game {
 
@@ -34,21 +34,17 @@ void RegisterViews(ViewRegistry& views) {
 
     // Overlays
     views.Add("AdsNotReadyOverlay", BuildAdsNotReadyOverlay);
-    views.Add("LoadingOverlay", BuildLoadingOverlay);
-    views.Add("NoInternetOverlay", BuildNoInternetOverlay);
     views.Add("PlayerInfoOverlay", BuildPlayerInfoOverlay);
     views.Add("PlayerInfoUpgradesOverlay", BuildUpgradesPlayerInfoOverlay);
-    views.Add("PurchaseFailedOverlay", BuildPurchaseFailedOverlay);
-    views.Add("PurchaseSuccessOverlay", BuildPurchaseSuccessOverlay);
 }
 
 void AssignBaseViews(const ViewRegistry& views, Orvanta::GameBaseUiController& base) {
     base.GeneralInformationPopup = views.Define("GeneralInfoPopup", BuildGeneralInformationPopup);
     base.UpdateRequiredPopup = views.Define("UpdateRequiredPopup", BuildUpdateRequiredPopup);
-    // TODO: LoadingOverlay
-    // TODO: NoInternetOverlay
-    // TODO: PurchaseSuccessOverlay
-    // TODO: PurchaseFailedOverlay
+    base.LoadingOverlay = views.Define("LoadingOverlay", BuildLoadingOverlay);
+    base.NoInternetOverlay = views.Define("NoInternetOverlay", BuildNoInternetOverlay);
+    base.PurchaseSuccessOverlay = views.Define("PurchaseSuccessOverlay", BuildPurchaseSuccessOverlay);
+    base.PurchaseFailedOverlay = views.Define("PurchaseFailedOverlay", BuildPurchaseFailedOverlay);
 }
 
 } // namespace Game
