@@ -19,6 +19,8 @@
 #include "standins/device/LinksStandIn.h"
 #include "standins/device/NetworkStandIn.h"
 #include "standins/device/VibratorStandIn.h"
+#include "standins/rating/RatingStandIn.h"
+#include "standins/store/StoreStandIn.h"
 
 namespace App {
 
@@ -85,6 +87,8 @@ void Application::InstallServices(const Options& options) {
     _network = &InstallService<Network, NetworkStandIn>(_services, !options.Offline);
     InstallService<Links, LinksStandIn>(_services);
     InstallService<Vibrator, VibratorStandIn>(_services);
+    InstallService<Store, StoreStandIn>(_services);
+    InstallService<RatingPrompt, RatingStandIn>(_services);
     if (_services.IsDriven)
         InstallService<AudioOutput, AudioStandIn>(_services);
     else

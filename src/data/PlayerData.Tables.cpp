@@ -99,6 +99,7 @@ StatTable SavedStats() {
     table.Add<DateStat>("DailyAdRewardCountRefreshTime");
     table.Add<DateStat>("PremiumShopRewardedTimerEndDate");
     table.Add<BoolStat>("PurchasedContent", false);
+    table.Add<ListStat<std::string>>("GrantedTransactions", "");
     table.Add<DateStat>("LastDisplayedStarterPackRemainingTime");
 
     // Upgrades

@@ -128,6 +128,11 @@ public:
         return PlayerStats::GetList<std::string>("UnlockedPacks");
     }
 
+    /// Store transactions whose goods have been given, so that a purchase reported again is not given twice.
+    Orvanta::ObservableList<std::string>& GrantedTransactions() const {
+        return PlayerStats::GetList<std::string>("GrantedTransactions");
+    }
+
     /// Equipped ball.
     int CurrentBall() const { return PlayerStats::Get<int>("CurrentBall"); }
     void SetCurrentBall(int value) { PlayerStats::Set("CurrentBall", value); }
@@ -209,6 +214,9 @@ public:
     }
 
     /// UTC end of the premium shop's rewarded-coin cooldown.
+    Engine::DateTime RewardCooldownEndDate() const {
+        return PlayerStats::Get<Engine::DateTime>("PremiumShopRewardedTimerEndDate");
+    }
     void SetRewardCooldownEndDate(Engine::DateTime value) {
         PlayerStats::Set("PremiumShopRewardedTimerEndDate", value);
     }

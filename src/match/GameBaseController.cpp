@@ -13,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "framework/CoroutineController.h"
 #include "services/InternetConnectionController.h"
+#include "services/purchases/IapController.h"
+#include "services/rating/RateUsController.h"
 #include "ui/navigation/Nav.h"
 
 namespace Orvanta {
@@ -87,8 +89,8 @@ void GameBaseController::OnConnectionAvailable() {
 }
 
 void GameBaseController::OnInitialized() {
-    // TODO: IapController::Instance().Initialize()
-    // TODO: RateUsController::Instance().Initialize()
+    IapController::Instance().Initialize();
+    RateUsController::Instance().Initialize();
     // TODO: PushNotificationController::Instance().Initialize()
     // TODO: when IdfaAuthenticationOnInitialize, ZubGmIDFAController::TryToInitiateAuthorization(true, true, {})
     if (Game::GameConfig::Instance().RemoteGameSettings.MinClientVersion > OrvGameConfig::ClientVersion()) {

@@ -6,6 +6,7 @@
 #include "progression/upgrades/UpgradeCalculations.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/params/MainMenuPanelParams.h"
+#include "services/rating/RateUsController.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -60,8 +61,11 @@ void GameController::OnLevelUp() {
     if (!config.ShowInMainMenu)
         return;
     if (player.RateUsDisplayed()) {
-        // TODO: RateUsController: RateUsTotalTrialCount + 1; SetShowRateUs(true) on each multiple of a non-zero
-        // RateUsTotalPlayCount
+        const int trials = Orvanta::RateUsController::RateUsTotalTrialCount() + 1;
+        Orvanta::RateUsController::SetRateUsTotalTrialCount(trials);
+        const int step = Orvanta::RateUsController::Instance().RateUsTotalPlayCount;
+        if (step != 0 && trials % step == 0)
+            player.SetShowRateUs(true);
     } else if (player.Level() >= config.RateUsLevel) {
         player.SetShowRateUs(true);
     }

@@ -9,6 +9,7 @@
 #include "match/flow/LevelProgress.h"
 #include "match/flow/SpecialOffers.h"
 #include "screens/panels/GameOverPanel.h"
+#include "services/rating/RateUsController.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
 
@@ -110,7 +111,7 @@ void GameController::QueuePromptsForHome() {
 }
 
 void GameController::ShowRateUs() {
-    // TODO: RateUsController::Instance()->Show()
+    Orvanta::RateUsController::Instance().Show();
     PlayerData::Instance().SetShowRateUs(false);
     PlayerData::Instance().SetRateUsDisplayed(true);
 }

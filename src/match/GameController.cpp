@@ -18,6 +18,7 @@
 #include "screens/panels/GameOverPanel.h"
 #include "screens/panels/MainMenuPanel.h"
 #include "screens/popups/UnlockPopup.h"
+#include "services/purchases/IapController.h"
 #include "services/sound/MasterAudioController.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
@@ -126,7 +127,8 @@ void GameController::OnInitialize() {
         AddCoin(player.CoinReward());
         player.SetCoinReward(0.0f);
     }
-    // TODO: IapController::PurchaseItemSuccessful.SubscribeOnce: OnStorePurchase()
+    Orvanta::IapController::PurchaseItemSuccessful.SubscribeOnce(
+        this, [this](const Orvanta::IapController::LocalProduct&, bool) { OnStorePurchase(); });
     Localization::SetLanguageCode(InitialSystemLanguageCode);
 }
 

@@ -89,7 +89,10 @@ TEST_F(ProgressRulesTest, OffersAreDueOnTheirLevelsWhileThereIsAPackToSell) {
     EXPECT_FALSE(isDueAt(4) || isDueAt(7));
     UseRemoteSettings(R"({"spLevelInterval":0})");
     EXPECT_FALSE(isDueAt(6));
+    // A group that does not exist falls back to the first, whose pack is still for sale, until it is owned.
     UseRemoteSettings(R"({"spLevelInterval":2,"psEquipmentGroup":7})");
+    EXPECT_TRUE(isDueAt(6));
+    _player.UnlockedPacks().Add("row");
     EXPECT_FALSE(isDueAt(6));
 }
 

@@ -102,6 +102,7 @@ TEST_F(ProfileScenario, AFreshProfileHoldsEveryStatUnderItsKey) {
         {"DailyAdRewardCountRefreshTime", 0},
         {"PremiumShopRewardedTimerEndDate", 0},
         {"PurchasedContent", 0},
+        {"GrantedTransactions", noList},
         {"LastDisplayedStarterPackRemainingTime", 0},
         {"SpeedUpgradeLevel", 0},
         {"ShootingPowerUpgradeLevel", 0},
@@ -133,7 +134,7 @@ TEST_F(ProfileScenario, AFreshProfileHoldsEveryStatUnderItsKey) {
     EXPECT_THAT(rows["UnlockedHats"].AsString().value_or(""), testing::StartsWith(R"({"_list":[0,)"));
     EXPECT_EQ(rows["LevelUnlockMigrationComplete"], Json(1));
 
-    EXPECT_EQ(defaults.size() + changedByTheStart.size(), 89U);
+    EXPECT_EQ(defaults.size() + changedByTheStart.size(), 90U);
     for (const auto& [key, stat] : Game::PlayerData::Stats())
         EXPECT_TRUE(defaults.contains(key) || std::ranges::count(changedByTheStart, key) == 1) << key;
     for (const char* runOnly : {"AbTestId", "TryHatId", "LastMatchedPlayerId"})

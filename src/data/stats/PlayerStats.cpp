@@ -48,7 +48,7 @@ void PlayerStats::Initialize() {
     CoroutineController::StartCoroutine(SaveLoop());
 }
 
-void PlayerStats::SaveDirtyStats() {
+bool PlayerStats::TrySaveDirtyStats() {
     const bool isSaved = Preferences::Transaction([] {
         for (const auto& [key, stat] : PlayerData::Stats()) {
             if (stat->IsDirty())
@@ -56,9 +56,10 @@ void PlayerStats::SaveDirtyStats() {
         }
     });
     if (!isSaved)
-        return;
+        return false;
     for (const auto& [key, stat] : PlayerData::Stats())
         stat->SetDirty(false);
+    return true;
 }
 
 BaseStat& PlayerStats::Find(const std::string& statKey) {

@@ -12,7 +12,10 @@ public:
     static void Initialize();
 
     /// Writes all changed stats in one transaction. When that fails they stay dirty for the next pass.
-    static void SaveDirtyStats();
+    static void SaveDirtyStats() { (void)TrySaveDirtyStats(); }
+
+    /// `SaveDirtyStats`, telling whether everything is on disk now.
+    [[nodiscard]] static bool TrySaveDirtyStats();
 
 private:
     friend StatStore;

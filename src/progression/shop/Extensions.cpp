@@ -1,6 +1,7 @@
 #include "progression/shop/Extensions.h"
 
 #include "data/GameConfig.h"
+#include "progression/shop/VipPackData.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +32,40 @@ HeadlineBonus GetBonus(const SetBonuses& bonuses) {
             return bonus;
     }
     return {"Error", 0.0f};
+}
+
+std::string GetCustomizationType(const CustomizationItemData& item) {
+    switch (item.ItemType) {
+    case CustomizationTypes::Hat: return "Hat";
+    case CustomizationTypes::Jersey: return "Uniform";
+    case CustomizationTypes::Ball: return "Ball";
+    default: return {};
+    }
+}
+
+PremiumPurchaseProductPack ToProductPack(const VipPackData& pack, const ProductSpriteGetter& getSprite) {
+    PremiumPurchaseProductPack result;
+    for (const Engine::Ref<CustomizationItemData>& item : pack.Customizations) {
+        result.Products.push_back(
+            {.Metadata = {.id = std::to_string(item->Id), .type = GetCustomizationType(*item), .amount = 1},
+             .ProductSprite = item->Icon});
+    }
+    result.Products.push_back({.Metadata = {.id = "", .type = "Coin", .amount = GameConfig::Instance().PSOfferCoin},
+                               .ProductSprite = getSprite ? getSprite("Coin", "") : nullptr});
+    result.thumbnailImage = pack.Thumbnail;
+    result.id = pack.PackId;
+    result.price = GameConfig::Instance().PSOfferPrice;
+    return result;
+}
+
+PremiumPurchaseProductPackMetadata ToProductPackMetadata(const VipPackData& pack) {
+    PremiumPurchaseProductPackMetadata result;
+    for (const Engine::Ref<CustomizationItemData>& item : pack.Customizations)
+        result.products.push_back({.id = std::to_string(item->Id), .type = GetCustomizationType(*item), .amount = 1});
+    result.products.push_back({.id = "", .type = "Coin", .amount = 0});
+    result.id = pack.PackId;
+    result.price = GameConfig::Instance().PSOfferPrice;
+    return result;
 }
 
 } // namespace Game::Extensions

@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "engine/audio/Audio.h"
 #include "framework/CoroutineController.h"
+#include "progression/shop/PremiumShopController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/ViewTriggerButton.h"
 #include "screens/panels/GameOverPanel.h"
@@ -83,7 +84,7 @@ void MasterAudioController::OnPanelOpened(const std::string& contentType) {
 void MasterAudioController::ListenToShopAndRewards() {
     // TODO: PlayOn CustomizationBaseElement::Clicked and CustomizationPackDisplayerElement::PreviewPack "ItemSelect",
     // both their Equipped "ItemEquip", CustomizationBaseElement::Bought "BuyItem"; its CanontBuy: OnButtonClicked()
-    // TODO: PlayOn PremiumShopController's PackBought "BuyItem"
+    PlayOn(PremiumShopController::PackBought, "BuyItem");
     // TODO: PlayOn QuestController's QuestClaimed "Mission"
     On(UpgradeController::OnUpgraded, [](const UpgradeData& from, const UpgradeData&) {
         if (from.Price > 0)

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTween.h"
 #include "services/VibrationController.h"
+#include "services/purchases/IapController.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -75,7 +76,7 @@ void SettingsElement::OnVibrationButtonClicked() {
 }
 
 void SettingsElement::OnRestoreButtonClicked() {
-    // TODO: IapController::RestorePurchases()
+    Orvanta::IapController::Instance().RestorePurchases();
 }
 
 void SettingsElement::OnLanguageButtonClicked() {

@@ -1,0 +1,199 @@
+#include "standins/store/StoreStandIn.h"
+
+#include "engine/core/Assets.h"
+#include "standins/ui/StandInSheet.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace StandIns {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float InitializeSeconds = 0.5f;
+constexpr float SheetSeconds = 1.0f;    ///< How long a scripted sheet stays up.
+constexpr float DeliverSeconds = 0.5f;  ///< From the charge to the report, a window in which the game may die.
+constexpr float ApprovalSeconds = 5.0f; ///< Until a deferred purchase is approved.
+constexpr float RestoreSeconds = 1.0f;
+
+} // namespace
+
+StoreStandIn::StoreStandIn(Environment& environment)
+    : StandIn(environment, "store", {"buy", "cancel", "fail", "defer"}) {
+    Load();
+}
+
+void StoreStandIn::Initialize(const std::vector<StoreProductDefinition>& products, StoreListener& listener) {
+    Record("initialize", "", Json::Object({{"products", static_cast<int>(products.size())}}));
+    _listener = &listener;
+    const Json prices = Assets::ReadJson("settings/store.json");
+    const std::string currency = prices["currency"].AsString().value_or("USD");
+    _catalogue.clear();
+    for (const StoreProductDefinition& definition : products) {
+        const Json entry = prices["products"][definition.Id];
+        const float price = entry["price"].AsFloat().value_or(0.99f);
+        _catalogue.push_back({.Definition = definition,
+                              .Metadata = {.LocalizedPrice = price,
+                                           .LocalizedPriceString = fmt::format("{:.2f}", price),
+                                           .IsoCurrencyCode = currency,
+                                           .LocalizedTitle = entry["title"].AsString().value_or(definition.Id),
+                                           .LocalizedDescription = ""}});
+    }
+    AnswerLater(InitializeSeconds, [this] {
+        _listener->OnInitialized(_catalogue);
+        // What was charged in an earlier run and never confirmed is reported again, as a real store does.
+        for (const Transaction& transaction : std::vector<Transaction>(_pending)) {
+            if (transaction.Deferred)
+                ApproveLater(transaction.Id);
+            else
+                Deliver(transaction);
+        }
+    });
+}
+
+void StoreStandIn::InitiatePurchase(const std::string& productId) {
+    Record("purchase", productId);
+    const StoreProduct product = ProductOf(productId);
+    const std::string price =
+        fmt::format("{} {}", product.Metadata.LocalizedPriceString, product.Metadata.IsoCurrencyCode);
+    StandInSheet::Close(_sheet);
+    if (!Outcome().empty()) {
+        _sheet =
+            StandInSheet::Show("Test purchase", {product.Metadata.LocalizedTitle, price, "No money is charged."}, {});
+        AnswerLater(SheetSeconds, [this, productId, outcome = Outcome()] {
+            StandInSheet::Close(_sheet);
+            Decide(productId, outcome);
+        });
+        return;
+    }
+    const auto choice = [this, productId](const char* outcome) {
+        return [this, productId, outcome] { Decide(productId, outcome); };
+    };
+    _sheet = StandInSheet::Show("Test purchase", {product.Metadata.LocalizedTitle, price, "No money is charged."},
+                                {{"StoreCancel", "Cancel", choice("cancel")},
+                                 {"StoreFail", "Fail", choice("fail")},
+                                 {"StoreDefer", "Ask later", choice("defer")},
+                                 {"StoreBuy", "Buy", choice("buy")}});
+}
+
+void StoreStandIn::Decide(const std::string& productId, const std::string& outcome) {
+    if (!_listener)
+        return;
+    if (outcome == "buy" || outcome == "defer") {
+        Charge(productId, outcome == "defer");
+    } else {
+        Record(outcome, productId);
+        _listener->OnPurchaseFailed(ProductOf(productId), outcome == "cancel" ? PurchaseFailureReason::UserCancelled
+                                                                              : PurchaseFailureReason::PaymentDeclined);
+    }
+}
+
+void StoreStandIn::Charge(const std::string& productId, bool deferred) {
+    const Transaction transaction{.ProductId = productId, .Id = NextTransactionId(), .Deferred = deferred};
+    _pending.push_back(transaction);
+    Save();
+    Record(deferred ? "defer" : "buy", productId, Json::Object({{"transaction", transaction.Id}}));
+    if (deferred) {
+        _listener->OnPurchaseDeferred(ProductOf(productId));
+        ApproveLater(transaction.Id);
+        return;
+    }
+    AnswerLater(DeliverSeconds, [this, transaction] { Deliver(transaction); });
+}
+
+void StoreStandIn::ApproveLater(const std::string& transactionId) {
+    AnswerLater(ApprovalSeconds, [this, transactionId] {
+        const auto found = std::ranges::find(_pending, transactionId, &Transaction::Id);
+        if (found == _pending.end())
+            return;
+        found->Deferred = false;
+        Save();
+        Record("approve", found->ProductId, Json::Object({{"transaction", transactionId}}));
+        Deliver(*found);
+    });
+}
+
+void StoreStandIn::Deliver(const Transaction& transaction) {
+    if (std::ranges::find(_pending, transaction.Id, &Transaction::Id) == _pending.end())
+        return;
+    const PurchaseProcessingResult result =
+        _listener->ProcessPurchase(WithPurchase(transaction.ProductId, transaction.Id));
+    if (result == PurchaseProcessingResult::Complete)
+        ConfirmPendingPurchase(transaction.ProductId, transaction.Id);
+}
+
+void StoreStandIn::ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId) {
+    const auto found = std::ranges::find(_pending, transactionId, &Transaction::Id);
+    if (found == _pending.end())
+        return;
+    Record("confirm", productId, Json::Object({{"transaction", transactionId}}));
+    _pending.erase(found);
+    if (ProductOf(productId).Definition.Type != StoreProductType::Consumable &&
+        std::ranges::find(_owned, productId) == _owned.end())
+        _owned.push_back(productId);
+    Save();
+}
+
+void StoreStandIn::RestoreTransactions(std::function<void(bool)> onDone) {
+    Record("restore", "", Json::Object({{"owned", static_cast<int>(_owned.size())}}));
+    AnswerLater(RestoreSeconds, [this, onDone = std::move(onDone)] {
+        // A restored purchase is a transaction of its own, which nobody has to confirm.
+        for (const std::string& productId : std::vector<std::string>(_owned)) {
+            if (_listener)
+                _listener->ProcessPurchase(WithPurchase(productId, NextTransactionId()));
+        }
+        Save();
+        if (onDone)
+            onDone(true);
+    });
+}
+
+StoreProduct StoreStandIn::ProductOf(const std::string& productId) const {
+    const auto found =
+        std::ranges::find(_catalogue, productId, [](const StoreProduct& product) { return product.Definition.Id; });
+    if (found != _catalogue.end())
+        return *found;
+    return {.Definition = {.Id = productId, .StoreSpecificId = productId}, .AvailableToPurchase = false};
+}
+
+StoreProduct StoreStandIn::WithPurchase(const std::string& productId, const std::string& transactionId) const {
+    StoreProduct product = ProductOf(productId);
+    product.TransactionId = transactionId;
+    product.Receipt =
+        Json::Object({{"Store", "StandIn"}, {"TransactionID", transactionId}, {"Payload", productId}}).ToText();
+    return product;
+}
+
+std::string StoreStandIn::NextTransactionId() {
+    return fmt::format("T{:06}", ++_transactionCount);
+}
+
+void StoreStandIn::Load() {
+    const Json state = State().Load();
+    _transactionCount = state["transactions"].AsInt().value_or(0);
+    for (const Json& entry : state["pending"].Items()) {
+        const std::optional<std::string> product = entry["product"].AsString();
+        const std::optional<std::string> id = entry["transaction"].AsString();
+        if (product && id)
+            _pending.push_back({*product, *id, entry["deferred"].AsBool().value_or(false)});
+    }
+    for (const Json& entry : state["owned"].Items()) {
+        if (const std::optional<std::string> product = entry.AsString())
+            _owned.push_back(*product);
+    }
+}
+
+void StoreStandIn::Save() const {
+    Json pending = Json::Array();
+    for (const Transaction& transaction : _pending)
+        pending.Add(Json::Object(
+            {{"product", transaction.ProductId}, {"transaction", transaction.Id}, {"deferred", transaction.Deferred}}));
+    Json owned = Json::Array();
+    for (const std::string& product : _owned)
+        owned.Add(product);
+    State().Save(Json::Object({{"transactions", _transactionCount}, {"pending", pending}, {"owned", owned}}));
+}
+
+} // namespace StandIns

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/device/Store.h"
+#include "engine/scene/SceneObject.h"
+#include "standins/StandIn.h"
+
+#include <string>
+#include <vector>
+
+namespace StandIns {
+
+/// A store that charges nothing. Each purchase shows a sheet that says so, on which the player, or the script, buys,
+/// cancels, fails or defers. Like a real store it keeps the purchases that the game has not confirmed, and the
+/// products that it owns, across runs: an unconfirmed one is reported again at the next start.
+class StoreStandIn final : public Engine::Store, public StandIn {
+public:
+    explicit StoreStandIn(Environment& environment);
+
+    void Initialize(const std::vector<Engine::StoreProductDefinition>& products,
+                    Engine::StoreListener& listener) override;
+    void InitiatePurchase(const std::string& productId) override;
+    void ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId) override;
+    void RestoreTransactions(std::function<void(bool result)> onDone) override;
+
+private:
+    struct Transaction {
+        std::string ProductId;
+        std::string Id;
+        bool Deferred = false;
+    };
+
+    void Decide(const std::string& productId, const std::string& outcome);
+    void Charge(const std::string& productId, bool deferred);
+    void Deliver(const Transaction& transaction);
+    void ApproveLater(const std::string& transactionId);
+
+    Engine::StoreProduct ProductOf(const std::string& productId) const;
+    Engine::StoreProduct WithPurchase(const std::string& productId, const std::string& transactionId) const;
+    std::string NextTransactionId();
+
+    void Load();
+    void Save() const;
+
+    Engine::StoreListener* _listener = nullptr;
+    std::vector<Engine::StoreProduct> _catalogue;
+    std::vector<Transaction> _pending; ///< Charged, and not yet confirmed by the game.
+    std::vector<std::string> _owned;   ///< Confirmed products that are not used up.
+    int _transactionCount = 0;
+    Engine::Ref<Engine::SceneObject> _sheet;
+};
+
+} // namespace StandIns
