@@ -180,10 +180,442 @@ void PirateHat(MeshBuilder& mesh) {
     });
 }
 
+void Beret(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] {
+        mesh.Group([&] {
+                mesh.Ellipsoid({0.62f, 0.16f, 0.6f}, Red).Move({0.0f, 0.5f, 0.0f});
+                mesh.Torus(0.5f, 0.05f, Darker(Red, 0.3f)).Move({0.0f, 0.38f, 0.0f});
+                mesh.Cylinder(0.03f, 0.015f, 0.1f, Darker(Red, 0.3f)).Move({0.0f, 0.64f, 0.0f});
+            })
+            .Rotate({0.0f, 0.0f, -14.0f});
+    });
+}
+
+void SunVisor(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        Band(mesh, {0.545f, 0.1f}, {0.53f, 0.24f}, White);
+        mesh.Ellipsoid({0.42f, 0.035f, 0.4f}, Teal)
+            .Warp([](Vec3 point) { return point - Vec3(0.0f, 0.3f * point.x * point.x, 0.0f); })
+            .Move({0.0f, 0.16f, 0.5f});
+    });
+}
+
+void FlatCap(MeshBuilder& mesh) {
+    TippedBack(mesh, 8.0f, [&] {
+        mesh.Dome(0.55f, Tan).Scale({1.0f, 0.55f, 1.08f}).Move({0.0f, 0.2f, 0.04f});
+        mesh.Ellipsoid({0.4f, 0.05f, 0.26f}, Darker(Tan, 0.25f))
+            .Rotate({-12.0f, 0.0f, 0.0f})
+            .Move({0.0f, 0.22f, 0.55f});
+        mesh.Sphere(0.04f, Brown).Move({0.0f, 0.51f, 0.05f});
+    });
+}
+
+void Earmuffs(MeshBuilder& mesh) {
+    mesh.Curve({-0.53f, 0.0f, 0.0f}, {0.0f, 0.98f, 0.0f}, {0.53f, 0.0f, 0.0f}, 0.05f, 0.05f, Steel);
+    mesh.Ellipsoid({0.12f, 0.22f, 0.22f}, Pink).Move({0.58f, -0.05f, 0.0f}).Mirror();
+    if (mesh.ShowsTrimmings())
+        mesh.Ellipsoid({0.06f, 0.15f, 0.15f}, White).Move({0.68f, -0.05f, 0.0f}).Mirror();
+}
+
+void Bandana(MeshBuilder& mesh) {
+    TippedBack(mesh, 16.0f, [&] {
+        mesh.Dome(0.55f, Blue).Scale({1.0f, 0.85f, 1.0f}).Move({0.0f, 0.12f, 0.0f});
+        if (mesh.ShowsTrimmings())
+            mesh.Sphere(0.045f, White).Move({0.0f, 0.45f, 0.5f}).Around(9);
+        mesh.Sphere(0.1f, Blue).Move({0.0f, 0.25f, -0.56f});
+        mesh.Prism({{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.16f, -0.34f}, {0.0f, -0.28f}}, 0.04f, Blue)
+            .Move({0.0f, 0.25f, -0.6f})
+            .Rotate({0.0f, 12.0f, 0.0f});
+    });
+}
+
+void SailorHat(MeshBuilder& mesh) {
+    TippedBack(mesh, 14.0f, [&] {
+        mesh.Lathe({{0.5f, 0.14f}, {0.55f, 0.3f}, {0.62f, 0.36f}, {0.6f, 0.4f}, {0.3f, 0.44f}, {0.0f, 0.45f}}, White);
+        mesh.Lathe({{0.58f, 0.34f}, {0.64f, 0.38f}, {0.6f, 0.42f}}, Navy);
+        Band(mesh, {0.52f, 0.14f}, {0.54f, 0.22f}, Navy);
+    });
+}
+
+void HardHat(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        Brim(mesh, 0.45f, 0.66f, 0.13f, Gold).Scale({1.0f, 1.0f, 1.12f});
+        mesh.Dome(0.56f, Gold).Move({0.0f, 0.12f, 0.0f}).Glossy(0.6f);
+        mesh.RoundedBox({0.12f, 0.14f, 1.08f}, Darker(Gold, 0.12f)).Move({0.0f, 0.66f, 0.0f});
+        mesh.Box({0.16f, 0.12f, 0.05f}, Orange).Move({0.0f, 0.42f, 0.54f}).Rotate({-30.0f, 0.0f, 0.0f});
+    });
+}
+
+void Fez(MeshBuilder& mesh) {
+    TippedBack(mesh, 6.0f, [&] {
+        mesh.Group([&] {
+                mesh.Cylinder(0.33f, 0.26f, 0.42f, Red).Move({0.0f, 0.38f, 0.0f});
+                mesh.Curve({0.0f, 0.8f, 0.0f}, {0.2f, 0.84f, 0.0f}, {0.3f, 0.55f, 0.05f}, 0.02f, 0.02f, Ink);
+                mesh.Sphere(0.05f, Gold).Move({0.3f, 0.52f, 0.05f});
+            })
+            .Rotate({0.0f, 0.0f, -10.0f});
+    });
+}
+
+void PropellerCap(MeshBuilder& mesh) {
+    TippedBack(mesh, 14.0f, [&] {
+        mesh.Dome(0.545f, Red).Scale({1.0f, 0.92f, 1.0f}).Move({0.0f, 0.09f, 0.0f});
+        mesh.Dome(0.546f, Gold, 30.0f).Scale({1.0f, 0.92f, 1.0f}).Move({0.0f, 0.091f, 0.0f});
+        mesh.Ellipsoid({0.4f, 0.04f, 0.4f}, Blue)
+            .Warp([](Vec3 point) { return point - Vec3(0.0f, 0.35f * point.x * point.x, 0.0f); })
+            .Move({0.0f, 0.135f, 0.43f});
+        mesh.Cylinder(0.025f, 0.025f, 0.16f, Steel).Move({0.0f, 0.58f, 0.0f});
+        mesh.Ellipsoid({0.34f, 0.02f, 0.07f}, Blue).Move({0.3f, 0.74f, 0.0f}).Rotate({0.0f, 25.0f, 8.0f});
+        mesh.Ellipsoid({0.34f, 0.02f, 0.07f}, Green).Move({-0.3f, 0.74f, 0.0f}).Rotate({0.0f, 25.0f, -8.0f});
+        mesh.Sphere(0.05f, Red).Move({0.0f, 0.76f, 0.0f});
+    });
+}
+
+void Sombrero(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] {
+        mesh.Lathe(
+            {{0.46f, 0.2f}, {0.8f, 0.15f}, {1.1f, 0.2f}, {1.18f, 0.3f}, {1.12f, 0.32f}, {0.8f, 0.22f}, {0.46f, 0.26f}},
+            Gold);
+        mesh.Lathe({{0.48f, 0.22f}, {0.38f, 0.7f}, {0.26f, 0.86f}, {0.0f, 0.88f}}, Gold);
+        Band(mesh, {0.47f, 0.26f}, {0.42f, 0.46f}, Red);
+        if (mesh.ShowsTrimmings())
+            mesh.Sphere(0.05f, Green).Move({0.0f, 0.26f, 1.12f}).Around(12);
+    });
+}
+
+void BowlerHat(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        Brim(mesh, 0.42f, 0.64f, 0.22f, Brown).Warp([](Vec3 point) {
+            return point + Vec3(0.0f, 0.3f * point.x * point.x, 0.0f);
+        });
+        mesh.Dome(0.5f, Brown).Scale({1.0f, 1.05f, 1.0f}).Move({0.0f, 0.22f, 0.0f}).Glossy(0.4f);
+        Band(mesh, {0.51f, 0.22f}, {0.5f, 0.31f}, Charcoal);
+    });
+}
+
+void Mortarboard(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        mesh.Dome(0.54f, Charcoal).Scale({1.0f, 0.7f, 1.0f}).Move({0.0f, 0.16f, 0.0f});
+        mesh.Box({1.05f, 0.06f, 1.05f}, Charcoal).Rotate({0.0f, 45.0f, 0.0f}).Move({0.0f, 0.54f, 0.0f});
+        mesh.Sphere(0.05f, Gold).Move({0.0f, 0.58f, 0.0f});
+        mesh.Curve({0.0f, 0.58f, 0.0f}, {0.45f, 0.6f, 0.2f}, {0.55f, 0.3f, 0.3f}, 0.015f, 0.015f, Gold);
+        mesh.Cylinder(0.03f, 0.05f, 0.16f, Gold).Move({0.55f, 0.16f, 0.3f});
+    });
+}
+
+void TrafficCone(MeshBuilder& mesh) {
+    TippedBack(mesh, 6.0f, [&] {
+        mesh.Box({0.9f, 0.07f, 0.9f}, Orange).Move({0.0f, 0.42f, 0.0f});
+        mesh.Lathe({{0.38f, 0.44f}, {0.26f, 0.85f}, {0.2f, 1.0f}, {0.08f, 1.35f}, {0.0f, 1.36f}}, Orange);
+        mesh.Lathe({{0.27f, 0.82f}, {0.205f, 1.0f}}, White);
+    });
+}
+
+void BunnyEars(MeshBuilder& mesh) {
+    Band(mesh, {0.535f, 0.32f}, {0.49f, 0.42f}, Pink);
+    const auto addEar = [&] {
+        mesh.Ellipsoid({0.13f, 0.42f, 0.06f}, White).Move({0.0f, 0.42f, 0.0f});
+        mesh.Ellipsoid({0.07f, 0.32f, 0.03f}, Pink).Move({0.0f, 0.42f, 0.04f});
+    };
+    mesh.Group(addEar).Rotate({-10.0f, 0.0f, -14.0f}).Move({0.2f, 0.48f, 0.0f}).Mirror();
+}
+
+void CatEars(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] { Band(mesh, {0.535f, 0.3f}, {0.5f, 0.4f}, Charcoal); });
+    const auto addEar = [&] {
+        mesh.Prism({{-0.16f, 0.0f}, {0.0f, 0.32f}, {0.16f, 0.0f}}, 0.08f, Charcoal);
+        mesh.Prism({{-0.09f, 0.02f}, {0.0f, 0.2f}, {0.09f, 0.02f}}, 0.04f, Pink).Move({0.0f, 0.02f, 0.05f});
+    };
+    mesh.Group(addEar).Rotate({-10.0f, 0.0f, -22.0f}).Move({0.28f, 0.4f, 0.05f}).Mirror();
+}
+
+void KnightHelmet(MeshBuilder& mesh) {
+    mesh.Lathe({{0.6f, -0.45f}, {0.62f, 0.1f}, {0.58f, 0.4f}, {0.4f, 0.62f}, {0.0f, 0.7f}}, Steel).Glossy();
+    mesh.Box({0.82f, 0.08f, 0.2f}, Ink).Move({0.0f, 0.08f, 0.56f});
+    mesh.Box({0.06f, 0.5f, 0.06f}, Darker(Steel, 0.2f)).Move({0.0f, -0.1f, 0.63f});
+    mesh.Curve({0.0f, 0.66f, 0.2f}, {0.0f, 1.05f, -0.1f}, {0.0f, 0.6f, -0.7f}, 0.09f, 0.05f, Red);
+}
+
+void SpaceHelmet(MeshBuilder& mesh) {
+    mesh.Sphere(0.74f, White).Scale({1.0f, 1.0f, 1.0f}).Move({0.0f, 0.0f, -0.03f});
+    mesh.Ellipsoid({0.5f, 0.4f, 0.2f}, Darker(Ice, 0.45f)).Move({0.0f, 0.02f, 0.6f}).Glossy();
+    mesh.Torus(0.55f, 0.06f, Orange).Rotate({90.0f, 0.0f, 0.0f}).Move({0.0f, 0.02f, 0.5f});
+    mesh.Cylinder(0.03f, 0.02f, 0.3f, Steel).Move({0.42f, 0.5f, 0.0f});
+    mesh.Sphere(0.06f, Red).Move({0.42f, 0.82f, 0.0f}).Glowing();
+}
+
+void Halo(MeshBuilder& mesh) {
+    Band(mesh, {0.52f, 0.18f}, {0.505f, 0.26f}, White);
+    mesh.Torus(0.34f, 0.05f, Gold).Rotate({-10.0f, 0.0f, 0.0f}).Move({0.0f, 0.86f, -0.06f}).Glowing(0.8f);
+    mesh.Curve({0.0f, 0.25f, -0.52f}, {0.0f, 0.6f, -0.5f}, {0.0f, 0.82f, -0.38f}, 0.015f, 0.015f, Steel);
+}
+
+void DevilHorns(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] { Band(mesh, {0.535f, 0.3f}, {0.5f, 0.4f}, Charcoal); });
+    mesh.Curve({0.24f, 0.42f, 0.1f}, {0.4f, 0.65f, 0.15f}, {0.3f, 0.88f, 0.25f}, 0.1f, 0.01f, Red).Mirror();
+}
+
+void Unicorn(MeshBuilder& mesh) {
+    TippedBack(mesh, 14.0f, [&] {
+        Band(mesh, {0.535f, 0.26f}, {0.505f, 0.38f}, Pink);
+        mesh.Cone(0.11f, 0.55f, Gold).Rotate({22.0f, 0.0f, 0.0f}).Move({0.0f, 0.45f, 0.26f}).Glossy();
+        mesh.Prism({{-0.1f, 0.0f}, {0.0f, 0.18f}, {0.1f, 0.0f}}, 0.05f, White)
+            .Rotate({0.0f, 0.0f, -20.0f})
+            .Move({0.3f, 0.45f, 0.12f})
+            .Mirror();
+        mesh.Sphere(0.08f, Purple).Move({0.0f, 0.36f, -0.5f}).Repeat(3, {0.0f, -0.12f, -0.02f});
+    });
+}
+
+void SharkFin(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] {
+        mesh.Dome(0.55f, Steel).Move({0.0f, 0.1f, 0.0f});
+        mesh.Prism({{-0.4f, 0.0f}, {0.3f, 0.0f}, {-0.1f, 0.75f}, {-0.3f, 0.35f}}, 0.1f, Steel)
+            .Rotate({0.0f, 90.0f, 0.0f})
+            .Move({0.0f, 0.52f, 0.0f});
+        if (mesh.ShowsTrimmings())
+            mesh.Prism({{-0.04f, 0.0f}, {0.0f, -0.08f}, {0.04f, 0.0f}}, 0.02f, White)
+                .Move({-0.35f, 0.2f, 0.42f})
+                .Repeat(8, {0.1f, 0.0f, 0.0f});
+    });
+}
+
+void Antlers(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] { Band(mesh, {0.535f, 0.28f}, {0.5f, 0.38f}, Brown); });
+    const auto addAntler = [&] {
+        mesh.Curve({0.2f, 0.4f, 0.0f}, {0.45f, 0.7f, 0.0f}, {0.5f, 1.05f, -0.05f}, 0.05f, 0.03f, Tan);
+        mesh.Curve({0.42f, 0.68f, 0.0f}, {0.6f, 0.78f, 0.0f}, {0.68f, 0.92f, 0.0f}, 0.035f, 0.02f, Tan);
+        mesh.Curve({0.47f, 0.86f, -0.02f}, {0.32f, 0.98f, 0.0f}, {0.3f, 1.1f, 0.0f}, 0.03f, 0.02f, Tan);
+    };
+    mesh.Group(addAntler).Mirror();
+    mesh.Sphere(0.09f, Red).Move({0.0f, -0.02f, 0.55f}).Glossy();
+}
+
+void MushroomCap(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        mesh.Lathe(
+            {{0.0f, 0.26f}, {0.6f, 0.2f}, {0.74f, 0.24f}, {0.7f, 0.45f}, {0.5f, 0.7f}, {0.25f, 0.8f}, {0.0f, 0.82f}},
+            Red);
+        mesh.Ellipsoid({0.13f, 0.06f, 0.13f}, White).Rotate({-30.0f, 0.0f, 0.0f}).Move({0.0f, 0.66f, 0.42f}).Around(5);
+        mesh.Ellipsoid({0.12f, 0.05f, 0.12f}, White).Move({0.0f, 0.83f, 0.0f});
+    });
+}
+
+void JesterHat(MeshBuilder& mesh) {
+    TippedBack(mesh, 14.0f, [&] {
+        mesh.Dome(0.55f, Purple).Move({0.0f, 0.1f, 0.0f});
+        Band(mesh, {0.565f, 0.08f}, {0.555f, 0.2f}, Gold);
+        const auto addPoint = [&](const Color& color, float side) {
+            mesh.Curve({side * 0.15f, 0.5f, 0.0f}, {side * 0.55f, 0.95f, 0.0f}, {side * 0.8f, 0.55f, 0.1f}, 0.17f,
+                       0.03f, color);
+            mesh.Sphere(0.07f, Gold).Move({side * 0.8f, 0.5f, 0.1f}).Glossy();
+        };
+        addPoint(Green, -1.0f);
+        addPoint(Red, 1.0f);
+        mesh.Curve({0.0f, 0.5f, 0.05f}, {0.05f, 1.0f, -0.1f}, {0.1f, 0.95f, -0.45f}, 0.15f, 0.03f, Gold);
+        mesh.Sphere(0.07f, Purple).Move({0.1f, 0.9f, -0.48f});
+    });
+}
+
+void BirdNest(MeshBuilder& mesh) {
+    TippedBack(mesh, 6.0f, [&] {
+        mesh.Lathe({{0.2f, 0.4f}, {0.42f, 0.46f}, {0.5f, 0.62f}, {0.38f, 0.64f}, {0.25f, 0.56f}, {0.0f, 0.55f}}, Brown)
+            .Faceted();
+        mesh.Torus(0.44f, 0.05f, Tan).Move({0.0f, 0.62f, 0.0f});
+        mesh.Ellipsoid({0.09f, 0.12f, 0.09f}, Ice).Move({0.12f, 0.62f, -0.1f}).Around(3);
+        mesh.Sphere(0.14f, Gold).Move({-0.2f, 0.78f, 0.18f});
+        mesh.Cone(0.05f, 0.1f, Orange).Rotate({90.0f, 0.0f, 0.0f}).Move({-0.2f, 0.8f, 0.3f});
+    });
+}
+
+void FlowerCrown(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] {
+        mesh.Torus(0.5f, 0.04f, Green).Move({0.0f, 0.3f, 0.0f});
+        const Color petals[] = {Pink, White, Gold, Purple};
+        for (int flower = 0; flower < 8; ++flower) {
+            mesh.Group([&] {
+                    mesh.Sphere(0.07f, petals[flower % 4]).Move({0.0f, 0.0f, 0.07f}).Around(5);
+                    mesh.Sphere(0.05f, Gold).Move({0.0f, 0.03f, 0.0f});
+                })
+                .Rotate({-75.0f, 0.0f, 0.0f})
+                .Move({0.0f, 0.32f, 0.52f})
+                .Rotate({0.0f, 45.0f * static_cast<float>(flower), 0.0f});
+        }
+    });
+}
+
+void Tiara(MeshBuilder& mesh) {
+    TippedBack(mesh, 14.0f, [&] {
+        Band(mesh, {0.53f, 0.2f}, {0.52f, 0.26f}, Steel).Glossy();
+        mesh.Prism({{-0.3f, 0.0f},
+                    {-0.2f, 0.14f},
+                    {-0.1f, 0.08f},
+                    {0.0f, 0.28f},
+                    {0.1f, 0.08f},
+                    {0.2f, 0.14f},
+                    {0.3f, 0.0f}},
+                   0.03f, Steel)
+            .Warp([](Vec3 point) { return point - Vec3(0.0f, 0.0f, 0.9f * point.x * point.x); })
+            .Move({0.0f, 0.25f, 0.5f})
+            .Glossy();
+        mesh.Ellipsoid({0.06f, 0.08f, 0.03f}, Pink).Move({0.0f, 0.39f, 0.52f}).Glossy().Glowing(0.3f);
+        mesh.Sphere(0.03f, Ice).Move({0.2f, 0.32f, 0.46f}).Mirror().Glossy();
+    });
+}
+
+void Pharaoh(MeshBuilder& mesh) {
+    TippedBack(mesh, 6.0f, [&] {
+        mesh.Dome(0.56f, Gold).Scale({1.05f, 1.0f, 1.0f}).Move({0.0f, 0.08f, -0.02f}).Glossy(0.5f);
+        const auto addFlap = [&] {
+            mesh.Box({0.22f, 0.7f, 0.36f}, Gold).Move({0.5f, -0.2f, 0.0f}).Rotate({0.0f, 0.0f, 10.0f});
+            if (mesh.ShowsTrimmings())
+                mesh.Box({0.23f, 0.05f, 0.37f}, Blue).Move({0.5f, -0.38f, 0.0f}).Repeat(4, {0.0f, 0.15f, 0.0f});
+        };
+        mesh.Group(addFlap).Mirror();
+        Band(mesh, {0.58f, 0.14f}, {0.575f, 0.24f}, Blue);
+        mesh.Curve({0.0f, 0.28f, 0.56f}, {0.0f, 0.5f, 0.66f}, {0.0f, 0.55f, 0.58f}, 0.05f, 0.06f, Gold).Glossy();
+    });
+}
+
+void GoldenLaurel(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] {
+        mesh.Torus(0.52f, 0.025f, Gold).Move({0.0f, 0.3f, 0.0f}).Glossy();
+        for (int leaf = 0; leaf < 9; ++leaf) {
+            const float yaw = -150.0f + 34.0f * static_cast<float>(leaf);
+            mesh.Ellipsoid({0.04f, 0.09f, 0.02f}, Gold)
+                .Rotate({0.0f, 0.0f, 40.0f})
+                .Move({0.03f, 0.33f, 0.54f})
+                .Mirror()
+                .Rotate({0.0f, yaw, 0.0f})
+                .Glossy();
+        }
+    });
+}
+
+void SamuraiHelmet(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        mesh.Dome(0.57f, Charcoal).Move({0.0f, 0.08f, 0.0f}).Glossy(0.6f);
+        mesh.Lathe({{0.5f, 0.1f}, {0.7f, -0.08f}, {0.85f, -0.2f}, {0.82f, -0.24f}, {0.6f, -0.12f}, {0.48f, 0.04f}}, Red)
+            .Scale({1.0f, 1.0f, 0.9f})
+            .Move({0.0f, 0.0f, -0.12f});
+        mesh.Curve({0.05f, 0.3f, 0.56f}, {0.3f, 0.5f, 0.62f}, {0.45f, 0.95f, 0.55f}, 0.05f, 0.02f, Gold)
+            .Mirror()
+            .Glossy();
+        mesh.Sphere(0.07f, Gold).Move({0.0f, 0.32f, 0.58f}).Glossy();
+    });
+}
+
+void IceCrown(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        Band(mesh, {0.5f, 0.24f}, {0.52f, 0.38f}, Ice).Glossy();
+        for (int spike = 0; spike < 9; ++spike) {
+            const float height = spike % 2 == 0 ? 0.5f : 0.32f;
+            mesh.Cone(0.07f, height, spike % 3 == 0 ? White : Ice, 4)
+                .Rotate({12.0f, 0.0f, 0.0f})
+                .Move({0.0f, 0.36f, 0.48f})
+                .Rotate({0.0f, 40.0f * static_cast<float>(spike), 0.0f})
+                .Faceted()
+                .Glossy()
+                .Glowing(0.25f);
+        }
+        mesh.Sphere(0.07f, Blue).Move({0.0f, 0.31f, 0.53f}).Faceted().Glowing(0.5f);
+    });
+}
+
+void DragonHelmet(MeshBuilder& mesh) {
+    TippedBack(mesh, 8.0f, [&] {
+        mesh.Dome(0.57f, Green).Move({0.0f, 0.08f, 0.0f}).Glossy(0.5f);
+        mesh.Ellipsoid({0.26f, 0.12f, 0.34f}, Green).Move({0.0f, 0.55f, 0.36f});
+        mesh.Sphere(0.06f, Gold).Move({0.14f, 0.6f, 0.55f}).Mirror().Glowing();
+        mesh.Sphere(0.03f, Ink).Move({0.07f, 0.58f, 0.68f}).Mirror();
+        mesh.Curve({0.18f, 0.55f, 0.0f}, {0.35f, 0.8f, -0.2f}, {0.3f, 1.05f, -0.5f}, 0.08f, 0.01f, Cream).Mirror();
+        for (int spine = 0; spine < 4; ++spine)
+            mesh.Prism({{-0.1f, 0.0f}, {0.0f, 0.2f}, {0.1f, 0.0f}}, 0.04f, Orange)
+                .Rotate({0.0f, 90.0f, 0.0f})
+                .Move({0.0f, 0.55f, 0.0f})
+                .Rotate({-30.0f - 28.0f * static_cast<float>(spine), 0.0f, 0.0f});
+        mesh.Prism({{-0.15f, 0.0f}, {0.0f, 0.3f}, {0.15f, 0.0f}}, 0.03f, Orange)
+            .Rotate({0.0f, 0.0f, -70.0f})
+            .Move({0.55f, 0.15f, 0.0f})
+            .Mirror();
+    });
+}
+
+void PhoenixCrest(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        Band(mesh, {0.535f, 0.2f}, {0.51f, 0.34f}, Gold).Glossy();
+        const Color flames[] = {Red, Orange, Gold, Orange, Red};
+        for (int feather = 0; feather < 5; ++feather) {
+            const float angle = -50.0f + 25.0f * static_cast<float>(feather);
+            const float length = 0.8f - 0.12f * std::abs(static_cast<float>(feather - 2));
+            mesh.Ellipsoid({0.09f, length / 2.0f, 0.04f}, flames[feather])
+                .Move({0.0f, length / 2.0f, 0.0f})
+                .Rotate({-25.0f, 0.0f, angle})
+                .Move({0.0f, 0.45f, 0.1f})
+                .Glowing(0.7f);
+        }
+        mesh.Sphere(0.08f, Red).Move({0.0f, 0.3f, 0.53f}).Glossy().Glowing(0.6f);
+    });
+}
+
+void GalaxyCrown(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        Band(mesh, {0.5f, 0.24f}, {0.52f, 0.42f}, Purple).Glossy();
+        mesh.Star(0.09f, 0.04f, Gold).Move({0.0f, 0.36f, 0.53f}).Around(6).Glowing(0.8f);
+        mesh.Sphere(0.14f, Blue).Move({0.0f, 0.82f, 0.0f}).Glossy().Glowing(0.4f);
+        mesh.Torus(0.26f, 0.02f, Gold).Rotate({20.0f, 0.0f, 15.0f}).Move({0.0f, 0.82f, 0.0f}).Glowing(0.6f);
+        mesh.Sphere(0.06f, Pink).Move({0.45f, 0.7f, 0.0f}).Around(3).Glowing(0.5f);
+        mesh.Torus(0.45f, 0.015f, Ice).Rotate({8.0f, 0.0f, 0.0f}).Move({0.0f, 0.7f, 0.0f}).Glowing(0.5f);
+    });
+}
+
 constexpr Named<HatRecipe> Hats[] = {
-    {"headband", Headband}, {"cap", Cap},          {"beanie", Beanie},    {"party", PartyHat}, {"cowboy", CowboyHat},
-    {"bucket", BucketHat},  {"crown", Crown},      {"wizard", WizardHat}, {"top-hat", TopHat}, {"viking", VikingHelmet},
-    {"chef", ChefHat},      {"pirate", PirateHat},
+    {"headband", Headband},
+    {"cap", Cap},
+    {"beanie", Beanie},
+    {"party", PartyHat},
+    {"cowboy", CowboyHat},
+    {"bucket", BucketHat},
+    {"crown", Crown},
+    {"wizard", WizardHat},
+    {"top-hat", TopHat},
+    {"viking", VikingHelmet},
+    {"chef", ChefHat},
+    {"pirate", PirateHat},
+    {"beret", Beret},
+    {"sun-visor", SunVisor},
+    {"flat-cap", FlatCap},
+    {"earmuffs", Earmuffs},
+    {"bandana", Bandana},
+    {"sailor", SailorHat},
+    {"hard-hat", HardHat},
+    {"fez", Fez},
+    {"propeller", PropellerCap},
+    {"sombrero", Sombrero},
+    {"bowler", BowlerHat},
+    {"mortarboard", Mortarboard},
+    {"traffic-cone", TrafficCone},
+    {"bunny-ears", BunnyEars},
+    {"cat-ears", CatEars},
+    {"knight", KnightHelmet},
+    {"space-helmet", SpaceHelmet},
+    {"halo", Halo},
+    {"devil-horns", DevilHorns},
+    {"unicorn", Unicorn},
+    {"shark-fin", SharkFin},
+    {"antlers", Antlers},
+    {"mushroom", MushroomCap},
+    {"jester", JesterHat},
+    {"bird-nest", BirdNest},
+    {"flower-crown", FlowerCrown},
+    {"tiara", Tiara},
+    {"pharaoh", Pharaoh},
+    {"laurel", GoldenLaurel},
+    {"samurai", SamuraiHelmet},
+    {"ice-crown", IceCrown},
+    {"dragon", DragonHelmet},
+    {"phoenix", PhoenixCrest},
+    {"galaxy-crown", GalaxyCrown},
 };
 
 } // namespace
