@@ -41,5 +41,17 @@ void AddClouds(Engine::MeshBuilder& mesh, const StadiumStyle& style);
 /// A mast of lamps behind each corner of the stands.
 void AddFloodlights(Engine::MeshBuilder& mesh);
 
+// What each stadium has around it, beyond its stands.
+void AddMeadow(Engine::MeshBuilder& mesh);    ///< Round trees on green hills.
+void AddPalms(Engine::MeshBuilder& mesh);     ///< Palm trees, and the sea behind the far end.
+void AddSkyline(Engine::MeshBuilder& mesh);   ///< Tower blocks with lit windows.
+void AddDesert(Engine::MeshBuilder& mesh);    ///< Cacti and red mesas.
+void AddMountains(Engine::MeshBuilder& mesh); ///< Snow-capped peaks and pines.
+void AddBlossoms(Engine::MeshBuilder& mesh);  ///< Blossoming trees and a red gate.
+void AddNightSky(Engine::MeshBuilder& mesh);  ///< Floodlights, a moon and stars.
+void AddVolcano(Engine::MeshBuilder& mesh);   ///< A glowing volcano and smouldering rocks.
+void AddWinter(Engine::MeshBuilder& mesh);    ///< Snowy pines, presents and a snowman.
+void AddSpooky(Engine::MeshBuilder& mesh);    ///< Bare trees, grinning pumpkins and a big moon.
+
 } // namespace StadiumParts
 } // namespace Game
