@@ -1,7 +1,10 @@
 #include "content/items/Catalogue.h"
 
 #include "content/characters/CharacterMesh.h"
+#include "content/stadiums/StadiumLooks.h"
+#include "content/stadiums/StadiumStyle.h"
 #include "data/config/ConfigDefaults.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,6 +32,11 @@ protected:
 } // namespace
 
 TEST_F(CatalogueTest, ItemsAreNumberedInOrderWithNamesOfTheirOwnAndIcons) {
+    // At least what the item lists, the lootboxes and the seasons name; the premium packs' own items may follow.
+    EXPECT_GE(Items.Hats.Items.size(), 46U);
+    EXPECT_GE(Items.Uniforms.Items.size(), 43U);
+    EXPECT_GE(Items.Balls.Items.size(), 30U);
+    EXPECT_GE(Items.Stadiums.Items.size(), 11U);
     for (const CustomizationItemCollection* kind : Kinds) {
         std::set<std::string> names;
         ASSERT_FALSE(kind->Items.empty());
@@ -51,16 +59,14 @@ TEST_F(CatalogueTest, TiersAndUnlocksAgreeWithTheConfiguredLists) {
         for (const Json& entry : Json::Parse(list).value().Items()) {
             const auto& items = Kinds.at(*entry["Type"].AsInt())->Items;
             const auto id = static_cast<std::size_t>(*entry["Id"].AsInt());
-            // TODO: expect every listed item once the catalogue is complete.
-            if (id >= items.size())
-                continue;
+            ASSERT_LT(id, items.size()) << entry.ToText();
             const CustomizationItemData& item = *items[id];
             EXPECT_EQ(static_cast<int>(item.Tier), entry["Tier"].AsInt()) << item.Name;
             EXPECT_EQ(item.RequirementType, unlock) << item.Name;
             EXPECT_TRUE(listed.insert(&item).second) << item.Name << " is listed twice";
         }
     }
-    EXPECT_GT(listed.size(), 20U);
+    EXPECT_EQ(listed.size(), 33U + 37U + 39U);
 
     // What no list names is earned by playing, or comes with a pack.
     for (const CustomizationItemCollection* kind : Kinds) {
@@ -73,6 +79,26 @@ TEST_F(CatalogueTest, TiersAndUnlocksAgreeWithTheConfiguredLists) {
     const CustomizationItemData& wornAtStart = *Items.Hats.Items.at(1);
     EXPECT_EQ(wornAtStart.RequirementType, RequirementType::Level);
     EXPECT_EQ(wornAtStart.Level, 1);
+}
+
+// Every stadium shows the same pitch and stands; only what lies around them may add to what a match draws.
+TEST_F(CatalogueTest, StadiumsDifferInGroundAndSkyAndKeepTheirSceneryCheap) {
+    std::set<std::uint64_t> looks;
+    for (const Json& entry : Assets::ReadJson("catalogue/stadiums.json").Items()) {
+        const std::string name = *entry["name"].AsString();
+        std::uint64_t look = 0;
+        for (const StadiumLooks::Piece& piece : StadiumLooks::Pieces(FindStadiumStyle(*entry["style"].AsString()))) {
+            if (piece.Name == "Scenery") {
+                // It fills much of the screen behind the stands, so it is drawn in its finer detail.
+                EXPECT_LT(piece.Shape->At(MeshDetail::Near).Indices.size() / 3, 3000U) << name;
+            }
+            if (piece.Name != "Ground")
+                continue;
+            for (const Vertex& vertex : piece.Shape->At(MeshDetail::Distant).Vertices)
+                look = look * 31 + vertex.Tint.ToPixel();
+        }
+        EXPECT_TRUE(looks.insert(look).second) << name << " has the ground of another stadium";
+    }
 }
 
 // Ten of each are drawn in every frame of a match, together with their shadows.

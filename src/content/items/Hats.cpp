@@ -434,8 +434,11 @@ void FlowerCrown(MeshBuilder& mesh) {
         const Color petals[] = {Pink, White, Gold, Purple};
         for (int flower = 0; flower < 8; ++flower) {
             mesh.Group([&] {
-                    mesh.Sphere(0.07f, petals[flower % 4]).Move({0.0f, 0.0f, 0.07f}).Around(5);
-                    mesh.Sphere(0.05f, Gold).Move({0.0f, 0.03f, 0.0f});
+                    mesh.Sphere(0.07f, petals[flower % 4])
+                        .Move({0.0f, 0.0f, 0.07f})
+                        .Around(mesh.ShowsTrimmings() ? 5 : 3);
+                    if (mesh.ShowsTrimmings())
+                        mesh.Sphere(0.05f, Gold).Move({0.0f, 0.03f, 0.0f});
                 })
                 .Rotate({-75.0f, 0.0f, 0.0f})
                 .Move({0.0f, 0.32f, 0.52f})
@@ -561,7 +564,8 @@ void PhoenixCrest(MeshBuilder& mesh) {
 void GalaxyCrown(MeshBuilder& mesh) {
     TippedBack(mesh, 10.0f, [&] {
         Band(mesh, {0.5f, 0.24f}, {0.52f, 0.42f}, Purple).Glossy();
-        mesh.Star(0.09f, 0.04f, Gold).Move({0.0f, 0.36f, 0.53f}).Around(6).Glowing(0.8f);
+        if (mesh.ShowsTrimmings())
+            mesh.Star(0.09f, 0.04f, Gold).Move({0.0f, 0.36f, 0.53f}).Around(6).Glowing(0.8f);
         mesh.Sphere(0.14f, Blue).Move({0.0f, 0.82f, 0.0f}).Glossy().Glowing(0.4f);
         mesh.Torus(0.26f, 0.02f, Gold).Rotate({20.0f, 0.0f, 15.0f}).Move({0.0f, 0.82f, 0.0f}).Glowing(0.6f);
         mesh.Sphere(0.06f, Pink).Move({0.45f, 0.7f, 0.0f}).Around(3).Glowing(0.5f);

@@ -38,10 +38,33 @@ void AroundStadium(MeshBuilder& mesh, int count, std::uint32_t seed, Ring ring,
     }
 }
 
+/// Scenery is seen from afar and has a lot of it, so its round shapes are built small, where they get few sides, and
+/// then blown up to their size.
+constexpr float Shrink = 0.05f;
+constexpr float LumpShrink = 0.09f;
+
+/// A sphere, or a stretched one, with eight sides however large it is.
+MeshShape AddLump(MeshBuilder& mesh, Vec3 radii, const Color& color) {
+    return mesh.Sphere(LumpShrink, color).Scale(radii / LumpShrink);
+}
+
+/// A bent rod with few sides, as `MeshBuilder::Curve`.
+MeshShape AddBough(MeshBuilder& mesh, Vec3 from, Vec3 via, Vec3 to, float fromRadius, float toRadius,
+                   const Color& color) {
+    const float shrink = Shrink / std::max(fromRadius, toRadius);
+    return mesh.Curve(from * shrink, via * shrink, to * shrink, fromRadius * shrink, toRadius * shrink, color)
+        .Scale(1.0f / shrink);
+}
+
+MeshShape AddLump(MeshBuilder& mesh, float radius, const Color& color) {
+    return AddLump(mesh, Vec3(radius), color);
+}
+
 void AddRoundTree(MeshBuilder& mesh, Scatter& scatter, const Color& leaves) {
     mesh.Cylinder(1.0f, 0.7f, 8.0f, Brown, 5);
-    mesh.Sphere(5.0f, Math::Lerp(leaves, Darker(leaves, 0.3f), scatter.Between(0.0f, 1.0f))).Move({0.0f, 11.5f, 0.0f});
-    mesh.Sphere(3.6f, Lighter(leaves, 0.15f)).Move({2.2f, 14.4f, 1.1f});
+    AddLump(mesh, 5.0f, Math::Lerp(leaves, Darker(leaves, 0.3f), scatter.Between(0.0f, 1.0f)))
+        .Move({0.0f, 11.5f, 0.0f});
+    AddLump(mesh, 3.6f, Lighter(leaves, 0.15f)).Move({2.2f, 14.4f, 1.1f});
 }
 
 void AddPine(MeshBuilder& mesh, const Color& needles, const Color& snow) {
@@ -58,22 +81,25 @@ void AddPine(MeshBuilder& mesh, const Color& needles, const Color& snow) {
 } // namespace
 
 void AddMeadow(MeshBuilder& mesh) {
-    AroundStadium(mesh, 26, 3, {4.0f, 12.0f}, [&](Scatter& scatter) { AddRoundTree(mesh, scatter, Green); });
+    AroundStadium(mesh, 20, 3, {4.0f, 12.0f}, [&](Scatter& scatter) { AddRoundTree(mesh, scatter, Green); });
     AroundStadium(mesh, 5, 8, {30.0f, 25.0f}, [&](Scatter&) {
-        mesh.Dome(16.0f, Color::Hex(0x57b84a), 60.0f).Scale({1.6f, 0.5f, 1.0f}).Move({0.0f, -6.0f, 0.0f});
+        mesh.Dome(LumpShrink, Color::Hex(0x57b84a), 60.0f)
+            .Scale(Vec3(25.6f, 8.0f, 16.0f) / LumpShrink)
+            .Move({0.0f, -6.0f, 0.0f});
     });
 }
 
 void AddPalms(MeshBuilder& mesh) {
-    AroundStadium(mesh, 20, 5, {3.0f, 10.0f}, [&](Scatter& scatter) {
+    AroundStadium(mesh, 12, 5, {3.0f, 10.0f}, [&](Scatter& scatter) {
         const float lean = scatter.Between(-12.0f, 12.0f);
         mesh.Group([&] {
                 mesh.Cylinder(0.6f, 0.4f, 11.0f, Tan, 6);
-                mesh.Ellipsoid({3.6f, 0.25f, 1.0f}, Color::Hex(0x2fae55))
-                    .Rotate({0.0f, 0.0f, -22.0f})
-                    .Move({3.0f, 10.6f, 0.0f})
-                    .Around(6);
-                mesh.Sphere(0.55f, Brown).Move({0.6f, 10.6f, 0.0f}).Around(3);
+                mesh.Prism({{0.0f, 0.0f}, {2.0f, 0.8f}, {5.5f, 0.5f}, {7.0f, -0.8f}, {4.0f, -0.3f}, {1.5f, -0.5f}},
+                           0.3f, Color::Hex(0x2fae55))
+                    .Rotate({90.0f, 0.0f, -22.0f})
+                    .Move({0.3f, 10.8f, 0.0f})
+                    .Around(5);
+                AddLump(mesh, 0.55f, Brown).Move({0.6f, 10.6f, 0.0f}).Around(2);
             })
             .Rotate({0.0f, 0.0f, lean});
     });
@@ -84,7 +110,7 @@ void AddPalms(MeshBuilder& mesh) {
 }
 
 void AddSkyline(MeshBuilder& mesh) {
-    AroundStadium(mesh, 24, 9, {16.0f, 30.0f}, [&](Scatter& scatter) {
+    AroundStadium(mesh, 18, 9, {16.0f, 30.0f}, [&](Scatter& scatter) {
         const float height = scatter.Between(24.0f, 52.0f);
         const float width = scatter.Between(5.0f, 8.0f);
         const Color walls = scatter.OneOf(std::array{Navy, Charcoal, Color::Hex(0x3a2f6e)});
@@ -92,7 +118,7 @@ void AddSkyline(MeshBuilder& mesh) {
         if (mesh.Detail() != MeshDetail::Silhouette)
             mesh.Box({width * 0.7f, 0.5f, width + 0.1f}, Cream)
                 .Move({0.0f, 3.0f, 0.0f})
-                .Repeat(static_cast<int>(height / 4.0f) - 1, {0.0f, 4.0f, 0.0f})
+                .Repeat(static_cast<int>(height / 6.0f) - 1, {0.0f, 6.0f, 0.0f})
                 .Glowing();
         if (height > 44.0f)
             mesh.Cylinder(0.2f, 0.1f, 5.0f, Steel, 4).Move({0.0f, height, 0.0f});
@@ -100,12 +126,13 @@ void AddSkyline(MeshBuilder& mesh) {
 }
 
 void AddDesert(MeshBuilder& mesh) {
-    AroundStadium(mesh, 16, 12, {3.0f, 12.0f}, [&](Scatter& scatter) {
+    AroundStadium(mesh, 11, 12, {3.0f, 12.0f}, [&](Scatter& scatter) {
         const Color cactus = Color::Hex(0x3f9f48);
-        mesh.Capsule({0.0f, 0.0f, 0.0f}, {0.0f, 13.0f, 0.0f}, 1.5f, 1.5f, cactus);
-        mesh.Curve({1.2f, 5.5f, 0.0f}, {5.0f, 5.5f, 0.0f}, {4.6f, 10.5f, 0.0f}, 0.9f, 0.9f, cactus);
+        AddBough(mesh, {0.0f, 0.0f, 0.0f}, (Vec3{0.0f, 0.0f, 0.0f} + Vec3{0.0f, 13.0f, 0.0f}) / 2.0f,
+                 {0.0f, 13.0f, 0.0f}, 1.5f, 1.5f, cactus);
+        AddBough(mesh, {1.2f, 5.5f, 0.0f}, {5.0f, 5.5f, 0.0f}, {4.6f, 10.5f, 0.0f}, 0.9f, 0.9f, cactus);
         if (scatter.Between(0.0f, 1.0f) > 0.4f)
-            mesh.Curve({-1.2f, 7.0f, 0.0f}, {-4.4f, 7.0f, 0.0f}, {-4.0f, 11.0f, 0.0f}, 0.8f, 0.8f, cactus);
+            AddBough(mesh, {-1.2f, 7.0f, 0.0f}, {-4.4f, 7.0f, 0.0f}, {-4.0f, 11.0f, 0.0f}, 0.8f, 0.8f, cactus);
     });
     AroundStadium(mesh, 11, 4, {20.0f, 30.0f}, [&](Scatter& scatter) {
         const float height = scatter.Between(22.0f, 32.0f);
@@ -124,7 +151,7 @@ void AddMountains(MeshBuilder& mesh) {
 }
 
 void AddBlossoms(MeshBuilder& mesh) {
-    AroundStadium(mesh, 26, 6, {3.0f, 10.0f}, [&](Scatter& scatter) {
+    AroundStadium(mesh, 20, 6, {3.0f, 10.0f}, [&](Scatter& scatter) {
         AddRoundTree(mesh, scatter, scatter.OneOf(std::array{Pink, Color::Hex(0xffb8d9), White}));
     });
     mesh.Group([&] {
@@ -137,7 +164,7 @@ void AddBlossoms(MeshBuilder& mesh) {
 
 void AddNightSky(MeshBuilder& mesh) {
     AddFloodlights(mesh);
-    mesh.Sphere(12.0f, Cream).Move({-70.0f, 120.0f, 230.0f}).Glowing();
+    AddLump(mesh, 12.0f, Cream).Move({-70.0f, 120.0f, 230.0f}).Glowing();
     Scatter scatter(31);
     for (int star = 0; star < 70; ++star) {
         const float yaw = scatter.Between(-80.0f, 80.0f);
@@ -154,19 +181,23 @@ void AddVolcano(MeshBuilder& mesh) {
             mesh.Lathe({{40.0f, 0.0f}, {22.0f, 26.0f}, {9.0f, 42.0f}, {6.0f, 40.0f}}, Color::Hex(0x4a3040), 9)
                 .Faceted();
             mesh.Cylinder(6.0f, 7.0f, 1.0f, Orange, 9).Move({0.0f, 40.5f, 0.0f}).Glowing();
-            mesh.Capsule({7.0f, 40.0f, 0.0f}, {16.0f, 26.0f, 4.0f}, 1.6f, 1.0f, Color::Hex(0xff5a1f)).Glowing();
-            mesh.Capsule({-5.0f, 40.0f, 4.0f}, {-14.0f, 30.0f, 8.0f}, 1.4f, 0.9f, Color::Hex(0xff5a1f)).Glowing();
-            mesh.Sphere(5.0f, Color::Hex(0x6e5a6a)).Move({2.0f, 50.0f, 0.0f}).Repeat(3, {3.0f, 8.0f, -1.0f});
+            AddBough(mesh, {7.0f, 40.0f, 0.0f}, (Vec3{7.0f, 40.0f, 0.0f} + Vec3{16.0f, 26.0f, 4.0f}) / 2.0f,
+                     {16.0f, 26.0f, 4.0f}, 1.6f, 1.0f, Color::Hex(0xff5a1f))
+                .Glowing();
+            AddBough(mesh, {-5.0f, 40.0f, 4.0f}, (Vec3{-5.0f, 40.0f, 4.0f} + Vec3{-14.0f, 30.0f, 8.0f}) / 2.0f,
+                     {-14.0f, 30.0f, 8.0f}, 1.4f, 0.9f, Color::Hex(0xff5a1f))
+                .Glowing();
+            AddLump(mesh, 5.0f, Color::Hex(0x6e5a6a)).Move({2.0f, 50.0f, 0.0f}).Repeat(3, {3.0f, 8.0f, -1.0f});
         })
         .Move({30.0f, 0.0f, 130.0f});
     AroundStadium(mesh, 14, 14, {3.0f, 10.0f}, [&](Scatter& scatter) {
-        mesh.Sphere(scatter.Between(2.0f, 4.0f), Color::Hex(0x3a2a3a)).Scale({1.0f, 0.6f, 1.0f}).Faceted();
-        mesh.Sphere(0.8f, Orange).Move({1.6f, 0.8f, 0.0f}).Glowing();
+        AddLump(mesh, scatter.Between(2.0f, 4.0f), Color::Hex(0x3a2a3a)).Scale({1.0f, 0.6f, 1.0f}).Faceted();
+        AddLump(mesh, 0.8f, Orange).Move({1.6f, 0.8f, 0.0f}).Glowing();
     });
 }
 
 void AddWinter(MeshBuilder& mesh) {
-    AroundStadium(mesh, 28, 17, {3.0f, 12.0f}, [&](Scatter&) { AddPine(mesh, Color::Hex(0x1f7a4a), White); });
+    AroundStadium(mesh, 20, 17, {3.0f, 12.0f}, [&](Scatter&) { AddPine(mesh, Color::Hex(0x1f7a4a), White); });
     AroundStadium(mesh, 10, 18, {2.0f, 4.0f}, [&](Scatter& scatter) {
         const Color paper = scatter.OneOf(std::array{Red, Gold, Blue, Purple});
         mesh.Box({3.0f, 2.6f, 3.0f}, paper);
@@ -174,9 +205,9 @@ void AddWinter(MeshBuilder& mesh) {
         mesh.Box({0.6f, 2.7f, 3.1f}, White);
     });
     mesh.Group([&] {
-            mesh.Sphere(3.0f, White).Move({0.0f, 2.6f, 0.0f});
-            mesh.Sphere(2.2f, White).Move({0.0f, 6.6f, 0.0f});
-            mesh.Sphere(1.6f, White).Move({0.0f, 9.6f, 0.0f});
+            AddLump(mesh, 3.0f, White).Move({0.0f, 2.6f, 0.0f});
+            AddLump(mesh, 2.2f, White).Move({0.0f, 6.6f, 0.0f});
+            AddLump(mesh, 1.6f, White).Move({0.0f, 9.6f, 0.0f});
             mesh.Cone(0.3f, 1.4f, Orange, 5).Rotate({90.0f, 0.0f, 0.0f}).Move({0.0f, 9.6f, 1.5f});
             mesh.Cylinder(1.4f, 1.3f, 1.6f, Charcoal).Move({0.0f, 10.8f, 0.0f});
         })
@@ -185,27 +216,27 @@ void AddWinter(MeshBuilder& mesh) {
 }
 
 void AddSpooky(MeshBuilder& mesh) {
-    AroundStadium(mesh, 18, 27, {3.0f, 10.0f}, [&](Scatter& scatter) {
+    AroundStadium(mesh, 13, 27, {3.0f, 10.0f}, [&](Scatter& scatter) {
         const Color bark = Color::Hex(0x2a2238);
         mesh.Cylinder(1.4f, 0.6f, 15.0f, bark, 5);
-        for (int branch = 0; branch < 4; ++branch) {
+        for (int branch = 0; branch < 2; ++branch) {
             const float side = branch % 2 == 0 ? 1.0f : -1.0f;
             const float height = 7.0f + 2.2f * static_cast<float>(branch);
-            mesh.Curve({0.0f, height, 0.0f}, {side * 3.0f, height + 2.2f, 0.0f},
-                       {side * scatter.Between(4.5f, 6.5f), height + 5.0f, 0.5f}, 0.45f, 0.1f, bark)
-                .Rotate({0.0f, 45.0f * static_cast<float>(branch), 0.0f});
+            AddBough(mesh, {0.0f, height, 0.0f}, {side * 3.0f, height + 2.2f, 0.0f},
+                     {side * scatter.Between(4.5f, 6.5f), height + 5.0f, 0.5f}, 0.45f, 0.1f, bark)
+                .Rotate({0.0f, 70.0f * static_cast<float>(branch), 0.0f});
         }
     });
-    AroundStadium(mesh, 16, 28, {1.0f, 5.0f}, [&](Scatter& scatter) {
+    AroundStadium(mesh, 8, 28, {1.0f, 5.0f}, [&](Scatter& scatter) {
         const float size = scatter.Between(1.6f, 2.6f);
-        mesh.Sphere(size, Orange).Scale({1.2f, 0.85f, 1.2f}).Move({0.0f, size * 0.8f, 0.0f});
+        AddLump(mesh, size, Orange).Scale({1.2f, 0.85f, 1.2f}).Move({0.0f, size * 0.8f, 0.0f});
         mesh.Cylinder(0.25f, 0.2f, 0.8f, Green, 5).Move({0.0f, size * 1.5f, 0.0f});
         mesh.Prism({{-0.4f, 0.0f}, {0.0f, 0.5f}, {0.4f, 0.0f}}, 0.1f, Gold)
             .Move({0.55f, size * 0.95f, size * 1.15f})
             .Mirror()
             .Glowing();
     });
-    mesh.Sphere(14.0f, Color::Hex(0xfff0b0)).Move({60.0f, 110.0f, 230.0f}).Glowing();
+    AddLump(mesh, 14.0f, Color::Hex(0xfff0b0)).Move({60.0f, 110.0f, 230.0f}).Glowing();
 }
 
 } // namespace Game::StadiumParts
