@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterTemplates.h"
 #include "content/items/Catalogue.h"
+#include "content/items/LootTable.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/theme/Theme.h"
 #include "engine/core/Assets.h"
@@ -11,6 +12,7 @@
 #include "match/teams/Nationality.h"
 #include "progression/customization/CustomizationController.h"
 #include "progression/energy/EnergyController.h"
+#include "progression/lootboxes/LootboxController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "ui/localisation/LocalizationParamsManager.h"
 
@@ -43,7 +45,9 @@ void AddFlags(CountryFlagsContainer& flags) {
 
 void AddTo(SceneObject& scene) {
     SceneObject& systems = scene.AddChild("Systems");
-    Stock(systems.Add<CustomizationController>(), Catalogue::Load(CharacterTemplates::Body()));
+    Catalogue catalogue = Catalogue::Load(CharacterTemplates::Body());
+    systems.Add<LootboxController>().Loot = LoadLootTable(catalogue);
+    Stock(systems.Add<CustomizationController>(), std::move(catalogue));
     systems.Add<PremiumShopController>(); // TODO: its VipItemGroups
     systems.Add<EnergyController>();
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");

@@ -4,6 +4,7 @@
 #include "data/config/Deployment.h"
 #include "engine/core/Global.h"
 #include "engine/net/Url.h"
+#include "progression/lootboxes/LootboxController.h"
 
 namespace Game {
 
@@ -105,7 +106,7 @@ void GameConfig::CacheLootboxEnabledState() {
 
 void GameConfig::LateInitializeDisableLootBox() {
     _areLootboxesEnabled = false;
-    // TODO: LootboxController::Dispose()
+    LootboxController::Dispose();
 }
 
 } // namespace Game

@@ -13,6 +13,7 @@
 #include "progression/customization/CustomizationController.h"
 #include "progression/customization/SetController.h"
 #include "progression/energy/EnergyController.h"
+#include "progression/lootboxes/LootboxController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/panels/GameOverPanel.h"
@@ -104,7 +105,8 @@ void GameController::OnInitialize() {
     PlayerData::Stats()["Level"].Changed.Subscribe(this, &GameController::OnLevelUp);
     if (!config.TapTimingGameOverEnabled) {
         config.CacheLootboxEnabledState();
-        // TODO: LootboxController::Initialize() if config.LootboxesEnabled()
+        if (config.LootboxesEnabled())
+            LootboxController::Initialize();
     }
     CustomizationController::Instance()->Initialize();
     DifficultyController::Instance().Initialize();
@@ -163,7 +165,8 @@ void GameController::OnDestroy() {
     GameBaseController::OnDestroy();
     _log.Error("UnRegisterRegister OnContinueButton");
     SetController::Dispose();
-    // TODO: LootboxController::Dispose() unless TapTimingGameOverEnabled
+    if (!GameConfig::Instance().TapTimingGameOverEnabled)
+        LootboxController::Dispose();
     // TODO: RewardedUpgradeController::Dispose()
     if (const Ref<MasterAudioController> sound = MasterAudioController::TryInstance(); sound && !Terminating())
         sound->Dispose();

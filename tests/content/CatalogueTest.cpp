@@ -1,4 +1,5 @@
 #include "content/items/Catalogue.h"
+#include "content/items/LootTable.h"
 
 #include "content/characters/CharacterMesh.h"
 #include "content/stadiums/StadiumLooks.h"
@@ -107,5 +108,33 @@ TEST_F(CatalogueTest, FiguresAndHatsAreCheapFromTheMatchCamera) {
     for (const auto& item : Items.Hats.Items) {
         const SceneObject& hat = static_cast<HatItemData&>(*item).RegularModel.Instantiate();
         EXPECT_LT(MatchTriangles(*hat.GetInChildren<MeshRenderer>()->Shape), 900U) << item->Name;
+    }
+}
+
+// Whoever owns everything still gets a prize, and every level rolls a tier that the table has.
+TEST_F(CatalogueTest, TheLootTableHoldsEveryItemAndEndsInCoins) {
+    const LootData loot = LoadLootTable(Items);
+    std::size_t items = 0;
+    for (const auto& [tier, entry] : loot.LootablesDictionary) {
+        for (const SharedLootable& lootable : entry.Lootables) {
+            if (lootable->CustomizationItem()) {
+                ++items;
+                EXPECT_EQ(lootable->Tier(), tier) << lootable->LootMessage();
+            }
+        }
+    }
+    std::size_t listed = 0;
+    for (const CustomizationItemCollection* kind : Kinds)
+        listed += std::ranges::count_if(kind->Items, [](const auto& item) { return !item->IsPremiumItem; });
+    EXPECT_EQ(items, listed);
+
+    ASSERT_TRUE(loot.LootablesDictionary.ContainsKey(0));
+    const auto& coins = loot.LootablesDictionary.At(0).Lootables;
+    EXPECT_TRUE(std::ranges::any_of(
+        coins, [](const SharedLootable& lootable) { return !lootable->CustomizationItem() && lootable->IsViable(); }));
+    for (const int level : {1, 5, 6, 30, 500}) {
+        const std::vector<TierEntry> tiers = loot.GetTiers(level);
+        ASSERT_FALSE(tiers.empty()) << level;
+        EXPECT_EQ(tiers.back().Probablity, 1.0f) << level;
     }
 }

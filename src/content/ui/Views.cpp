@@ -5,12 +5,14 @@
 #include "content/ui/views/InGamePanelLayout.h"
 #include "content/ui/views/LanguagePopupLayout.h"
 #include "content/ui/views/LoadingPanelLayout.h"
+#include "content/ui/views/LootboxPopupLayout.h"
 #include "content/ui/views/MainMenuPanelLayout.h"
 #include "content/ui/views/OfferPanelLayouts.h"
 #include "content/ui/views/OverlayLayouts.h"
 #include "content/ui/views/RewardPopupLayouts.h"
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
 #include "match/GameBaseUiController.h"
+#include "screens/popups/LootboxPopup.h"
 #include "screens/popups/UnlockPopup.h"
 
 namespace Game {
@@ -30,6 +32,7 @@ void RegisterViews(ViewRegistry& views) {
     // Popups
     views.Add("EnergyPopup", BuildEnergyPopup);
     views.Add("LanguagePopup", BuildLanguagePopup);
+    views.Add("LootBoxPopup", BuildLootboxPopup);
     views.Add("UnlockPopup", BuildUnlockPopup);
 
     // Overlays

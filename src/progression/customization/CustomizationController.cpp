@@ -8,6 +8,7 @@
 #include "progression/shop/PremiumShopController.h"
 #include "screens/elements/LevelBarElement.h"
 #include "screens/params/UnlockPopupParams.h"
+#include "screens/popups/LootboxPopup.h"
 #include "screens/popups/UnlockPopup.h"
 #include "ui/navigation/Nav.h"
 
@@ -41,7 +42,7 @@ void CustomizationController::Initialize() {
         PlayerData::Stats()["Level"].Changed.Subscribe(this, &CustomizationController::CheckContentUnlockedByLevel);
     }
     // TODO: CustomizationPackDisplayerElement::PreviewPack.Subscribe(this, &CustomizationController::OnPreviewPack)
-    // TODO: LootboxPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked)
+    LootboxPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked);
     // Its Use button promises to equip the item, as the lootbox's does.
     UnlockPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked);
     // TODO: RewardAdPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked)
