@@ -13,6 +13,7 @@
 #include "progression/customization/CustomizationController.h"
 #include "progression/energy/EnergyController.h"
 #include "progression/lootboxes/LootboxController.h"
+#include "progression/quests/QuestController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "ui/localisation/LocalizationParamsManager.h"
 
@@ -41,6 +42,18 @@ void AddFlags(CountryFlagsContainer& flags) {
     }
 }
 
+/// The quests on offer, each with its picture.
+void Stock(QuestController& quests) {
+    const Json collection = Assets::ReadJson("catalogue/quests.json");
+    quests.Collection = QuestCollection::Parse(collection);
+    for (const char* difficulty : {"Easy", "Medium", "Hard"}) {
+        for (const Json& entry : collection[difficulty].Items()) {
+            const std::string id = entry["Id"].AsString().value_or("");
+            quests.QuestIcons[id] = Theme::Icon(entry["Icon"].AsString().value_or("quests"));
+        }
+    }
+}
+
 } // namespace
 
 void AddTo(SceneObject& scene) {
@@ -52,6 +65,7 @@ void AddTo(SceneObject& scene) {
     systems.Add<EnergyController>();
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
     AddFlags(systems.Add<LeaderboardController>().CountryFlags);
+    Stock(systems.Add<QuestController>());
     Sounds::AddTo(systems);
     SceneObject& controller = scene.AddChild("GameController");
     controller.Add<LocalizationParamsManager>();

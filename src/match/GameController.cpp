@@ -14,6 +14,7 @@
 #include "progression/customization/SetController.h"
 #include "progression/energy/EnergyController.h"
 #include "progression/lootboxes/LootboxController.h"
+#include "progression/quests/QuestController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/panels/GameOverPanel.h"
@@ -122,7 +123,8 @@ void GameController::OnInitialize() {
         GiveSeasonalStadium(ChristmasStadiumId);
     Nav::Panel()->ChangePanel(GetMainMenuPanelParams(0));
     LoadBotStats();
-    // TODO: QuestController::Instance()->Initialize() if config.QuestsEnabled
+    if (config.QuestsEnabled)
+        QuestController::Instance()->Initialize();
 
     // A reward that was still on the screen when the last run ended.
     if (player.CoinReward() > 0.0f) {

@@ -18,6 +18,7 @@
 #include "match/GameFieldBehaviour.h"
 #include "match/cameras/CameraController.h"
 #include "match/difficulty/DifficultyController.h"
+#include "progression/quests/QuestController.h"
 
 #include <algorithm>
 
@@ -121,7 +122,11 @@ void MatchController::PrepareMatch() {
     CameraController::Instance()->ChangeToInGameCam();
     // TODO: AdController ToggleBannerVisibility(false)
     _currentQuestProgresses.clear();
-    // TODO: with quests on, append the DisplayProgress of each of QuestController's daily quests
+    if (const Ref<QuestController> quests = QuestController::TryInstance();
+        quests && GameConfig::Instance().QuestsEnabled) {
+        for (const auto& quest : quests->CurrentDailyQuestProgresses())
+            _currentQuestProgresses.push_back(static_cast<int>(quest->DisplayProgress()));
+    }
     CharacterBehaviour::BallOwners() = 0;
     LockBall(true);
 }

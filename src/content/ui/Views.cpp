@@ -14,6 +14,7 @@
 #include "match/GameBaseUiController.h"
 #include "screens/popups/LootboxPopup.h"
 #include "screens/popups/UnlockPopup.h"
+#include "content/ui/views/QuestPanelLayout.h"
 
 namespace Game {
 
@@ -28,6 +29,7 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("PremiumShopSantaPackPanel", BuildPSSantaPackPanel);
     views.Add("PremiumShopStarterPackPanel", BuildPSStarterPackPanel);
     views.Add("StarterPackPanel", BuildStarterPackPanel);
+    views.Add("QuestPanel", BuildQuestPanel);
 
     // Popups
     views.Add("EnergyPopup", BuildEnergyPopup);

@@ -6,6 +6,7 @@
 #include "framework/OrvLog.h"
 #include "match/flow/MatchEndPanelController.h"
 #include "match/flow/SpecialOffers.h"
+#include "progression/quests/QuestController.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "screens/params/QuestPanelParams.h"
 
@@ -24,8 +25,9 @@ constexpr float LeagueWaitSeconds = OrvGm::TimeoutSeconds + 1.0f;
 using RankPanelHandler = std::function<void(SharedPanelParams)>;
 
 bool HasQuestRewardWaiting() {
-    // TODO: QuestController: a daily quest with CompletedQuestCount >= 1 and UnclaimedRewardCount >= 1
-    return false;
+    const Engine::Ref<QuestController> quests = QuestController::TryInstance();
+    const DailyQuest* daily = quests ? quests->CurrenDailyQuest() : nullptr;
+    return daily && daily->CompletedQuestCount() >= 1 && daily->UnclaimedRewardCount() >= 1;
 }
 
 /// Answers at once without a league, and otherwise when its board has tried to update, which may be never.

@@ -2,6 +2,9 @@
 
 #include "progression/quests/StoredNumber.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace Game {
 
 using Engine::DateTime;
@@ -39,6 +42,23 @@ std::optional<std::shared_ptr<QuestProgress>> ReadQuest(const Json& json) {
 
 } // namespace
 
+bool DailyQuest::IsExpired() const {
+    return ExpiresOn.ToDateTime() < DateTime::UtcNow();
+}
+
+bool DailyQuest::IsCompleted() const {
+    return std::ranges::all_of(Quests, [](const auto& quest) { return quest->IsCompleted(); });
+}
+
+int DailyQuest::CompletedQuestCount() const {
+    return static_cast<int>(std::ranges::count_if(Quests, [](const auto& quest) { return quest->IsCompleted(); }));
+}
+
+int DailyQuest::UnclaimedRewardCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(Quests, [](const auto& quest) { return quest->IsCompleted() && !quest->IsClaimed; }));
+}
+
 std::string DailyQuest::ToText() const {
     Json quests = Json::Array();
     for (const std::shared_ptr<QuestProgress>& quest : Quests)
@@ -59,6 +79,11 @@ std::optional<DailyQuest> DailyQuest::Parse(std::string_view text) {
         daily.Quests.push_back(std::move(*quest));
     }
     daily.ExpiresOn = JsonDateTime::FromJson((*json)["ExpiresOn"]);
+    try {
+        daily.ExpiresOn.ToDateTime();
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
     daily.IsClaimed = (*json)["IsClaimed"].AsBool().value_or(false);
     return daily;
 }

@@ -10,9 +10,16 @@
 namespace Game {
 
 /// The day's quests, as the player data stores them.
-// TODO: IsExpired, IsCompleted, CompletedQuestCount and UnclaimedRewardCount
 class DailyQuest {
 public:
+    /// Its end has passed on the UTC calendar.
+    bool IsExpired() const;
+
+    /// Every quest is complete, which an empty list is too.
+    bool IsCompleted() const;
+    int CompletedQuestCount() const;
+    int UnclaimedRewardCount() const; ///< Of the completed quests.
+
     std::string ToText() const;
 
     /// None for the empty text, and for any text that is not the stored form of a daily quest of known task kinds.

@@ -1,5 +1,6 @@
 #include "progression/quests/TaskBase.h"
 
+#include "data/PlayerData.h"
 #include "progression/quests/StoredNumber.h"
 
 #include <algorithm>
@@ -60,6 +61,11 @@ std::optional<std::shared_ptr<TaskBase>> TaskBase::FromJson(const Json& json) {
     task->Difficulty = static_cast<QuestDifficulty>(*difficulty);
     task->ReadOwnMembers(json);
     return task;
+}
+
+void PlayMatchTask::ApplySideEffects() {
+    if (RequireStreak)
+        PlayerData::Instance().SetQuestWinStreak(0);
 }
 
 void PlayMatchTask::WriteOwnMembers(Json& json) const {

@@ -14,10 +14,12 @@ enum class TaskType : std::uint8_t { ScoreGoal = 0, KnockDown = 1, PlayMatch = 2
 enum class QuestDifficulty { Easy = 0, Medium = 1, Hard = 2 };
 
 /// What one quest asks of the player. It is stored with the quest, under the name of its kind.
-// TODO: ApplySideEffects, and the quests' configuration that creates the tasks
 class TaskBase {
 public:
     virtual ~TaskBase() = default;
+
+    /// Runs once, when the quest is chosen for a new daily quest.
+    virtual void ApplySideEffects() {}
 
     /// The stored form, which names the kind.
     Engine::Json ToJson() const;
@@ -25,6 +27,9 @@ public:
     /// None for anything but the stored form of one of the kinds below, so that a stored text cannot choose what is
     /// built from it.
     static std::optional<std::shared_ptr<TaskBase>> FromJson(const Engine::Json& json);
+
+    /// The name of the task's kind, as stored.
+    const char* KindLabel() const { return KindName(); }
 
     TaskType Type = TaskType::ScoreGoal;
     unsigned TargetValue = 0;
@@ -40,6 +45,15 @@ protected:
 
 /// A task that counts events of its type: knock-downs, steals or coins.
 class GenericTask final : public TaskBase {
+public:
+    GenericTask() = default;
+    GenericTask(TaskType type, unsigned target, std::uint8_t category, QuestDifficulty difficulty) {
+        Type = type;
+        TargetValue = target;
+        TaskCategory = category;
+        Difficulty = difficulty;
+    }
+
 protected:
     const char* KindName() const override { return "GenericTask"; }
 };
@@ -48,6 +62,9 @@ protected:
 class PlayMatchTask final : public TaskBase {
 public:
     PlayMatchTask() { Type = TaskType::PlayMatch; }
+
+    /// A streak quest counts only the wins from its own start.
+    void ApplySideEffects() override;
 
     bool RequireWin = false;
     bool RequireStreak = false;
@@ -61,6 +78,8 @@ protected:
 /// Goals scored, perhaps with a slide only.
 class ScoreGoalTask final : public TaskBase {
 public:
+    ScoreGoalTask() { Type = TaskType::ScoreGoal; }
+
     bool RequireSlideShot = false;
 
 protected:

@@ -8,6 +8,7 @@
 #include "framework/CoroutineController.h"
 #include "leagues/LeaderboardController.h"
 #include "progression/energy/EnergyController.h"
+#include "progression/quests/QuestController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/LevelBarElement.h"
 #include "screens/params/QuestPanelParams.h"
@@ -135,7 +136,8 @@ void MainMenuPanel::OnAllPopupsClosed() {
 }
 
 void MainMenuPanel::OnUpdate() {
-    const TimeSpan left; // TODO: TimeSpan::FromSeconds(QuestController::Instance()->currentQuestTimer)
+    const Ref<QuestController> quests = QuestController::TryInstance();
+    const TimeSpan left = TimeSpan::FromSeconds(quests ? std::max(quests->CurrentQuestTimer(), 0.0) : 0.0);
     RemainingText->SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
 }
 

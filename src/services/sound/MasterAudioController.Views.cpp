@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "engine/audio/Audio.h"
 #include "framework/CoroutineController.h"
+#include "progression/quests/QuestController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/ViewTriggerButton.h"
@@ -85,11 +86,12 @@ void MasterAudioController::ListenToShopAndRewards() {
     // TODO: PlayOn CustomizationBaseElement::Clicked and CustomizationPackDisplayerElement::PreviewPack "ItemSelect",
     // both their Equipped "ItemEquip", CustomizationBaseElement::Bought "BuyItem"; its CanontBuy: OnButtonClicked()
     PlayOn(PremiumShopController::PackBought, "BuyItem");
-    // TODO: PlayOn QuestController's QuestClaimed "Mission"
     On(UpgradeController::OnUpgraded, [](const UpgradeData& from, const UpgradeData&) {
         if (from.Price > 0)
             PlaySound("BuyItem");
     });
+    if (const Ref<QuestController> quests = QuestController::TryInstance())
+        PlayOn(quests->QuestClaimed, "Mission");
     On(DynamicCurrencyBehaviour::CurrencyChangeStarted, [](float duration) {
         PlaySoundIterative("CoinIncrease", CoinSoundCountWhileIncreasing, duration / CoinSoundCountWhileIncreasing,
                            CoinRandomOffset, duration);

@@ -3,6 +3,7 @@
 #include "content/ui/theme/Widgets.h"
 #include "match/presentation/GameStartOpponentSearchAnimationBehaviour.h"
 #include "screens/elements/TeamInfoContainerElement.h"
+#include "screens/elements/quests/TaskProgressInfoElement.h"
 #include "ui/elements/ActivationScaleExaggeratedAnimationBehaviour.h"
 #include "ui/elements/ElementBehaviour.h"
 #include "ui/elements/LoadingDotBehaviour.h"
@@ -110,6 +111,29 @@ void AddSearch(Node middle, GameStartOpponentSearchAnimationBehaviour& versus) {
     versus.FinalStepDurationScaler = 2.0f;
 }
 
+/// The day's quests, a line each, so that the player knows what to go for.
+Node AddQuestLines(Node screen) {
+    constexpr float LineHeight = 96;
+    constexpr int Lines = 3;
+    const Node view = AddGroup(screen, "Quests").AlongBottom(LineHeight * Lines + 40, 30, Theme::Margin);
+    AddBox(view, "Plate", Theme::Glass, 36);
+    const auto column = AddFixedColumn(view, "Lines", 0).Fill(Insets::All(20));
+    for (int index = 0; index < Lines; ++index) {
+        const Node line = AddGroup(column, "Quest" + std::to_string(index)).Flexible();
+        TaskProgressInfoElement& info = *line.Add<TaskProgressInfoElement>();
+        info.QuestIndex = index;
+        info.QuestTypeImage = AddIcon(line, "quests", 70, Theme::Gold).At(Anchor::Left, 50, 0);
+        info.QuestDescriptionText = AlignLeft(AddLabel(line, "Description", Theme::SmallText))
+                                        .Size(640, 60)
+                                        .Pivot({0, 0.5f})
+                                        .At(Anchor::Left, 110, 0);
+        info.QuestProgressAmountText =
+            AlignRight(AddLabel(line, "Progress", Theme::SmallText)).Size(150, 60).At(Anchor::Right, -95, 0);
+        info.CheckImage = AddIcon(line, "tick", 64, Theme::Green).At(Anchor::Right, -52, 0);
+    }
+    return view;
+}
+
 } // namespace
 
 Built<Image> AddVersusCard(Node parent, std::string name, bool upper) {
@@ -152,8 +176,7 @@ Built<GameStartAnimationBehaviour> AddVersusScreen(Node parent) {
     versus.CloseAnimationBegin.Subscribe([&disc] { disc.SetActive(false); });
     disc.Add<ShownWithItsLabels>();
 
-    // TODO: the daily quests under the cards
-    versus.QuestView = AddGroup(screen, "Quests").AlongBottom(340, 30, Theme::Margin);
+    versus.QuestView = AddQuestLines(screen);
 
     versus.OpenAnimationComplete.Subscribe([&screen = screen.Object()] { screen.SetActive(false); });
     return {screen.Object(), versus};

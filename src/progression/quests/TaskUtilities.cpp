@@ -1,0 +1,46 @@
+#include "progression/quests/TaskUtilities.h"
+
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "match/GameController.h"
+#include "progression/quests/QuestInfo.h"
+#include "progression/quests/TaskHandlers.h"
+
+#include <cmath>
+
+namespace Game::TaskUtilities {
+
+Handlers CreateTaskHandlers() {
+    Handlers handlers;
+    handlers.emplace(TaskType::ScoreGoal, std::make_unique<ScoreGoalTaskHandler>());
+    handlers.emplace(TaskType::KnockDown, std::make_unique<KnockDownTaskHandler>());
+    handlers.emplace(TaskType::PlayMatch, std::make_unique<PlayMatchTaskHandler>());
+    handlers.emplace(TaskType::StealBall, std::make_unique<StealBallTaskHandler>());
+    handlers.emplace(TaskType::CollectCoin, std::make_unique<CollectCoinTaskHandler>());
+    for (auto& [type, handler] : handlers)
+        handler->Initialize();
+    return handlers;
+}
+
+std::shared_ptr<QuestProgress> CreateQuestProgress(const BaseQuestInfo& info) {
+    std::shared_ptr<TaskBase> task = info.CreateTaskBase();
+    if (!task)
+        return nullptr;
+    const float coinReward = GameController::CalculateCoinRewardForWin(PlayerData::Instance().Level());
+    const auto& multipliers = GameConfig::Instance().QuestRewardMultipliers;
+    const auto index = static_cast<size_t>(info.Difficulty);
+    const int multiplier = index < multipliers.size() ? multipliers[index] : 1;
+
+    // The configured target of a coin quest counts win rewards.
+    if (info.Type() == TaskType::CollectCoin)
+        task->TargetValue = info.TargetValue * static_cast<unsigned>(std::max(std::trunc(coinReward), 0.0f));
+
+    auto quest = std::make_shared<QuestProgress>();
+    quest->Task = std::move(task);
+    quest->Id = info.DescriptionKey;
+    quest->Reward = static_cast<unsigned>(std::max(std::trunc(coinReward * static_cast<float>(multiplier)), 0.0f));
+    quest->Progress = info.Progress;
+    return quest;
+}
+
+} // namespace Game::TaskUtilities
