@@ -9,6 +9,7 @@
 #include "match/GameController.h"
 #include "progression/quests/QuestController.h"
 #include "screens/elements/quests/QuestInfoBehaviour.h"
+#include "services/ads/AdController.h"
 #include "services/ads/RewardedButtonWithFillElement.h"
 #include "ui/elements/DynamicCurrencyBehaviour.h"
 #include "ui/navigation/Nav.h"
@@ -22,6 +23,11 @@ using namespace Orvanta;
 namespace {
 
 constexpr const char* CoinStat = "CurrencyAmount";
+
+void ShowBanner() {
+    if (const Ref<AdController> ads = AdController::Instance())
+        ads->ToggleBannerVisibility(true);
+}
 
 } // namespace
 
@@ -41,7 +47,7 @@ void QuestPanel::Open(const PanelParams& parameters) {
 
     if (const Ref<QuestController> quests = QuestController::TryInstance())
         InstantiateQuests(quests->CurrentDailyQuestProgresses());
-    // TODO: AdController::Instance()->ToggleBannerVisibility(true)
+    ShowBanner();
     Nav::Popup()->AllPopupsClosed.Subscribe(this, &QuestPanel::OnAllPopupsClosed);
     IsSuccess = false;
 }
@@ -126,7 +132,7 @@ void QuestPanel::OkButton() {
 }
 
 void QuestPanel::OnRenewClicked() {
-    // TODO: RenewButton->OnClicked(), which starts the video
+    RenewButton->OnClicked();
 }
 
 void QuestPanel::OnVideoFinished(RewardedVideoResult result) {
@@ -168,7 +174,7 @@ void QuestPanel::OnPopupClosed(const std::string& /*contentType*/) {
 }
 
 void QuestPanel::OnAllPopupsClosed() {
-    // TODO: AdController::Instance()->ToggleBannerVisibility(true)
+    ShowBanner();
 }
 
 } // namespace Game

@@ -66,6 +66,8 @@ QuestPanel& BuildQuestPanel(Node root) {
     const Node renew = AddGroup(body, "RenewContainer").Size(RowSize.x, 170).At(Anchor::Bottom, 0, 260);
     const auto button =
         AddCountdownVideoButton(renew, "Renew", {.Size = {640, 150}, .Term = "Quests/Renew"}, "RenewQuests");
+    OnClick(Built<ButtonElement>(button.Object(), button.Object().Require<ButtonElement>()), panel,
+            &QuestPanel::OnRenewClicked);
     panel.RenewButton = button;
     panel.RenewContainer = renew;
 
