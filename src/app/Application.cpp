@@ -14,6 +14,7 @@
 #include "engine/text/Localization.h"
 #include "framework/OrvLog.h"
 #include "standins/backend/LocalBackend.h"
+#include "standins/device/AdsStandIn.h"
 #include "standins/device/AudioStandIn.h"
 #include "standins/device/DeviceStandIn.h"
 #include "standins/device/LinksStandIn.h"
@@ -89,6 +90,7 @@ void Application::InstallServices(const Options& options) {
     InstallService<Vibrator, VibratorStandIn>(_services);
     InstallService<Store, StoreStandIn>(_services);
     InstallService<RatingPrompt, RatingStandIn>(_services);
+    InstallService<AdMediation, AdsStandIn>(_services);
     if (_services.IsDriven)
         InstallService<AudioOutput, AudioStandIn>(_services);
     else

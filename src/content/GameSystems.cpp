@@ -5,6 +5,7 @@
 #include "content/items/LootTable.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/theme/Theme.h"
+#include "data/config/Deployment.h"
 #include "engine/core/Assets.h"
 #include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
@@ -15,7 +16,11 @@
 #include "progression/lootboxes/LootboxController.h"
 #include "progression/quests/QuestController.h"
 #include "progression/shop/PremiumShopController.h"
+#include "services/ads/GameAdController.h"
+#include "services/ads/OrvAd.h"
 #include "ui/localisation/LocalizationParamsManager.h"
+
+#include <fmt/core.h>
 
 namespace Game::GameSystems {
 
@@ -54,6 +59,29 @@ void Stock(QuestController& quests) {
     }
 }
 
+/// The units of one platform, from the deployment's settings.
+Orvanta::OrvAd::PlatformSettings AdUnits(const std::string& platform) {
+    using Orvanta::OrvAd;
+    const auto unit = [&platform](const char* format) {
+        OrvAd::AdUnit ad;
+        ad.UnitIds.Add(OrvAd::DefaultAdUnitKey,
+                       Orvanta::Deployment::Setting(fmt::format("ad{}Unit{}", format, platform)));
+        return ad;
+    };
+    return {.Enabled = true,
+            .Banner = unit("Banner"),
+            .Interstitial = unit("Interstitial"),
+            .RewardedVideo = unit("Rewarded")};
+}
+
+void AddAds(SceneObject& systems) {
+    SceneObject& ads = systems.AddChild("Ads");
+    auto& layer = ads.Add<Orvanta::OrvAd>();
+    layer.Android = AdUnits("Android");
+    layer.Ios = AdUnits("Ios");
+    ads.Add<GameAdController>().Ads = &layer;
+}
+
 } // namespace
 
 void AddTo(SceneObject& scene) {
@@ -66,6 +94,7 @@ void AddTo(SceneObject& scene) {
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
     AddFlags(systems.Add<LeaderboardController>().CountryFlags);
     Stock(systems.Add<QuestController>());
+    AddAds(systems);
     Sounds::AddTo(systems);
     SceneObject& controller = scene.AddChild("GameController");
     controller.Add<LocalizationParamsManager>();

@@ -9,6 +9,7 @@
 #include "match/flow/LevelProgress.h"
 #include "match/flow/SpecialOffers.h"
 #include "screens/panels/GameOverPanel.h"
+#include "services/ads/OrvAd.h"
 #include "services/rating/RateUsController.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
@@ -27,7 +28,7 @@ void GameController::OnMatchEnded(const MatchStatistics& statistics) {
         const bool isRematchOffered = PlayerData::Instance().WinCountAtCurrentLevel() > 0;
         if (isRematchOffered) {
             GameOverPanel::RematchOptionsExpired.Subscribe(this, &GameController::OnRematchOptionsExpired);
-            // TODO: OrvAd::AdFinished.Subscribe(this, &GameController::RewardedVideoWatchedForStreak)
+            OrvAd::AdFinished.Subscribe(this, &GameController::RewardedVideoWatchedForStreak);
         }
         GameOverPanel::ContinueButtonClicked.Subscribe(this, &GameController::ResetStreakOnContinue);
         GameOverPanel::HomeButtonClicked.Subscribe(this, &GameController::ResetStreakOnHome);
@@ -56,8 +57,10 @@ void GameController::OnRematchOptionsExpired() {
 }
 
 // Whatever came of the video. If it was not watched, the offer's end still finds the match's own subscription.
-void GameController::RewardedVideoWatchedForStreak() {
-    // TODO: OrvAd::AdFinished: take its (format, key, result), and return unless the format is RewardedVideo
+void GameController::RewardedVideoWatchedForStreak(AdFormat format, const std::string& /*key*/,
+                                                   AdUserResult /*result*/) {
+    if (format != AdFormat::RewardedVideo)
+        return;
     GameOverPanel::RematchOptionsExpired.Unsubscribe(this, &GameController::OnRematchOptionsExpired);
     CancelStreakReset();
 }
@@ -65,7 +68,7 @@ void GameController::RewardedVideoWatchedForStreak() {
 void GameController::CancelStreakReset() {
     GameOverPanel::ContinueButtonClicked.Unsubscribe(this, &GameController::ResetStreakOnContinue);
     GameOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::ResetStreakOnHome);
-    // TODO: OrvAd::AdFinished.Unsubscribe(this, &GameController::RewardedVideoWatchedForStreak)
+    OrvAd::AdFinished.Unsubscribe(this, &GameController::RewardedVideoWatchedForStreak);
 }
 
 void GameController::OnContinueButtonClicked(bool rematch) {

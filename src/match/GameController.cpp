@@ -1,5 +1,7 @@
 #include "match/GameController.h"
 
+#include "services/ads/AdController.h"
+
 #include "backend/OrvGm.h"
 #include "backend/promotion/OrvGmCrossPromotion.h"
 #include "data/PlayerData.h"
@@ -111,7 +113,8 @@ void GameController::OnInitialize() {
     }
     CustomizationController::Instance()->Initialize();
     DifficultyController::Instance().Initialize();
-    // TODO: AdController::Instance()->StartAd(AdFormat::Banner, "")
+    if (const Ref<AdController> ads = AdController::Instance())
+        ads->StartAd(AdFormat::Banner, "");
     if (config.EnableEnergy)
         EnergyController::Instance()->Initialize();
     OrvGm::DoAfterInitialized([self = Ref(this)] { self->InitializeLeague(); });

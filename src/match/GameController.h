@@ -4,6 +4,7 @@
 #include "data/models/TeamData.h"
 #include "match/GameBaseController.h"
 #include "match/teams/Nationality.h"
+#include "services/ads/AdFormat.h"
 #include "ui/navigation/PanelParams.h"
 
 #include <functional>
@@ -141,7 +142,7 @@ private:
     void ResetStreakOnHome();
     void ResetStreakOnContinue(bool rematch);
     void OnRematchOptionsExpired();
-    void RewardedVideoWatchedForStreak();
+    void RewardedVideoWatchedForStreak(Orvanta::AdFormat format, const std::string& key, Orvanta::AdUserResult result);
     void CancelStreakReset();
     void OnContinueButtonClicked(bool rematch);
     void OnHomeButtonClicked();

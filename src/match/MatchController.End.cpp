@@ -11,6 +11,8 @@
 #include "match/GameController.h"
 #include "match/cameras/CameraController.h"
 #include "match/flow/MatchEndSequence.h"
+#include "services/ads/AdController.h"
+#include "services/ads/OrvAd.h"
 #include "ui/navigation/Nav.h"
 
 #include <fmt/core.h>
@@ -90,9 +92,32 @@ void MatchController::ShowInterstitial() {
     CoroutineController::DoAfterGivenTime(
         InterstitialWaitSeconds, WhileAlive(this, [this] { SkipWaitingForInterstitial(); }), WaitForInterstitialKey);
     _log.Debug("Interstitial is available!", "OnRaceFinished");
+    OrvAd::AdStarted.Subscribe(this, &MatchController::OrvAdOnAdStarted);
     _waitingAd = true;
-    // TODO: subscribe OrvAdOnAdStarted (then OnAdFinished) to OrvAd; return if AdController's StartAd shows one
+    const Ref<AdController> ads = AdController::Instance();
+    if (ads && ads->StartAd(AdFormat::Interstitial, ""))
+        return;
+    _waitingAd = false;
     _log.Debug("Interstitial is NOT available!", "OnRaceFinished");
+    OrvAd::AdStarted.Unsubscribe(this, &MatchController::OrvAdOnAdStarted);
+    OpenEndGamePanels(false);
+}
+
+void MatchController::OrvAdOnAdStarted(AdFormat format, const std::string& /*key*/) {
+    if (format != AdFormat::Interstitial)
+        return;
+    _log.Debug("Ad Started!", "OnAdStarted");
+    OrvAd::AdStarted.Unsubscribe(this, &MatchController::OrvAdOnAdStarted);
+    OrvAd::AdFinished.Subscribe(this, &MatchController::OnAdFinished);
+    StopWaitingForInterstitial();
+}
+
+void MatchController::OnAdFinished(AdFormat format, const std::string& /*key*/, AdUserResult /*result*/) {
+    if (format != AdFormat::Interstitial)
+        return;
+    _log.Debug("Ad Finished!", "OnAdFinished");
+    OrvAd::AdFinished.Unsubscribe(this, &MatchController::OnAdFinished);
+    _log.Debug("Interstitial Finished Change Panel", "OnAdFinished");
     OpenEndGamePanels(false);
 }
 
@@ -107,7 +132,8 @@ void MatchController::OpenEndGamePanels(bool recovered) {
     StopWaitingForInterstitial();
     GameBaseController::PauseStateChanged.Unsubscribe(this, &MatchController::OnPauseStateChanged);
     GameBaseController::FocusStateChanged.Unsubscribe(this, &MatchController::OnFocusStateChanged);
-    // TODO: unsubscribe OrvAdOnAdStarted and OnAdFinished from OrvAd
+    OrvAd::AdStarted.Unsubscribe(this, &MatchController::OrvAdOnAdStarted);
+    OrvAd::AdFinished.Unsubscribe(this, &MatchController::OnAdFinished);
     _waitingAd = false;
     _log.Debug("Open end game panels");
 

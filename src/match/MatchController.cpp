@@ -1,5 +1,7 @@
 #include "match/MatchController.h"
 
+#include "services/ads/AdController.h"
+
 #include "backend/OrvGm.h"
 #include "backend/tuning/OrvGmLiveTune.h"
 #include "characters/CharacterBehaviour.h"
@@ -120,7 +122,8 @@ void MatchController::PrepareMatch() {
     _log.Debug("Match Started.");
     State = GameState::Playing;
     CameraController::Instance()->ChangeToInGameCam();
-    // TODO: AdController ToggleBannerVisibility(false)
+    if (const Ref<AdController> ads = AdController::Instance())
+        ads->ToggleBannerVisibility(false);
     _currentQuestProgresses.clear();
     if (const Ref<QuestController> quests = QuestController::TryInstance();
         quests && GameConfig::Instance().QuestsEnabled) {
@@ -133,7 +136,8 @@ void MatchController::PrepareMatch() {
 
 void MatchController::StartMatch() {
     _log.Debug("Match started");
-    // TODO: AdController ToggleBannerVisibility(true)
+    if (const Ref<AdController> ads = AdController::Instance())
+        ads->ToggleBannerVisibility(true);
     DragHandler::Instance()->SetActivityTracking(true);
     StartClock();
     KickOff();

@@ -7,6 +7,7 @@
 #include "match/GoalReason.h"
 #include "match/MatchStatistics.h"
 #include "match/Side.h"
+#include "services/ads/AdFormat.h"
 
 #include <memory>
 #include <vector>
@@ -114,6 +115,8 @@ private:
     Engine::Routine MatchEndRoutine();
     void ShowInterstitial();
     void SkipWaitingForInterstitial();
+    void OrvAdOnAdStarted(Orvanta::AdFormat format, const std::string& key);
+    void OnAdFinished(Orvanta::AdFormat format, const std::string& key, Orvanta::AdUserResult result);
     void OpenEndGamePanels(bool recovered);
 
     const Orvanta::OrvLog _log{"MatchController", Orvanta::DebugLevels::Debug};

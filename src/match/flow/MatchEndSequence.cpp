@@ -1,5 +1,7 @@
 #include "match/flow/MatchEndSequence.h"
 
+#include "services/ads/AdController.h"
+
 #include "backend/OrvGm.h"
 #include "data/GameConfig.h"
 #include "framework/CoroutineController.h"
@@ -39,7 +41,8 @@ void RequestRankPanel(const RankPanelHandler& onAnswer) {
 
 /// The offer that took the place of this match's interstitial, if one did.
 std::optional<SpecialOffers::Offer> OfferInPlaceOfAd() {
-    const std::string result; // TODO: AdController::LastStartInterstitialResult()
+    const Engine::Ref<AdController> ads = AdController::TryInstance();
+    const std::string result = ads ? ads->LastStartInterstitialResult() : std::string();
     if (result == "StarterPack")
         return SpecialOffers::Offer::StarterPack;
     if (result == "SantaPack")

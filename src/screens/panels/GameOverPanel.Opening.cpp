@@ -15,6 +15,7 @@
 #include "screens/elements/RewardIncrementBehaviour.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "services/InternetConnectionController.h"
+#include "services/ads/OrvAd.h"
 #include "services/ads/RewardedButtonWithFillElement.h"
 #include "ui/elements/ButtonElement.h"
 #include "ui/elements/DynamicCurrencyBehaviour.h"
@@ -79,7 +80,7 @@ void GameOverPanel::Open(const PanelParams& parameters) {
     }
     IsSuccess = false;
     StartCoinCounter(reopened);
-    // TODO: AdController::Instance()->ToggleBannerVisibility(true)
+    ToggleBanner(true);
 }
 
 void GameOverPanel::SetInitialValues() {
@@ -140,7 +141,8 @@ void GameOverPanel::ShowLeaguePoints() {
     const bool multipliesScore = GameConfig::Instance().MultiplyEarnedScore;
     if (points != 0) {
         VictoryPointText->SetText(_initiallyHasConnected ? std::to_string(points) : "_");
-        const bool watchable = false; // TODO: OrvAd::IsRewardedVideoWatchable("Default")
+        const Ref<OrvAd> ads = OrvAd::TryInstance();
+        const bool watchable = ads && ads->IsRewardedVideoWatchable(OrvAd::DefaultAdUnitKey);
         Logger.Error(fmt::format("Video Watchable: {}, Multiply Earned Score: {}, Earned Score: {}",
                                  Text::FromBool(watchable), Text::FromBool(multipliesScore), points));
     }
@@ -183,7 +185,8 @@ void GameOverPanel::StartCoinCounter(bool reopened) {
 
 void GameOverPanel::Close() {
     PanelView::Close();
-    // TODO: AdController::Instance()->ToggleBannerVisibility(true) if GameConfig::Instance().TapTimingGameOverEnabled
+    if (GameConfig::Instance().TapTimingGameOverEnabled)
+        ToggleBanner(true);
     _opening.reset();
     _homeButtonClicked = false;
     CancelContinueTimeout();

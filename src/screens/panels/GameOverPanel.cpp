@@ -13,6 +13,8 @@
 #include "screens/elements/RewardIncrementBehaviour.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "services/InternetConnectionController.h"
+#include "services/ads/AdController.h"
+#include "services/ads/OrvAd.h"
 #include "services/ads/RewardedButtonWithFillElement.h"
 #include "ui/elements/ButtonElement.h"
 #include "ui/elements/DynamicCurrencyBehaviour.h"
@@ -50,6 +52,11 @@ bool GameOverPanel::LeaguesEnabled() {
 bool GameOverPanel::OffersCoinRush() {
     const GameConfig& config = GameConfig::Instance();
     return config.CrEnabled && config.CrInitializeLevel < PlayerData::Instance().Level();
+}
+
+void GameOverPanel::ToggleBanner(bool show) {
+    if (const Ref<AdController> ads = AdController::Instance())
+        ads->ToggleBannerVisibility(show);
 }
 
 void GameOverPanel::CountToBalance() {
@@ -124,7 +131,8 @@ void GameOverPanel::ShowButtonsAfterLevelUp() {
 void GameOverPanel::TripleCoinRewardedVideoWatchableStateListener(const std::string& /*key*/, bool watchable) {
     if (!watchable)
         return;
-    // TODO: OrvAd::RewardedVideoWatchableStateChanged.Unsubscribe(this, this method)
+    OrvAd::RewardedVideoWatchableStateChanged.Unsubscribe(
+        this, &GameOverPanel::TripleCoinRewardedVideoWatchableStateListener);
     Show(MultiplyButtonElement());
 }
 
@@ -250,7 +258,7 @@ int GameOverPanel::CoinMultiplicationCalculations() {
 // Popups
 
 void GameOverPanel::AllPopupsClosed() {
-    // TODO: AdController::Instance()->ToggleBannerVisibility(true)
+    ToggleBanner(true);
 }
 
 void GameOverPanel::OnPopupOpening(const std::string& contentType) {

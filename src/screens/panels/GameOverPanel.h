@@ -135,6 +135,7 @@ private:
     void SetWaysOutInteractable(bool interactable);
     void CountToBalance();
     static void CancelContinueTimeout();
+    static void ToggleBanner(bool show);
 
     static bool LeaguesEnabled();
     static bool OffersCoinRush();

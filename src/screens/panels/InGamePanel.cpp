@@ -1,5 +1,7 @@
 #include "screens/panels/InGamePanel.h"
 
+#include "services/ads/AdController.h"
+
 #include "characters/CharacterBehaviour.h"
 #include "data/GameConfig.h"
 #include "data/models/CustomizationItemData.h"
@@ -39,11 +41,16 @@ void CancelGoalBanner() {
         CoroutineController::StopCoroutine(GoalBannerKey);
 }
 
+void ToggleBanner(bool show) {
+    if (const Ref<Orvanta::AdController> ads = Orvanta::AdController::Instance())
+        ads->ToggleBannerVisibility(show);
+}
+
 } // namespace
 
 void InGamePanel::Open(const PanelParams& parameters) {
     const auto& match = parameters.As<InGamePanelParams>();
-    // TODO: AdController::Instance()->ToggleBannerVisibility(false)
+    ToggleBanner(false);
     PanelView::Open(parameters);
     _opening = std::make_unique<Object>();
     MatchController::PresetsInitialized.Subscribe(_opening.get(), [this](int home, int away) {
@@ -61,7 +68,7 @@ void InGamePanel::Open(const PanelParams& parameters) {
     MatchController::KickOffDone.Subscribe(_opening.get(), [this] { OnKickOffDone(); });
     OvertimeCountdown->Owner().SetActive(false);
     IsSuccess = false;
-    // TODO: Nav::Popup()->AllPopupsClosed.Subscribe(_opening.get(), ...): AdController::ToggleBannerVisibility(true)
+    Nav::Popup()->AllPopupsClosed.Subscribe(_opening.get(), [] { ToggleBanner(true); });
 }
 
 void InGamePanel::Close() {

@@ -1,5 +1,7 @@
 #include "screens/panels/MainMenuPanel.h"
 
+#include "services/ads/GameAdController.h"
+
 #include "backend/promotion/OrvGmCrossPromotion.h"
 #include "characters/input/DragHandler.h"
 #include "data/GameConfig.h"
@@ -33,7 +35,8 @@ struct MenuState {
 };
 
 void HideBanner() {
-    // TODO: GameAdController::Instance()->ToggleBannerVisibility(false)
+    if (const Ref<GameAdController> ads = GameAdController::Instance())
+        ads->ToggleBannerVisibility(false);
 }
 
 /// A banner that was still loading when the menu opened would show itself afterwards.

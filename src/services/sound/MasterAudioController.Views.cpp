@@ -1,6 +1,7 @@
 #include "services/sound/MasterAudioController.h"
 
 #include "data/GameConfig.h"
+#include "data/PlayerData.h"
 #include "engine/audio/Audio.h"
 #include "framework/CoroutineController.h"
 #include "progression/quests/QuestController.h"
@@ -103,9 +104,18 @@ void MasterAudioController::ListenToShopAndRewards() {
     });
     On(GameOverPanel::RematchOptionsExpired, [] { Audio::Instance().StopBus("UI"); });
     On(RewardedButtonWithFillElement::CountDownFinished, [] { StopSound("Countdown_2"); });
-    // TODO: On RewardedButtonWithFillElement::Toggled(button, active), with its countdown enabled and not
-    // InRateUsState: inactive stops "Countdown_2"; active plays it, unless it plays or TotalInterstitialCount ==
-    // RateUsTotalPlayCount
+    On(RewardedButtonWithFillElement::Toggled, [](RewardedButtonWithFillElement& button, bool active) {
+        if (!button.IsCountdownEnabled() || button.InRateUsState)
+            return;
+        if (!active) {
+            StopSound("Countdown_2");
+            return;
+        }
+        const int rateUsPlayCount = 5; // TODO: RateUsController::Instance().RateUsTotalPlayCount
+        if (!Audio::Instance().IsPlaying("Countdown_2") &&
+            PlayerData::Instance().TotalInterstitialCount() != rateUsPlayCount)
+            PlaySound("Countdown_2");
+    });
 }
 
 } // namespace Game

@@ -135,7 +135,12 @@ void MasterAudioController::ListenToMutes() {
         MuteSource = MuteSource::Ad;
         MuteSoundEffectsAndMusic(MuteSource::Ad);
     });
-    // TODO: On(OrvAd::AdFinished): for isFullScreen formats, Logger.Debug("Unmute Music On Ad Started") and EndAdMute()
+    On(OrvAd::AdFinished, [this, isFullScreen](AdFormat format, const std::string&, AdUserResult) {
+        if (!isFullScreen(format))
+            return;
+        Logger.Debug("Unmute Music On Ad Started");
+        EndAdMute();
+    });
     On(GameController::Instance()->GameRecoveredAfterAd, [this] {
         Logger.Debug("Unmute Music On Game Recovered After Ad");
         EndAdMute();

@@ -1,5 +1,7 @@
 #include "content/ui/widgets/VideoButton.h"
 
+#include "content/ui/theme/Widgets.h"
+
 namespace Game {
 using namespace Engine;
 
@@ -7,8 +9,10 @@ Built<RewardedButtonWithFillElement> AddCountdownVideoButton(Node parent, std::s
                                                              std::string source, float seconds) {
     style.Color = Theme::Orange;
     style.Icon = "video";
-    const auto button = AddButton(parent, std::move(name), style).Add<RewardedButtonWithFillElement>();
-    // TODO: have the ButtonElement's CustomAction call OnClicked; give it "Disabled" to blacken, and a no-wifi icon
+    const auto element = AddButton(parent, std::move(name), style);
+    const auto button = element.Add<RewardedButtonWithFillElement>();
+    element->CustomAction.Subscribe(&*button, &RewardedButtonWithFillElement::OnClicked);
+    button->NoInternetIcon = AddIcon(element, "no-wifi", 72, Theme::Red).At(Anchor::TopRight, -20, -20).Hidden();
     button->RewardedVideoSource = std::move(source);
     button->CountdownEnabled = seconds > 0;
     button->DefaultValue = seconds;

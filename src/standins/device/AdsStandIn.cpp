@@ -1,0 +1,240 @@
+#include "standins/device/AdsStandIn.h"
+
+#include "engine/core/Routines.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace StandIns {
+
+using namespace Engine;
+
+namespace {
+
+/// Above every view of the game.
+constexpr int LayerOrder = 32000;
+constexpr float BannerHeight = 150.0f;
+constexpr Color Ink = Color::Hex(0x17204a);
+constexpr Color Paper = Color::Hex(0xf4f7ff);
+constexpr Color Orange = Color::Hex(0xff9a1f);
+
+const char* NameOf(AdMediation::Kind kind) {
+    switch (kind) {
+    case AdMediation::Kind::Banner: return "banner";
+    case AdMediation::Kind::Interstitial: return "interstitial";
+    default: return "rewardedVideo";
+    }
+}
+
+AnchoredRect& Place(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
+    auto& rect = object.GetOrAdd<AnchoredRect>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Label& AddText(SceneObject& parent, std::string name, std::string text, int size, Color color) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    Place(object, {0, 0}, {1, 1}, {0, 0}, {-40, 0});
+    auto& label = object.Add<Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetTint(color);
+    label.Wrap = true;
+    label.SetTextAlignment(Alignment::MiddleCenter);
+    return label;
+}
+
+} // namespace
+
+AdsStandIn::AdsStandIn(Environment& environment) : StandIn(environment, "ads", {"watch", "skip", "nofill", "silent"}) {}
+
+AdsStandIn::~AdsStandIn() = default;
+
+void AdsStandIn::Initialize(const Configuration& configuration) {
+    Record("initialize", configuration.AdUnitId);
+    AnswerLater(AnswerSeconds, [this, unitId = configuration.AdUnitId] {
+        _initialized = true;
+        Initialized.Raise(unitId);
+    });
+}
+
+void AdsStandIn::LoadPlugins(Kind kind, const std::vector<std::string>& unitIds) {
+    Json units = Json::Array();
+    for (const std::string& unitId : unitIds)
+        units.Add(unitId);
+    Record("loadPlugins", NameOf(kind), Json::Object({{"units", units}}));
+}
+
+// Loading
+
+void AdsStandIn::Request(Kind kind, const std::string& unitId, const std::string& keywords) {
+    Record("request", NameOf(kind), Json::Object({{"unit", unitId}, {"keywords", keywords}}));
+    const std::string outcome = Outcome();
+    if (outcome == "silent")
+        return;
+    AnswerLater(AnswerSeconds, [this, kind, unitId, filled = outcome != "nofill"] {
+        const std::string error = "No ads found for the test unit " + unitId;
+        switch (kind) {
+        case Kind::Banner:
+            if (!filled) {
+                BannerFailed.Raise(unitId, error);
+                return;
+            }
+            _bannerUnit = unitId;
+            _bannerLoaded = true;
+            ShowBannerStrip(true); // A banner shows by itself once it has loaded.
+            BannerLoaded.Raise(unitId, 50.0f);
+            TrackImpression(unitId, "Banner", 0.0004);
+            return;
+        case Kind::Interstitial:
+            filled ? InterstitialLoaded.Raise(unitId) : InterstitialFailed.Raise(unitId, error);
+            return;
+        case Kind::RewardedVideo:
+            filled ? RewardedVideoLoaded.Raise(unitId) : RewardedVideoFailed.Raise(unitId, error);
+            return;
+        }
+    });
+}
+
+void AdsStandIn::RequestBanner(const std::string& unitId, const std::string& keywords) {
+    Request(Kind::Banner, unitId, keywords);
+}
+
+void AdsStandIn::RequestInterstitial(const std::string& unitId, const std::string& keywords) {
+    Request(Kind::Interstitial, unitId, keywords);
+}
+
+void AdsStandIn::RequestRewardedVideo(const std::string& unitId, const std::string& keywords) {
+    Request(Kind::RewardedVideo, unitId, keywords);
+}
+
+// The banner
+
+void AdsStandIn::ShowBanner(const std::string& unitId, bool show) {
+    Record(show ? "showBanner" : "hideBanner", unitId);
+    if (unitId == _bannerUnit && _bannerLoaded)
+        ShowBannerStrip(show);
+}
+
+void AdsStandIn::ShowBannerStrip(bool show) {
+    if (!_banner) {
+        SceneObject& banner = Layer().AddChild("TestBanner");
+        Place(banner, {0, 0}, {1, 0}, {0, BannerHeight / 2}, {0, BannerHeight});
+        banner.Add<Image>().SetTint(Ink);
+        AddText(banner, "TestBannerText", "Test banner", 48, Paper);
+        _banner = &banner;
+    }
+    _banner->SetActive(show);
+}
+
+// Full-screen ads
+
+void AdsStandIn::ShowInterstitial(const std::string& unitId) {
+    ShowFullScreen(Kind::Interstitial, unitId);
+}
+
+void AdsStandIn::ShowRewardedVideo(const std::string& unitId) {
+    ShowFullScreen(Kind::RewardedVideo, unitId);
+}
+
+void AdsStandIn::ShowFullScreen(Kind kind, const std::string& unitId) {
+    Record("show", NameOf(kind), Json::Object({{"unit", unitId}}));
+    if (_isShowing)
+        return;
+    const bool isVideo = kind == Kind::RewardedVideo;
+    const bool skips = Outcome() == "skip";
+    _showing = {.Format = kind,
+                .UnitId = unitId,
+                .Seconds = isVideo ? VideoSeconds : InterstitialSeconds,
+                .Elapsed = 0,
+                .Ended = false};
+    _isShowing = true;
+    if (!_ad) {
+        SceneObject& ad = Layer().AddChild("TestAd");
+        Place(ad, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        ad.Add<Image>().SetTint(Ink); // Catches every touch meant for the game behind it.
+        _adText = &AddText(ad, "TestAdText", "", 64, Paper);
+        SceneObject& close = ad.AddChild("Close");
+        Place(close, {1, 1}, {1, 1}, {-110, -110}, {150, 150});
+        close.Add<Image>().SetTint(Orange);
+        AddText(close, "CloseText", "X", 72, Paper);
+        close.Add<Button>().Clicked.Subscribe(this, [this] {
+            Record("close", NameOf(_showing.Format), Json::Object({{"unit", _showing.UnitId}}));
+            Close();
+        });
+        _ad = &ad;
+    }
+    _ad->SetActive(true);
+    AnswerLater(0.05f, [this, kind, unitId] {
+        if (kind == Kind::RewardedVideo)
+            RewardedVideoShown.Raise(unitId);
+        else
+            InterstitialShown.Raise(unitId);
+        TrackImpression(unitId, kind == Kind::RewardedVideo ? "Rewarded Video" : "Fullscreen",
+                        kind == Kind::RewardedVideo ? 0.012 : 0.006);
+    });
+    Routines::Start(Play(), this);
+    // Under the driver nobody is there to close it.
+    if (IsDriven() || !Outcome().empty())
+        AnswerLater(skips ? SkipSeconds : _showing.Seconds + 0.1f, [this] { Close(); });
+}
+
+Routine AdsStandIn::Play() {
+    const bool isVideo = _showing.Format == Kind::RewardedVideo;
+    while (_isShowing) {
+        const int left = static_cast<int>(std::ceil(_showing.Seconds - _showing.Elapsed));
+        if (left > 0)
+            _adText->SetText(
+                fmt::format("Test {}\n\n{}", isVideo ? "video" : "ad",
+                            isVideo ? fmt::format("Reward in {} s", left) : fmt::format("Ends in {} s", left)));
+        else
+            _adText->SetText(fmt::format("Test {}\n\n{}", isVideo ? "video" : "ad",
+                                         isVideo ? "Reward earned: close the video" : "Close the ad"));
+        co_await RealSeconds(0.1f);
+        _showing.Elapsed += 0.1f;
+    }
+}
+
+void AdsStandIn::Close() {
+    if (!_isShowing)
+        return;
+    _isShowing = false;
+    _ad->SetActive(false);
+    const Showing shown = _showing;
+    const bool watched = shown.Elapsed + 1e-3f >= shown.Seconds;
+    if (shown.Format == Kind::RewardedVideo) {
+        if (watched)
+            RewardedVideoReceivedReward.Raise(shown.UnitId, "coins", 1.0f);
+        RewardedVideoClosed.Raise(shown.UnitId);
+    } else {
+        InterstitialDismissed.Raise(shown.UnitId);
+    }
+}
+
+void AdsStandIn::TrackImpression(const std::string& unitId, const char* format, double revenue) {
+    const Json data = Json::Object({{"adunit_format", format}, {"currency", "USD"}, {"publisher_revenue", revenue}});
+    ImpressionTracked.Raise(unitId, data.ToText());
+}
+
+SceneObject& AdsStandIn::Layer() {
+    if (!_layer) {
+        SceneObject& layer = Scene::Create("TestAds");
+        auto& canvas = layer.Add<Canvas>();
+        canvas.SortingOrder = LayerOrder;
+        canvas.OverrideSorting = true;
+        _layer = &layer;
+    }
+    return *_layer;
+}
+
+} // namespace StandIns
