@@ -11,6 +11,7 @@
 #include "framework/OrvLog.h"
 #include "services/InternetConnectionController.h"
 #include "services/ads/OrvAd.h"
+#include "services/rating/RateUsController.h"
 
 #include <cstdio>
 #include <fmt/core.h>
@@ -214,12 +215,12 @@ bool AdController::StartAd(AdFormat format, const std::string& reason) {
             return false;
         OrvPlayerData& player = Game::PlayerData::Instance();
         const int count = player.TotalInterstitialCount();
-        const int playCount = 5; // TODO: RateUsController::Instance().RateUsTotalPlayCount
+        const int playCount = RateUsController::Instance().RateUsTotalPlayCount;
         if (!OrvPlayerData::IsVip() && count != 0 && playCount != 0 && (count + 1) % playCount == 0 &&
             !OrvPlayerData::RateUsShown()) {
             Log.Info("Show RateUs", "StartAd");
             InvokeInterstitialCantBeWatched();
-            // TODO: RateUsController::Instance().Show()
+            RateUsController::Instance().Show();
             InterstitialWatched();
             _lastStartInterstitialResult = "RateUs";
             return false;

@@ -6,6 +6,7 @@
 #include "framework/OrvLog.h"
 #include "progression/shop/PremiumShopController.h"
 #include "services/ads/OrvAd.h"
+#include "services/rating/RateUsController.h"
 
 namespace Game {
 
@@ -80,11 +81,11 @@ bool GameAdController::StartInterstitial() {
     // Every request past the cooldown counts, whatever takes its place.
     player.SetTotalInterstitialCount(player.TotalInterstitialCount() + 1);
 
-    const int rateUsPlayCount = 5; // TODO: RateUsController::Instance().RateUsTotalPlayCount
+    const int rateUsPlayCount = RateUsController::Instance().RateUsTotalPlayCount;
     if (!OrvPlayerData::IsVip() && !config.ShowInMainMenu && player.TotalInterstitialCount() == rateUsPlayCount) {
         Log.Info("Show RateUs", "StartAd");
         InvokeInterstitialCantBeWatched();
-        // TODO: RateUsController::Instance().Show()
+        RateUsController::Instance().Show();
         SetNextTimeInterstitialWillBeWatched(DateTime::UtcNow() +
                                              TimeSpan::FromSeconds(_interstitialCooldown->Value()));
         _lastStartInterstitialResult = "RateUs";

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/CoroutineController.h"
 #include "services/InternetConnectionController.h"
+#include "services/purchases/IapController.h"
 #include "ui/navigation/Nav.h"
 
 namespace Game {
@@ -41,7 +42,7 @@ void NoAdsButtonBehaviour::OnClick() {
 }
 
 void NoAdsButtonBehaviour::DefaultClickHandler() {
-    // TODO: IapController::Instance().BuyItem(ProductId)
+    IapController::Instance().BuyItem(ProductId);
 }
 
 void GameNoAdsBehaviour::OnCreate() {

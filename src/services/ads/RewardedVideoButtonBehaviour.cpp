@@ -12,6 +12,7 @@
 #include "services/InternetConnectionController.h"
 #include "services/ads/AdController.h"
 #include "services/ads/OrvAd.h"
+#include "services/rating/RateUsController.h"
 #include "ui/elements/ButtonElement.h"
 #include "ui/navigation/Nav.h"
 
@@ -41,7 +42,7 @@ bool IsWatchable() {
 /// The test with which the ad policy puts the rate-us prompt in place of an interstitial: the screen after it should
 /// not hurry the player.
 bool AfterRateUs() {
-    const int rateUsPlayCount = 5; // TODO: RateUsController::Instance().RateUsTotalPlayCount
+    const int rateUsPlayCount = RateUsController::Instance().RateUsTotalPlayCount;
     return !OrvPlayerData::IsVip() && PlayerData::Instance().TotalInterstitialCount() == rateUsPlayCount &&
            !GameConfig::Instance().ShowInMainMenu;
 }

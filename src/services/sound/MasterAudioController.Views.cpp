@@ -11,6 +11,7 @@
 #include "screens/panels/GameOverPanel.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "services/ads/RewardedButtonWithFillElement.h"
+#include "services/rating/RateUsController.h"
 #include "ui/elements/ButtonClickPublisherBehaviour.h"
 #include "ui/elements/DynamicCurrencyBehaviour.h"
 #include "ui/elements/TabClickPublisherBehaviour.h"
@@ -111,7 +112,7 @@ void MasterAudioController::ListenToShopAndRewards() {
             StopSound("Countdown_2");
             return;
         }
-        const int rateUsPlayCount = 5; // TODO: RateUsController::Instance().RateUsTotalPlayCount
+        const int rateUsPlayCount = Orvanta::RateUsController::Instance().RateUsTotalPlayCount;
         if (!Audio::Instance().IsPlaying("Countdown_2") &&
             PlayerData::Instance().TotalInterstitialCount() != rateUsPlayCount)
             PlaySound("Countdown_2");
