@@ -18,8 +18,9 @@ TEST(MatchScenario, AWonMatchRaisesTheLevelAndItsCoinsOutlastARestart) {
     {
         GameRun game(profile);
         game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30"});
-        // The level-up's gift box comes first; an item in it leaves the coins as they are.
-        game.Do({"until LootBoxPopup 20", "tap Open", "until Claim 5", "tap Claim"});
+        // The level-up's gift box comes first, opened with the video that is ready; an item in it leaves the coins
+        // as they are.
+        game.Do({"until LootBoxPopup 20", "tap OpenWithVideo", "until Claim 15", "tap Claim"});
         game.Do({"until Home 20", "tap Home", "until MainMenuPanel"});
     }
     GameRun game(profile);
