@@ -10,6 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -45,6 +46,25 @@ TEST_F(CatalogueTest, ItemsAreNumberedInOrderWithNamesOfTheirOwnAndIcons) {
             EXPECT_EQ(item->Id, std::ssize(names)) << item->Name;
             EXPECT_TRUE(names.insert(item->Name).second) << item->Name;
             EXPECT_TRUE(item->Icon && item->Icon->Source) << item->Name;
+        }
+    }
+}
+
+TEST_F(CatalogueTest, EveryItemsNameIsTranslatedIntoEveryLanguage) {
+    std::vector<const CustomizationItemData*> items;
+    for (const CustomizationItemCollection* kind :
+         {&Items.Hats, &Items.Uniforms, &Items.Balls, &Items.Stadiums, &Items.Bodies, &Items.Environments}) {
+        for (const auto& item : kind->Items)
+            items.push_back(item.get());
+    }
+    EXPECT_EQ(Items.Hats.Items.at(2)->NameTerm, "Hats/BobbleHat");
+    for (const Localization::Language& language : Localization::Languages()) {
+        const Json terms = Assets::ReadJson("terms/" + std::string(language.Code) + ".json");
+        for (const CustomizationItemData* item : items) {
+            EXPECT_TRUE(terms[item->NameTerm].AsString().has_value()) << language.Code << ": " << item->NameTerm;
+            if (language.Code == "en") {
+                EXPECT_EQ(terms[item->NameTerm].AsString(), item->Name);
+            }
         }
     }
 }

@@ -46,6 +46,20 @@ Color ColorOf(const Json& entry, std::string_view key) {
     return Required(entry, key, &Json::AsColor);
 }
 
+/// Such as "Hats/BobbleHat" for the hat that the catalogue calls "Bobble Hat".
+std::string NameTermOf(std::string_view category, std::string_view name) {
+    std::string term(category);
+    term += '/';
+    bool wordStarts = true;
+    for (const char letter : name) {
+        const bool alphanumeric = std::isalnum(static_cast<unsigned char>(letter)) != 0;
+        if (alphanumeric)
+            term += wordStarts ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+        wordStarts = !alphanumeric;
+    }
+    return term;
+}
+
 void ReadCommon(const Json& entry, CustomizationItemData& item) {
     item.Name = TextOf(entry, "name");
     item.Tier = static_cast<ItemTier>(Required(entry, "tier", &Json::AsInt));
@@ -94,6 +108,11 @@ void ReadStadium(const Json& entry, GameFieldItemData& stadium) {
     stadium.Icon = ItemIcons::OfStadium(style);
 }
 
+std::string Capitalized(std::string text) {
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
+}
+
 template <class T>
 CustomizationItemCollection ReadCollection(const std::string& category, void (*readItem)(const Json&, T&)) {
     const std::string file = "catalogue/" + category + ".json";
@@ -102,6 +121,7 @@ CustomizationItemCollection ReadCollection(const std::string& category, void (*r
         try {
             T& item = collection.Add<T>(Required(entry, "id", &Json::AsInt));
             ReadCommon(entry, item);
+            item.NameTerm = NameTermOf(Capitalized(category), item.Name);
             readItem(entry, item);
             item.SelectedSprite = item.Icon;
         } catch (const std::runtime_error& error) {
@@ -125,10 +145,12 @@ Catalogue Catalogue::Load(const Template& body) {
 
     auto& figure = catalogue.Bodies.Add<BodyItemData>(0);
     figure.Name = "Footballer";
+    figure.NameTerm = NameTermOf("Bodies", figure.Name);
     figure.Body = body;
 
     auto& environment = catalogue.Environments.Add<CustomizationItemData>(0);
     environment.Name = "Match Day";
+    environment.NameTerm = NameTermOf("Environments", environment.Name);
     environment.Icon = environment.SelectedSprite = catalogue.Stadiums.Items.front()->Icon;
     return catalogue;
 }

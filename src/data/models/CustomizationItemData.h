@@ -29,7 +29,8 @@ struct CustomizationItemData : Engine::Object {
     std::string SetPieceOf;     ///< The id of the VIP pack whose set it belongs to, if any.
     bool IsPremiumItem = false; ///< Sold by the premium shop.
     int Id = 0;                 ///< Unique within its kind; this is what the player's data stores.
-    std::string Name;
+    std::string Name;           ///< In English, as the catalogue gives it.
+    std::string NameTerm;       ///< The term that translates the name, for a view to show.
     std::string Description;
     int Level = 0; ///< The player level that unlocks it, when that is its requirement.
     int Cost = 0;  ///< Coins.
