@@ -18,6 +18,7 @@
 #include "progression/lootboxes/LootboxController.h"
 #include "progression/quests/QuestController.h"
 #include "progression/shop/PremiumShopController.h"
+#include "progression/upgrades/RewardedUpgradeController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/panels/GameOverPanel.h"
 #include "screens/panels/MainMenuPanel.h"
@@ -61,6 +62,9 @@ void LoadBotStats() {
 
 } // namespace
 
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
 bool GameController::Terminating() {
     return Global<RunState>().Terminating;
 }
@@ -73,7 +77,7 @@ void GameController::OnCreate() {
     GameBaseController::OnCreate();
     Orvanta::OrvGm::CrossPromotion().CrossPromoteAfter(
         [] { return PlayerData::Instance().Level() >= GameConfig::Instance().MenuButtonsDisplayLevel; });
-    // TODO: create the RewardedUpgradeController
+    _rewardedUpgradeController = std::make_unique<RewardedUpgradeController>();
     // TODO: GamePushNotificationController::Initialize()
     Localization::Applied.Subscribe(this, &GameController::OnLocalizeEvent);
     SceneController::Instance()->SetGameField(PlayerData::Instance().CurrentField());
@@ -172,7 +176,8 @@ void GameController::OnDestroy() {
     SetController::Dispose();
     if (!GameConfig::Instance().TapTimingGameOverEnabled)
         LootboxController::Dispose();
-    // TODO: RewardedUpgradeController::Dispose()
+    if (_rewardedUpgradeController)
+        _rewardedUpgradeController->Dispose();
     if (const Ref<MasterAudioController> sound = MasterAudioController::TryInstance(); sound && !Terminating())
         sound->Dispose();
 }

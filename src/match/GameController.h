@@ -8,12 +8,14 @@
 #include "ui/navigation/PanelParams.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace Game {
 
 struct MatchStatistics;
+class RewardedUpgradeController;
 
 /// A new opponent, or the same two teams again.
 enum class LineupMode { RandomMatchLineup, RematchLineup };
@@ -36,6 +38,9 @@ public:
     Engine::Event<> LocalizationChanged;
     Engine::Event<> StreakLost;
     Engine::Event<> GameRecoveredAfterAd; ///< The result went on without word that the interstitial had ended.
+
+    GameController();
+    ~GameController() override;
 
     static Engine::Ref<GameController> Instance() { return Orvanta::RequireSceneInstance<GameController>(); }
     static Engine::Ref<GameController> TryInstance() { return Orvanta::FindSceneInstance<GameController>(); }
@@ -159,6 +164,7 @@ private:
     bool _isPreparingMatch = false; ///< From taking the energy until the teams stand on the pitch.
     LineupMode _currentMatchMode = LineupMode::RandomMatchLineup;
     Lineup _lineup; ///< Of the current or last match.
+    std::unique_ptr<Game::RewardedUpgradeController> _rewardedUpgradeController;
     MatchupDelegate _matchLineupMethod;
 };
 

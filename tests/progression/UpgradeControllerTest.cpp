@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "progression/upgrades/RewardedUpgradeController.h"
 #include "support/EngineTest.h"
 #include "support/RemoteSettings.h"
 
@@ -150,6 +151,47 @@ TEST_F(UpgradeControllerTest, EveryFewLevelsARowIsPaidForWithAVideo) {
             << test.Interval << " " << test.Level;
     }
     EXPECT_TRUE(UpgradeController::CheckIsNextUpgradeShouldBeRewarded(2e6f, 3));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UpgradeControllerTest, TheFreeOfferGoesToALowestUpgradeThatCouldHaveBeenBought) {
+    StartWith(R"({"rewardedUpgradeEnabled":true})");
+    Player().SetSpeedUpgradeLevel(2);
+    Player().SetShootingPowerUpgradeLevel(1);
+    Player().SetAgilityUpgradeLevel(1);
+    Player().SetStrengthUpgradeLevel(3);
+    Player().SetIncomeUpgradeLevel(1);
+    std::vector<std::string> ids;
+    for (const UpgradeData& row : RewardedUpgradeController::GetLowestLevelUpgrades())
+        ids.push_back(row.UpgradeId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"ShootingPower", "Agility", "Income"}));
+
+    RewardedUpgradeController offers;
+    Player().SetPlayedMatchCountWithoutUpgrade(6);
+    Player().SetCurrencyAmount(2999);
+    EXPECT_FALSE(offers.IsOpenNecessary()) << "the cheapest of them costs 3000";
+    Player().SetCurrencyAmount(3000);
+    EXPECT_TRUE(offers.IsOpenNecessary());
+
+    // The offered row is granted without coins, and a paid upgrade starts the count again.
+    const RewardedUpgradePopupParams offer = RewardedUpgradeController::GetParams();
+    ASSERT_TRUE(Buy(offer.UpgradeData));
+    EXPECT_EQ(Player().CurrencyAmount(), 3000);
+    EXPECT_EQ(Player().PlayedMatchCountWithoutUpgrade(), 6);
+    offers.Initialize();
+    Player().SetCurrencyAmount(1e6f);
+    ASSERT_TRUE(Buy(UpgradeController::GetSpeed(UpgradeController::GetPlayerUpgrades())));
+    EXPECT_EQ(Player().PlayedMatchCountWithoutUpgrade(), 0);
+
+    // Nothing is left to offer once the lowest upgrade is at the last level.
+    for (const char* key : {"SpeedUpgradeLevel", "ShootingPowerUpgradeLevel", "AgilityUpgradeLevel",
+                            "StrengthUpgradeLevel", "IncomeUpgradeLevel"})
+        Orvanta::PlayerStats::Set(key, 10);
+    Player().SetPlayedMatchCountWithoutUpgrade(6);
+    EXPECT_FALSE(offers.IsOpenNecessary());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/device/Network.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
-#include "screens/elements/UpgradeItemListElement.h"
+#include "screens/elements/upgrades/UpgradeItemListElement.h"
 #include "screens/overlays/PlayerInfoOverlay.h"
 #include "screens/params/PlayerInfoOverlayParams.h"
 #include "services/InternetConnectionController.h"

@@ -13,6 +13,7 @@
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
 #include "match/GameBaseUiController.h"
 #include "screens/popups/LootboxPopup.h"
+#include "content/ui/views/UpgradeViewsLayout.h"
 #include "screens/popups/UnlockPopup.h"
 #include "content/ui/views/QuestPanelLayout.h"
 
@@ -30,11 +31,13 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("PremiumShopStarterPackPanel", BuildPSStarterPackPanel);
     views.Add("StarterPackPanel", BuildStarterPackPanel);
     views.Add("QuestPanel", BuildQuestPanel);
+    views.Add("UpgradePanel", BuildUpgradePanel);
 
     // Popups
     views.Add("EnergyPopup", BuildEnergyPopup);
     views.Add("LanguagePopup", BuildLanguagePopup);
     views.Add("LootBoxPopup", BuildLootboxPopup);
+    views.Add("RewardedUpgradePopup", BuildRewardedUpgradePopup);
     views.Add("UnlockPopup", BuildUnlockPopup);
 
     // Overlays

@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "screens/elements/PreviewModel.h"
-#include "screens/elements/UpgradeItemListElement.h"
+#include "screens/elements/upgrades/UpgradeItemListElement.h"
 #include "screens/params/PlayerInfoOverlayParams.h"
 
 namespace Game {

@@ -7,6 +7,11 @@
 #include "content/ui/widgets/OfferButtons.h"
 #include "content/ui/widgets/PlayButton.h"
 #include "content/ui/widgets/SettingsDrawer.h"
+#include "content/ui/widgets/UpgradeRows.h"
+#include "progression/upgrades/NewUsMainMenuUpgradeButtonsController.h"
+#include "screens/elements/upgrades/LevelRequiredUpgradeButton.h"
+#include "screens/elements/upgrades/UpgradeItemListElement.h"
+#include "screens/elements/upgrades/UpgradeNotificationElement.h"
 #include "ui/elements/LayoutBehaviour.h"
 #include "ui/elements/NewYear_LightbulbElement.h"
 #include "ui/elements/NotificationElementsAnimationController.h"
@@ -65,6 +70,19 @@ Node AddFeatureButton(Node parent, MainMenuPanel& panel, const Feature& feature,
     return container;
 }
 
+/// Locked below the level at which upgrades open, and with a badge while one is affordable.
+void AddUpgradeGate(Node button, bool inBar) {
+    const auto gate = button.Add<LevelRequiredUpgradeButton>();
+    gate->Button = button;
+    gate->RequiredLevelText = inBar ? button.Find<Label>("Caption") : button.Find<Label>("Subtitle");
+    gate->ButtonImage = button.Find<Image>("Icon");
+    gate->ImagePositionChangeAmount = {0, 6};
+
+    const auto badge = AddBadge(button).Add<UpgradeNotificationElement>();
+    badge->NotificationImage = &badge.Object().Require<Image>();
+    badge->Button = button;
+}
+
 /// Quests, league and upgrades: at the sides in the classic layout, and otherwise in a bar where the banner would be.
 void AddFeatureLayout(Node root, MainMenuPanel& panel, unsigned layoutId, bool hasUpgradeButton) {
     const bool inBar = layoutId == MainMenuPanel::AlternativeLayout;
@@ -87,7 +105,8 @@ void AddFeatureLayout(Node root, MainMenuPanel& panel, unsigned layoutId, bool h
     const auto timer = inBar ? AddPill(quests, "QuestTimer", {190, 48}, {}, Theme::Navy).At(Anchor::Top, 0, 14)
                              : quests.Find<Label>("Subtitle");
     // TODO: on league.Find("League"): the leaderboard button's level gate, and InternetRequiredButtonBehaviour
-    // TODO: on upgrades.Find("Upgrades"): its level gate, its badge (AddBadge) and ClickUpgradesButtonTutorial's target
+    if (hasUpgradeButton)
+        AddUpgradeGate(upgrades.Find("Upgrades"), inBar);
 
     panel.QuestButtonContainer = quests;
     panel.LeaderboardButtonContainer = league;
@@ -177,8 +196,11 @@ NewUSMainMenuPanel& BuildNewUSMainMenuPanel(Node root) {
     NewUSMainMenuPanel& panel = *root.Add<NewUSMainMenuPanel>();
     LayOutMenu(root, panel, false);
     AddNameField(root).At(Anchor::Top, 0, LevelBarY - 110);
-    // TODO: the three upgrade rows, as cards side by side, with their controller and tutorial
-    AddGroup(root, "UpgradeRows").Size(680, 260).At(Anchor::Bottom, 0, PlayY + 270);
+    const auto rows = AddFixedRow(root, "UpgradeRows", 24).Size(1008, 300).At(Anchor::Bottom, 0, PlayY + 300);
+    rows->ChildAlignment = Alignment::MiddleCenter;
+    const auto list = rows.Add<UpgradeItemListElement>();
+    list->UpgradeItemElementTemplate = NewUpgradeCard();
+    root.Add<NewUsMainMenuUpgradeButtonsController>()->UpgradeItemList = list;
     return panel;
 }
 

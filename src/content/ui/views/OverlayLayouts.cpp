@@ -1,7 +1,8 @@
 #include "content/ui/views/OverlayLayouts.h"
 
 #include "content/ui/theme/Frames.h"
-#include "screens/elements/UpgradeItemListElement.h"
+#include "screens/elements/upgrades/UpgradeItemElement.h"
+#include "screens/elements/upgrades/UpgradeItemListElement.h"
 
 namespace Game {
 using namespace Engine;
@@ -63,8 +64,11 @@ Node LayOutPlayerCard(Node root, PlayerInfoOverlay& overlay, float height) {
 void BuildUpgradeRow(SceneObject& object) {
     const auto row = Node(object).Size(760, 90);
     AddBox(row, "Back", Theme::Sky.WithAlpha(0.45f), 26);
-    AlignLeft(AddPlainLabel(row, "Name", Theme::SmallText)).Fill({40, 0, 300, 0});
-    AlignRight(AddPlainLabel(row, "Level", Theme::SmallText, {}, Theme::Navy)).Fill({300, 0, 40, 0});
+    const auto element = row.Add<UpgradeItemElement>();
+    element->Title = AlignLeft(AddPlainLabel(row, "Name", Theme::SmallText)).Fill({40, 0, 300, 0});
+    element->UpgradeLevelText =
+        AlignRight(AddPlainLabel(row, "Level", Theme::SmallText, {}, Theme::Navy)).Fill({300, 0, 40, 0});
+    element->LevelTerm = "Popups/Lvl";
 }
 
 } // namespace
@@ -114,7 +118,7 @@ UpgradesPlayerInfoOverlay& BuildUpgradesPlayerInfoOverlay(Node root) {
     UpgradesPlayerInfoOverlay& overlay = *root.Add<UpgradesPlayerInfoOverlay>();
     const Node body = LayOutPlayerCard(root, overlay, 1160);
     const auto list = AddColumn(body, "Upgrades", 14).At(Anchor::Top, 0, -590).Add<UpgradeItemListElement>();
-    list->RowTemplate = Template("UpgradeRow", BuildUpgradeRow);
+    list->UpgradeItemElementTemplate = Template("UpgradeRow", BuildUpgradeRow);
     overlay.UpgradeItemsListElement = list;
     return overlay;
 }

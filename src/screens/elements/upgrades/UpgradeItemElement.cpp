@@ -1,0 +1,33 @@
+#include "screens/elements/upgrades/UpgradeItemElement.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Game {
+
+using namespace Engine;
+
+void UpgradeItemElement::SetData(const UpgradeData& viewData) {
+    Data = viewData;
+    Title->SetTerm("Upgrades/" + Data.UpgradeId + "Title");
+    if (const auto icon = IconsById.find(Data.UpgradeId); Icon && icon != IconsById.end())
+        Icon->SetPicture(icon->second);
+    if (UpgradeLevelText)
+        UpgradeLevelText->SetText(GetLevelString());
+}
+
+std::string UpgradeItemElement::GetLevelString() const {
+    if (LevelTerm.empty())
+        return std::to_string(Data.Level);
+    Localization::SetParameter("Level", std::to_string(Data.Level));
+    return Localization::Translate(LevelTerm);
+}
+
+std::string UpgradeItemElement::FormatPrice(float price) {
+    return Culture::Current().N0(price);
+}
+
+} // namespace Game
