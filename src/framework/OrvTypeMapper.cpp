@@ -1,5 +1,7 @@
 #include "framework/OrvTypeMapper.h"
 
+#include "backend/rewards/RewardMappers.h"
+#include "data/rewards/RewardMapper.h"
 #include "engine/core/Global.h"
 #include "leagues/LeaderboardMappers.h"
 
@@ -30,7 +32,9 @@ void OrvTypeMapper::PopulateMappers() {
     RegisterMapper<RankingDTO, LeaderboardRankingData, LeaderboardRankingDataMapper>();
     RegisterMapper<IncreaseScoreRankingDTO, LeaderboardRankingData, IncreaseScoreRankingDataMapper>();
     RegisterMapper<PlayerProfile, std::string, PlayerDTOMapper>();
-    // TODO: RegisterMapper for RewardMapper, RewardDTOMapper, RewardDTOReverseMapper
+    RegisterMapper<RewardDTO, std::shared_ptr<CustomRewardBase>, Game::RewardMapper>();
+    RegisterMapper<RewardDTO, RewardData, RewardDTOMapper>();
+    RegisterMapper<RewardData, RewardDTO, RewardDTOReverseMapper>();
 }
 
 } // namespace Orvanta

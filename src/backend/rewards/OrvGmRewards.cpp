@@ -3,6 +3,7 @@
 #include "backend/OrvGm.h"
 #include "backend/rewards/OrvRewardsController.h"
 #include "framework/JsonCodec.h"
+#include "match/GameBaseController.h"
 
 namespace Orvanta {
 
@@ -11,8 +12,9 @@ using Engine::Json;
 OrvGmRewards::OrvGmRewards() {
     OrvGm::DoAfterInitialized([this](const Json& parameters, const OrvGmGameSettings&) {
         PushRewardData(parameters["rewards"].AsString().value_or(""));
-        // TODO: OrvRewardsController::NotifyRewards(), here and in GameBaseController::DoAfterInitialized
+        OrvRewardsController::NotifyRewards();
     });
+    GameBaseController::DoAfterInitialized(&OrvRewardsController::NotifyRewards);
 }
 
 void OrvGmRewards::PushRewardData(const std::string& rewardsData) {

@@ -1,8 +1,32 @@
 #include "backend/rewards/OrvRewardsController.h"
 
+#include "backend/rewards/OrvRewardPopupParams.h"
 #include "data/player/OrvPlayerData.h"
+#include "engine/core/Global.h"
+#include "framework/OrvLog.h"
+#include "framework/OrvTypeMapper.h"
+#include "ui/navigation/Nav.h"
+
+#include <functional>
+#include <map>
 
 namespace Orvanta {
+using Engine::Json;
+
+namespace {
+
+const OrvLog Logger{"OrvRewardsController", DebugLevels::Info};
+
+/// The rewards whose popup is waiting or open in this run, by id, as they stand now.
+struct Pending {
+    std::map<std::string, RewardData> Rewards;
+};
+
+std::string HashOf(const RewardDTO& record) {
+    return std::to_string(std::hash<std::string>()(record.ToJson().ToText()));
+}
+
+} // namespace
 
 void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
@@ -13,6 +37,80 @@ void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     // The backend sends a reward only once, so it cannot wait for the next save pass.
     if (!rewards.empty())
         PlayerStats::SaveDirtyStats();
+}
+
+bool OrvRewardsController::HasRewards() {
+    return OrvPlayerData::UnclaimedRewards().Count() > 0;
+}
+
+void OrvRewardsController::NotifyRewards() {
+    if (HasRewards())
+        NotifyRewardsAsPack(ExtractAndMergeRewards());
+}
+
+std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards() {
+    const auto mapper = OrvTypeMapper::GetMapper<RewardDTO, RewardData>();
+    std::vector<RewardData> merged;
+    for (const RewardDTO& record : OrvPlayerData::UnclaimedRewards()) {
+        RewardData reward = mapper->Map(record);
+        if (!reward.Validate())
+            continue;
+        const std::string descriptor = reward.CustomReward->GetDescriptor();
+        const auto similar = std::ranges::find_if(
+            merged, [&](const RewardData& other) { return other.CustomReward->GetDescriptor() == descriptor; });
+        if (similar != merged.end())
+            similar->CustomReward->Merge(*reward.CustomReward);
+        else
+            merged.push_back(std::move(reward));
+    }
+    return merged;
+}
+
+void OrvRewardsController::NotifyRewardsAsPack(const std::vector<RewardData>& rewardsList) {
+    const auto mapper = OrvTypeMapper::GetMapper<RewardData, RewardDTO>();
+    Json list = Json::Array();
+    for (const RewardData& reward : rewardsList)
+        list.Add(mapper->Map(reward).ToJson());
+    Logger.Debug("Begin notify: " + list.ToText());
+
+    ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
+    unclaimed.Clear();
+    std::map<std::string, RewardData>& pending = Engine::Global<Pending>().Rewards;
+    for (const RewardData& reward : rewardsList) {
+        const RewardDTO record = mapper->Map(reward);
+        Logger.Debug("Request to notify with popup => reward id: " + HashOf(record));
+        unclaimed.Add(record);
+        const std::string id = reward.GetId();
+        if (const auto waiting = pending.find(id); waiting != pending.end()) {
+            // Its popup pays what is stored by then, merged arrivals included.
+            waiting->second = reward;
+            continue;
+        }
+        Logger.Debug("Not pending, notify reward: " + HashOf(record) + " => " + record.ToJson().ToText());
+        pending.emplace(id, reward);
+        Nav::Popup()->Register(OrvRewardPopupParams(reward));
+    }
+    PlayerStats::SaveDirtyStats();
+}
+
+void OrvRewardsController::QuickReward(int rewardSource, std::shared_ptr<CustomRewardBase> reward) {
+    Nav::Popup()->Register(OrvRewardPopupParams(RewardData(rewardSource, rewardSource, std::move(reward))));
+}
+
+void OrvRewardsController::ClaimReward(const std::string& rewardId) {
+    ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
+    const auto match = std::ranges::find(unclaimed, rewardId, &RewardDTO::GetId);
+    if (match != unclaimed.end()) {
+        unclaimed.Remove(*match);
+        PlayerStats::SaveDirtyStats();
+    }
+    Engine::Global<Pending>().Rewards.erase(rewardId);
+}
+
+const RewardData* OrvRewardsController::FindPending(const std::string& rewardId) {
+    const std::map<std::string, RewardData>& pending = Engine::Global<Pending>().Rewards;
+    const auto found = pending.find(rewardId);
+    return found == pending.end() ? nullptr : &found->second;
 }
 
 } // namespace Orvanta

@@ -1,17 +1,37 @@
 #pragma once
 
 #include "backend/RewardDTO.h"
+#include "backend/rewards/RewardData.h"
 
 #include <vector>
 
 namespace Orvanta {
 
-/// Keeps the rewards that the backend has granted until the player has claimed them.
-// TODO: merging, notifying through popups, QuickReward and claiming
+/// Keeps the rewards that the backend has granted until the player has claimed them, and queues a popup for each.
 class OrvRewardsController {
 public:
     /// Stores the grants that are not stored yet. Shows nothing.
     static void AddRewards(const std::vector<RewardDTO>& rewards);
+
+    /// Queues a popup for each stored reward that has none waiting yet.
+    static void NotifyRewards();
+    static bool HasRewards();
+
+    /// The stored rewards that are valid, those that may be merged merged into the first of them.
+    static std::vector<RewardData> ExtractAndMergeRewards();
+
+    /// Stores these rewards in place of the others, and queues a popup for each that has none waiting.
+    static void NotifyRewardsAsPack(const std::vector<RewardData>& rewardsList);
+
+    /// Shows a reward that was granted here, without storing it.
+    static void QuickReward(int rewardSource, std::shared_ptr<CustomRewardBase> reward);
+
+    /// Takes the reward out of the store; an id that is not stored changes nothing.
+    static void ClaimReward(const std::string& rewardId);
+
+    /// The reward as it stands now, for a popup that is waiting or open; none for one that is not stored.
+    /// Rewards that arrive while its popup waits are merged into it.
+    static const RewardData* FindPending(const std::string& rewardId);
 };
 
 } // namespace Orvanta

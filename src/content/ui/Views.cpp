@@ -12,6 +12,7 @@
 #include "content/ui/views/RewardPopupLayouts.h"
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
 #include "match/GameBaseUiController.h"
+#include "screens/popups/ClaimRewardPopup.h"
 #include "screens/popups/LootboxPopup.h"
 #include "content/ui/views/UpgradeViewsLayout.h"
 #include "screens/popups/UnlockPopup.h"
@@ -38,6 +39,7 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("LanguagePopup", BuildLanguagePopup);
     views.Add("LootBoxPopup", BuildLootboxPopup);
     views.Add("RewardedUpgradePopup", BuildRewardedUpgradePopup);
+    views.Add("OrvRewardPopup", BuildClaimRewardPopup);
     views.Add("UnlockPopup", BuildUnlockPopup);
 
     // Overlays

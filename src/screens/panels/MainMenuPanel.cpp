@@ -3,6 +3,7 @@
 #include "services/ads/GameAdController.h"
 
 #include "backend/promotion/OrvGmCrossPromotion.h"
+#include "backend/rewards/OrvRewardsController.h"
 #include "characters/input/DragHandler.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
@@ -145,7 +146,7 @@ void MainMenuPanel::OnUpdate() {
 }
 
 void MainMenuPanel::OnLeaderboardButtonClicked() {
-    // TODO: OrvRewardsController::NotifyRewards()
+    OrvRewardsController::NotifyRewards();
     // TODO: Nav::Popup()->Register(LeaderboardPopupParams())
 }
 

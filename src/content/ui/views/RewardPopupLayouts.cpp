@@ -1,6 +1,7 @@
 #include "content/ui/views/RewardPopupLayouts.h"
 
 #include "content/ui/theme/Frames.h"
+#include "screens/popups/ClaimRewardPopup.h"
 #include "screens/popups/UnlockPopup.h"
 
 namespace Game {
@@ -48,6 +49,27 @@ UnlockPopup& BuildUnlockPopup(Node root) {
                                 {.Color = Theme::Blue, .Size = {520, 140}, .Term = "Popups/MoreItems", .Icon = "shop"});
     popup.ShopButton = OnClick(shop, popup, &UnlockPopup::OnShopClicked);
     popup.ShopButtonObject = shop;
+    return popup;
+}
+
+ClaimRewardPopup& BuildClaimRewardPopup(Node root) {
+    ClaimRewardPopup& popup = *root.Add<ClaimRewardPopup>();
+    const Node body = AddDialogFrame(root, popup, {.Size = {900, 1000}, .Color = Theme::Blue});
+    popup.TitleText = root.Find<Label>("Title");
+    const Node stage = AddGroup(body, "Prize").Size(PrizeSize, PrizeSize * 0.8f).At(Anchor::Top, 0, -PrizeSize * 0.4f);
+    AddRays(stage, PrizeSize * 1.8f, Theme::Gold.WithAlpha(0.5f));
+    AddIcon(stage, "coin-chest", PrizeSize * 0.8f);
+    popup.MessageText = AddParagraph(body, "Message").Size(800, 150).At(0, -10);
+
+    const auto coins = AddAmount(body, "RewardAmount", Theme::TitleText).At(0, -150);
+    Orvanta::OrvRewardElement& row = *coins.Add<Orvanta::OrvRewardElement>();
+    row.AmountText = coins;
+    coins.Object().SetActive(false);
+    popup.Elements.Add("soft", &row);
+
+    const auto claim = AddButton(body, "Claim", {.Size = ActionSize, .Term = "Common/Claim"});
+    popup.ClaimButton =
+        OnClick(claim, popup, &ClaimRewardPopup::ConfirmAndClose).At(Anchor::Bottom, 0, ActionSize.y / 2 + 10);
     return popup;
 }
 

@@ -4,8 +4,10 @@
 
 namespace Game {
 
+class ClaimRewardPopup;
 class UnlockPopup;
 
 UnlockPopup& BuildUnlockPopup(Node root);
+ClaimRewardPopup& BuildClaimRewardPopup(Node root);
 
 } // namespace Game

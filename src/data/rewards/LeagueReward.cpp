@@ -1,0 +1,35 @@
+#include "data/rewards/LeagueReward.h"
+
+namespace Game {
+using namespace Engine;
+
+std::shared_ptr<LeagueReward> LeagueReward::FromText(const std::string& text) {
+    const std::optional<Json> json = Json::Parse(text);
+    if (!json || !json->IsObject())
+        return nullptr;
+    const auto member = [&](const char* key) { return (*json)[key].AsInt().value_or(0); };
+    return std::make_shared<LeagueReward>(member("mode"), member("rank"), member("soft"));
+}
+
+std::string LeagueReward::GetDescriptor() const {
+    return Json::Object({{"mode", _mode}, {"rank", _rank}}).ToText();
+}
+
+bool LeagueReward::Validate() const {
+    constexpr int modes = 3; // General, Regional and League
+    return _soft > 0 && _mode >= 0 && _mode < modes;
+}
+
+void LeagueReward::Merge(const CustomRewardBase& similarReward) {
+    _soft += dynamic_cast<const LeagueReward&>(similarReward)._soft;
+}
+
+Json LeagueReward::ToJson() const {
+    return Json::Object({{"mode", _mode}, {"rank", _rank}, {"soft", _soft}});
+}
+
+void NotificationReward::Merge(const CustomRewardBase& similarReward) {
+    Soft += dynamic_cast<const NotificationReward&>(similarReward).Soft;
+}
+
+} // namespace Game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "backend/rewards/CustomRewardBase.h"
+
+namespace Game {
+
+/// The coins that the backend grants for a final rank on a finished league board.
+class LeagueReward : public Orvanta::CustomRewardBase {
+public:
+    LeagueReward(int mode = 0, int rank = 0, int soft = 0) : _mode(mode), _rank(rank), _soft(soft) {}
+
+    /// A missing member is 0, and others are ignored; none for a text that is not an object.
+    static std::shared_ptr<LeagueReward> FromText(const std::string& text);
+
+    int Mode() const { return _mode; } ///< A `LeaderboardModes` value.
+    int Rank() const { return _rank; }
+    int Coin() const { return _soft; }
+    void SetCoin(int coins) { _soft = coins; }
+
+    std::vector<std::pair<std::string, int>> Enumerate() const override { return {{"soft", _soft}}; }
+    /// Mode and rank.
+    std::string GetDescriptor() const override;
+    /// Some coins, on a board that exists.
+    bool Validate() const override;
+    void Merge(const CustomRewardBase& similarReward) override;
+    Engine::Json ToJson() const override;
+
+private:
+    int _mode;
+    int _rank;
+    int _soft;
+};
+
+/// The coins that an opened push notification carries.
+class NotificationReward : public Orvanta::CustomRewardBase {
+public:
+    explicit NotificationReward(int soft = 0) : Soft(soft) {}
+
+    int Soft;
+
+    std::vector<std::pair<std::string, int>> Enumerate() const override { return {{"soft", Soft}}; }
+    std::string GetDescriptor() const override { return {}; }
+    bool Validate() const override { return true; }
+    void Merge(const CustomRewardBase& similarReward) override;
+    Engine::Json ToJson() const override { return Engine::Json::Object({{"soft", Soft}}); }
+};
+
+} // namespace Game

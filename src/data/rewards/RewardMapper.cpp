@@ -1,0 +1,14 @@
+#include "data/rewards/RewardMapper.h"
+
+#include "data/rewards/LeagueReward.h"
+
+namespace Game {
+
+std::shared_ptr<Orvanta::CustomRewardBase> RewardMapper::Map(const Orvanta::RewardDTO& source) const {
+    constexpr int league = 1;
+    if (source.SourceType != league)
+        return nullptr;
+    return LeagueReward::FromText(source.Reward);
+}
+
+} // namespace Game

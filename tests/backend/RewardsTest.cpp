@@ -1,0 +1,104 @@
+#include "backend/rewards/OrvRewardsController.h"
+#include "data/PlayerData.h"
+#include "data/player/OrvPlayerData.h"
+#include "data/rewards/LeagueReward.h"
+#include "engine/text/Localization.h"
+#include "support/ScreenTest.h"
+#include "ui/navigation/Nav.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Orvanta;
+
+namespace {
+
+class RewardsTest : public ScreenTest {
+protected:
+    static RewardDTO League(int sourceId, int mode, int rank, int soft) {
+        return {1, sourceId, Json::Object({{"mode", mode}, {"rank", rank}, {"soft", soft}}).ToText()};
+    }
+
+    static std::vector<std::string> StoredIds() {
+        std::vector<std::string> ids;
+        for (const RewardDTO& record : OrvPlayerData::UnclaimedRewards())
+            ids.push_back(record.GetId());
+        return ids;
+    }
+
+    static float Coins() { return PlayerData::Instance().CurrencyAmount(); }
+    static bool PopupOpen() { return static_cast<bool>(Nav::Popup()->ActiveView()); }
+};
+
+TEST_F(RewardsTest, OnlyValidRewardsAreShownAndThoseOfOneRankAreMergedIntoTheFirst) {
+    OrvRewardsController::AddRewards({League(5, 1, 4, 300),
+                                      League(5, 2, 1, 999),
+                                      League(6, 1, 4, 200),
+                                      League(7, 1, 5, 100),
+                                      League(8, 2, 1, 0),
+                                      League(9, 3, 1, 500),
+                                      {0, 10, R"({"soft":50})"},
+                                      {1, 11, "not json"}});
+    EXPECT_EQ(StoredIds().size(), 7u); // the second 1:5 is the same grant
+
+    const std::vector<RewardData> merged = OrvRewardsController::ExtractAndMergeRewards();
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0].GetId(), "1:5");
+    EXPECT_EQ(merged[0].CustomReward->Enumerate(), (std::vector<std::pair<std::string, int>>{{"soft", 500}}));
+    EXPECT_EQ(merged[1].GetId(), "1:7");
+
+    OrvRewardsController::NotifyRewards();
+    OrvRewardsController::NotifyRewards();
+    EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5", "1:7"}));
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf("Title"), "REGIONAL LEAGUE OVER");
+    EXPECT_EQ(TextOf("Message"), "You finished in place 4!");
+    EXPECT_EQ(TextOf("RewardAmountText"), "500");
+    Tap("Claim");
+    RunSeconds(0.5);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:7"}));
+
+    // The second popup was queued once.
+    RunSeconds(0.5);
+    ASSERT_TRUE(PopupOpen());
+    Tap("Claim");
+    RunSeconds(0.5);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_TRUE(StoredIds().empty());
+}
+
+TEST_F(RewardsTest, EveryWayOutPaysOnceAndWhatArrivedMeanwhileIsPaidToo) {
+    OrvRewardsController::AddRewards({League(5, 2, 1, 1250)});
+    OrvRewardsController::NotifyRewards();
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf("RewardAmountText"), "1.2k");
+
+    // A second season of the same rank arrives while the popup is open.
+    OrvRewardsController::AddRewards({League(6, 2, 1, 250)});
+    OrvRewardsController::NotifyRewards();
+    Localization::SetLanguageCode("de");
+    RunFrames();
+    EXPECT_EQ(TextOf("Message"), "Du bist auf Platz 1 gelandet!");
+    Tap("Close");
+    RunSeconds(0.5);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Coins(), 1500);
+    EXPECT_TRUE(StoredIds().empty());
+    Localization::SetLanguageCode("en");
+}
+
+TEST_F(RewardsTest, ALocalRewardIsShownAndPaidWithoutTouchingTheStore) {
+    OrvRewardsController::AddRewards({League(5, 0, 2, 400)});
+    OrvRewardsController::QuickReward(0, std::make_shared<NotificationReward>(300));
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf("Title"), "YOUR REWARD");
+    EXPECT_EQ(TextOf("Message"), "A gift for coming back!");
+    Nav::Popup()->CloseButtonClicked();
+    RunSeconds(0.5);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5"}));
+}
+
+} // namespace
