@@ -261,10 +261,29 @@ Color Candy(Vec3 point, const BallColors& colors) {
 }
 
 Color Snowflake(Vec3 point, const BallColors& colors) {
-    const FoldedPoint folded(point);
-    const float arms = std::min(folded.SeamDistance(), std::abs(folded.PentagonDepth()) * 0.5f);
+    // Six-armed flakes, each with a pair of twigs on every arm, around evenly spread points.
+    constexpr int Flakes = 14;
+    float nearest = 2.0f;
+    Vec3 middle;
+    for (int flake = 0; flake < Flakes; ++flake) {
+        const float y = 1.0f - 2.0f * (static_cast<float>(flake) + 0.5f) / static_cast<float>(Flakes);
+        const float angle = 2.39996323f * static_cast<float>(flake);
+        const float reach = std::sqrt(1.0f - y * y);
+        const Vec3 spot(reach * std::cos(angle), y, reach * std::sin(angle));
+        if (const float distance = glm::distance(point, spot); distance < nearest) {
+            nearest = distance;
+            middle = spot;
+        }
+    }
+    const Vec3 across = glm::normalize(glm::cross(middle, std::abs(middle.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
+    const Vec3 offset = point - middle;
+    const float turn = std::atan2(glm::dot(offset, glm::cross(middle, across)), glm::dot(offset, across));
+    const float arm = std::abs(std::sin(3.0f * turn)) * nearest;
+    const float twig = std::abs(std::sin(3.0f * turn + 0.9f)) * std::abs(nearest - 0.17f) * 4.0f;
+    const float flakeDepth = 0.3f - nearest;
+    const float line = std::min(arm, nearest < 0.24f ? twig * 0.25f + 0.004f : 1.0f);
     const Color frosted = Math::Lerp(colors.Main, colors.Accent, 0.5f + 0.5f * Waves(point, 6.0f));
-    return Layer(frosted, colors.Alt, 0.03f - arms);
+    return flakeDepth > 0.0f ? Layer(frosted, colors.Alt, 0.016f - line) : frosted;
 }
 
 Color Circuit(Vec3 point, const BallColors& colors) {

@@ -333,7 +333,10 @@ void KnightHelmet(MeshBuilder& mesh) {
     mesh.Lathe({{0.6f, -0.45f}, {0.62f, 0.1f}, {0.58f, 0.4f}, {0.4f, 0.62f}, {0.0f, 0.7f}}, Steel).Glossy();
     mesh.Box({0.82f, 0.08f, 0.2f}, Ink).Move({0.0f, 0.08f, 0.56f});
     mesh.Box({0.06f, 0.5f, 0.06f}, Darker(Steel, 0.2f)).Move({0.0f, -0.1f, 0.63f});
-    mesh.Curve({0.0f, 0.66f, 0.2f}, {0.0f, 1.05f, -0.1f}, {0.0f, 0.6f, -0.7f}, 0.09f, 0.05f, Red);
+    mesh.Torus(0.6f, 0.04f, Gold).Move({0.0f, 0.3f, 0.0f}).Glossy();
+    mesh.Box({0.08f, 0.12f, 0.1f}, Ink).Move({0.12f, -0.12f, 0.6f}).Repeat(3, {0.0f, -0.12f, 0.0f}).Mirror();
+    mesh.Curve({0.0f, 0.66f, 0.2f}, {0.0f, 1.25f, -0.1f}, {0.0f, 0.7f, -0.8f}, 0.16f, 0.07f, Red);
+    mesh.Sphere(0.07f, Gold).Move({0.0f, 0.7f, 0.3f}).Glossy();
 }
 
 void SpaceHelmet(MeshBuilder& mesh) {
