@@ -9,6 +9,7 @@
 #include "content/ui/views/MainMenuPanelLayout.h"
 #include "content/ui/views/OfferPanelLayouts.h"
 #include "content/ui/views/OverlayLayouts.h"
+#include "content/ui/views/QuestPanelLayout.h"
 #include "content/ui/views/RewardPopupLayouts.h"
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
 #include "match/GameBaseUiController.h"
@@ -16,7 +17,6 @@
 #include "screens/popups/LootboxPopup.h"
 #include "content/ui/views/UpgradeViewsLayout.h"
 #include "screens/popups/UnlockPopup.h"
-#include "content/ui/views/QuestPanelLayout.h"
 
 namespace Game {
 
