@@ -12,10 +12,10 @@
 #include "content/ui/views/QuestPanelLayout.h"
 #include "content/ui/views/RewardPopupLayouts.h"
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
+#include "content/ui/views/UpgradeViewsLayout.h"
 #include "match/GameBaseUiController.h"
 #include "screens/popups/ClaimRewardPopup.h"
 #include "screens/popups/LootboxPopup.h"
-#include "content/ui/views/UpgradeViewsLayout.h"
 #include "screens/popups/UnlockPopup.h"
 
 namespace Game {
