@@ -8,6 +8,7 @@
 #include "content/items/Hats.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/Kit.h"
+#include "content/items/SetEffects.h"
 #include "content/pitch/PitchTemplate.h"
 #include "content/stadiums/StadiumLooks.h"
 #include "content/stadiums/StadiumStyle.h"
@@ -91,6 +92,8 @@ void ReadUniform(const Json& entry, UniformItemData& uniform) {
                   .Number = Required(entry, "number", &Json::AsInt)};
     uniform.UniformMaterial = kit.MakeMaterial();
     uniform.Icon = ItemIcons::OfUniform(uniform.UniformMaterial);
+    if (!uniform.SetPieceOf.empty())
+        uniform.SetEffect = MakeSetEffect(uniform.Name, uniform.MainColor, uniform.AltColor);
 }
 
 void ReadBall(const Json& entry, BallItemData& ball) {

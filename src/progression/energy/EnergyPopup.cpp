@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "progression/energy/EnergyController.h"
 #include "progression/energy/EnergyPopupParams.h"
-#include "services/ads/RewardedButtonWithFillElement.h"
+#include "services/ads/RewardedVideoButtonBehaviour.h"
 #include "ui/navigation/Nav.h"
 
 #include <fmt/format.h>

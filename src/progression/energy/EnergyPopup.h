@@ -12,7 +12,7 @@ enum class RewardedVideoResult;
 
 namespace Game {
 
-class RewardedButtonWithFillElement;
+class GameRewardedButtonElement;
 
 /// Asks for energy when a match cannot start, shows when the next unit comes and offers units for a video. It closes
 /// after the video, whatever became of it.
@@ -26,7 +26,7 @@ public:
     Engine::Ref<Engine::Label> RemainingTimeText;
     Engine::Ref<Engine::Label> GetEnergyText;
     Engine::Ref<Engine::Label> RewardedEnergyAmountText;
-    Engine::Ref<RewardedButtonWithFillElement> RewardedEnergyButton;
+    Engine::Ref<GameRewardedButtonElement> RewardedEnergyButton;
 
     void Open(const Orvanta::PopupParams& parameters) override;
     void Close() override;

@@ -18,8 +18,7 @@ EnergyPopup& BuildEnergyPopup(Node root) {
     const auto clock = AddPill(body, "Countdown", {330, 84}, "clock", Theme::Navy).At(0, -90);
     popup.RemainingNumericTimeText = clock;
 
-    const auto button =
-        AddCountdownVideoButton(body, "GetEnergy", {.Size = {600, 170}}, "Energy").At(Anchor::Bottom, 0, 110);
+    const auto button = AddEnergyVideoButton(body, "GetEnergy", {.Size = {600, 170}}).At(Anchor::Bottom, 0, 110);
     popup.RewardedEnergyButton = button;
     // The caption tells what the video is for, the amount under it how much it gives.
     const auto caption = button.Find<Label>("Caption");
