@@ -8,6 +8,7 @@
 #include "match/cameras/CameraController.h"
 #include "match/flow/LevelProgress.h"
 #include "match/flow/SpecialOffers.h"
+#include "progression/customization/CustomizationPanelParams.h"
 #include "screens/panels/GameOverPanel.h"
 #include "services/ads/OrvAd.h"
 #include "services/rating/RateUsController.h"
@@ -119,10 +120,10 @@ void GameController::ShowRateUs() {
     PlayerData::Instance().SetRateUsDisplayed(true);
 }
 
-void GameController::OnShopButtonClicked(CustomizationTypes /*type*/) {
+void GameController::OnShopButtonClicked(CustomizationTypes type) {
     StopListeningToResult();
     CameraController::Instance()->ChangeToShopCam(nullptr);
-    // TODO: Nav::Panel()->ChangePanel(CustomizationPanelParams(type, 1.0f))
+    Nav::Panel()->ChangePanel(CustomizationPanelParams(type, 1.0f));
     SceneController::Instance()->ClearField();
     SceneController::Instance()->CreateCustomizables();
 }

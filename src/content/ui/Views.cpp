@@ -1,4 +1,5 @@
 #include "content/ui/ViewRegistry.h"
+#include "content/ui/views/CustomizationPanelLayout.h"
 #include "content/ui/views/EnergyPopupLayout.h"
 #include "content/ui/views/GameOverPanelLayout.h"
 #include "content/ui/views/GeneralInformationPopupLayout.h"
@@ -22,6 +23,7 @@ namespace Game {
 
 void RegisterViews(ViewRegistry& views) {
     // Panels
+    views.Add("CustomizationPanel", BuildCustomizationPanel);
     views.Add("GameOverPanel", BuildGameOverPanel);
     views.Add("InGamePanel", BuildInGamePanel);
     views.Add("LoadingPanel", BuildLoadingPanel);

@@ -6,6 +6,7 @@
 #include "framework/CollectionUtility.h"
 #include "match/GameController.h"
 #include "progression/shop/PremiumShopController.h"
+#include "screens/elements/CustomizationPackDisplayerElement.h"
 #include "screens/elements/LevelBarElement.h"
 #include "screens/params/UnlockPopupParams.h"
 #include "screens/popups/LootboxPopup.h"
@@ -41,7 +42,7 @@ void CustomizationController::Initialize() {
         LevelBarElement::LevelUp.Subscribe(this, &CustomizationController::AnnounceLevelUp);
         PlayerData::Stats()["Level"].Changed.Subscribe(this, &CustomizationController::CheckContentUnlockedByLevel);
     }
-    // TODO: CustomizationPackDisplayerElement::PreviewPack.Subscribe(this, &CustomizationController::OnPreviewPack)
+    CustomizationPackDisplayerElement::PreviewPack.Subscribe(this, &CustomizationController::OnPreviewPack);
     LootboxPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked);
     // Its Use button promises to equip the item, as the lootbox's does.
     UnlockPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked);

@@ -35,6 +35,9 @@ public:
     /// neither exists.
     static const VipItems* GetVipItemGroup();
 
+    /// The pack of that id in any group, the current one first.
+    static const VipPackData* FindPack(const std::string& packId);
+
     /// What the shop's popup shows.
     PremiumShopPopupParams GetParams();
 
@@ -86,8 +89,6 @@ private:
     /// Equips the pack now, or once the play session that runs has ended.
     void SafeUse(const VipPackData& pack);
 
-    /// The pack of that id in any group, the current one first.
-    static const VipPackData* FindPack(const std::string& packId);
 
     PremiumPurchaseProductContainer _products;
     PremiumShopPopupParams _params;

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "framework/CoroutineController.h"
 #include "leagues/LeaderboardController.h"
+#include "progression/customization/CustomizationPanelParams.h"
 #include "progression/energy/EnergyController.h"
 #include "progression/quests/QuestController.h"
 #include "progression/upgrades/UpgradeController.h"
@@ -151,7 +152,7 @@ void MainMenuPanel::OnLeaderboardButtonClicked() {
 }
 
 void MainMenuPanel::OnCustomizationButtonClicked() {
-    // TODO: Nav::Panel()->ChangePanel(CustomizationPanelParams(CustomizationTypes::Hat, 1.0f))
+    Nav::Panel()->ChangePanel(CustomizationPanelParams(CustomizationTypes::Hat, 1.0f));
 }
 
 void MainMenuPanel::OnQuestButtonClicked() {

@@ -7,6 +7,8 @@
 #include "progression/quests/QuestController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "progression/upgrades/UpgradeController.h"
+#include "screens/elements/CustomizationBaseElement.h"
+#include "screens/elements/CustomizationPackDisplayerElement.h"
 #include "screens/elements/ViewTriggerButton.h"
 #include "screens/panels/GameOverPanel.h"
 #include "screens/params/GameOverPanelParams.h"
@@ -85,8 +87,12 @@ void MasterAudioController::OnPanelOpened(const std::string& contentType) {
 }
 
 void MasterAudioController::ListenToShopAndRewards() {
-    // TODO: PlayOn CustomizationBaseElement::Clicked and CustomizationPackDisplayerElement::PreviewPack "ItemSelect",
-    // both their Equipped "ItemEquip", CustomizationBaseElement::Bought "BuyItem"; its CanontBuy: OnButtonClicked()
+    PlayOn(CustomizationBaseElement::Clicked, "ItemSelect");
+    PlayOn(CustomizationPackDisplayerElement::PreviewPack, "ItemSelect");
+    PlayOn(CustomizationBaseElement::Equipped, "ItemEquip");
+    PlayOn(CustomizationPackDisplayerElement::Equipped, "ItemEquip");
+    PlayOn(CustomizationBaseElement::Bought, "BuyItem");
+    On(CustomizationBaseElement::CanontBuy, [this](CustomizationBaseElement&) { OnButtonClicked(); });
     PlayOn(PremiumShopController::PackBought, "BuyItem");
     On(UpgradeController::OnUpgraded, [](const UpgradeData& from, const UpgradeData&) {
         if (from.Price > 0)

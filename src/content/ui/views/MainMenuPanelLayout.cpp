@@ -7,6 +7,7 @@
 #include "content/ui/widgets/OfferButtons.h"
 #include "content/ui/widgets/PlayButton.h"
 #include "content/ui/widgets/SettingsDrawer.h"
+#include "screens/elements/CustomizationNotificationElement.h"
 #include "content/ui/widgets/UpgradeRows.h"
 #include "progression/upgrades/NewUsMainMenuUpgradeButtonsController.h"
 #include "screens/elements/upgrades/LevelRequiredUpgradeButton.h"
@@ -173,7 +174,9 @@ void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
     panel.LootBoxImage = &panel.LevelBar->RewardIcon->Owner();
     AddOffers(root, panel);
 
-    PutAtSide(AddFeatureButton(root, panel, Customize, false), Anchor::Right, 0); // TODO: its badge
+    const Node customize = PutAtSide(AddFeatureButton(root, panel, Customize, false), Anchor::Right, 0);
+    const auto badge = AddBadge(customize.Find(Customize.Name));
+    badge.Add<CustomizationNotificationElement>()->NotificationImage = badge;
     // TODO: the button "Shop" with its badge: PutAtSide(..., Anchor::Left, 0)
     AddFeatureLayout(root, panel, MainMenuPanel::ClassicLayout, hasUpgradeButton);
     AddFeatureLayout(root, panel, MainMenuPanel::AlternativeLayout, hasUpgradeButton);
