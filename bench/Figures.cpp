@@ -19,6 +19,7 @@ constexpr double LatestGoal = 35;
 constexpr double LongestStay = 10;
 constexpr double LeastSpeed = 40;
 constexpr double LongestFrame = 16;
+constexpr double LongestShopFrame = 100; ///< Milliseconds: opening the shop, or a tab of it, must not stall.
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -143,6 +144,15 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         report.Target(
             fmt::format("Drawn at 540x960, High, software: median frame {:.1f} ms of {}", frame, frames.size()),
             frame <= LongestFrame, true);
+    }
+    std::vector<double> shop;
+    for (const MatchRecord& browse : results.Shop)
+        shop.insert(shop.end(), browse.FrameMilliseconds.begin(), browse.FrameMilliseconds.end());
+    if (!shop.empty()) {
+        const double longest = *std::ranges::max_element(shop);
+        report.Target(fmt::format("The item shop, opened and through each tab: longest frame {:.1f} ms of {}", longest,
+                                  shop.size()),
+                      longest <= LongestShopFrame);
     }
     return report.AllMet();
 }

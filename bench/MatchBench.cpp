@@ -5,9 +5,11 @@
 #include "characters/CurrentMatch.h"
 #include "content/pitch/PitchDimensions.h"
 #include "engine/core/Global.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenDisplay.h"
+#include "engine/ui/Ui.h"
 #include "match/BallBehaviour.h"
 #include "match/GameFieldBehaviour.h"
 #include "playtest/Driver.h"
@@ -187,10 +189,41 @@ void Expect(Playtest::Driver& driver, const std::string& command) {
         throw std::runtime_error(command + ": " + answer.ToText());
 }
 
+/// Frames drawn after each tap, long enough for a view's entrance and the pictures it paints.
+constexpr int FramesPerTap = 45;
+
+/// Taps the widget through the pointer, drawing and timing each frame from the press on.
+void TimedTap(Playtest::Driver& driver, const std::string& name, MatchRecord& record) {
+    const std::optional<Ui::Widget> widget = Ui::FindWidget(name);
+    if (!widget || !widget->TapPoint)
+        throw std::runtime_error("cannot tap " + name);
+    Input::FeedPointerDown(*widget->TapPoint);
+    for (int frame = 0; frame < FramesPerTap; ++frame) {
+        if (frame == 1)
+            Input::FeedPointerUp();
+        const auto before = std::chrono::steady_clock::now();
+        driver.RunFrame();
+        Graphics::SetQualityLevel(Graphics::Quality::High);
+        Global<OffscreenDisplay>().Draw();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+        record.FrameMilliseconds.push_back(took.count());
+    }
+}
+
+/// The shop with the whole catalogue: opened from the menu, through every tab, and closed again.
+MatchRecord BrowseShop(Playtest::Driver& driver, std::uint64_t seed) {
+    MatchRecord record;
+    record.Seed = seed;
+    for (const char* name : {"Customize", "Uniforms", "Balls", "Fields", "VIP", "Hats", "Close"})
+        TimedTap(driver, name, record);
+    return record;
+}
+
 } // namespace
 
 MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
-    WritePreferences(folder, {{"Level", setup.Level}});
+    // The shop's buttons show from the third level on.
+    WritePreferences(folder, {{"Level", setup.Shop ? std::max(setup.Level, 3) : setup.Level}});
     const std::string seedText = std::to_string(seed);
     const std::array<const char*, 9> arguments = {"velotrix-bench", "--profile", folder.c_str(),         "--seed",
                                                   seedText.c_str(), "--now",     "2030-01-02T03:04:05Z", "--size",
@@ -199,6 +232,8 @@ MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::st
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
     Playtest::Driver driver(*options);
     Expect(driver, "until Play");
+    if (setup.Shop)
+        return BrowseShop(driver, seed);
     Expect(driver, "tap Play");
     if (!driver.RunUntil([] { return Playtest::MatchPlayer::IsUnderWay(); }, KickOffWaitSeconds))
         throw std::runtime_error("play has not begun");

@@ -15,6 +15,8 @@ struct MatchSetup {
     bool Finger = true;  ///< The scripted finger; otherwise nobody touches the screen.
     int Level = 1;       ///< The player's level, written to the preferences before the start.
     int DrawnFrames = 0; ///< Frames of play to draw at full quality and time; then the match is left unfinished.
+    bool Shop =
+        false; ///< Instead of playing, opens the item shop and each of its tabs, drawing and timing every frame.
 };
 
 /// What one match showed.

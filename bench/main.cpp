@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     add({.Name = "no finger", .Finger = false}, results.NoFinger, matches);
     if (frames > 0)
         add({.Name = "drawn", .DrawnFrames = frames}, results.Drawn, 1);
+    add({.Name = "shop", .Shop = true}, results.Shop, 1);
 
     try {
         results.Failed = PlayAll(work, jobs, verbose);

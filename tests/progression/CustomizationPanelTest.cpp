@@ -1,7 +1,7 @@
+#include "progression/customization/CustomizationPanel.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/ui/Label.h"
-#include "progression/customization/CustomizationPanel.h"
 #include "progression/customization/CustomizationPanelParams.h"
 #include "screens/elements/CustomizationNotificationElement.h"
 #include "screens/elements/CustomizationPackDisplayerElement.h"
@@ -161,9 +161,10 @@ TEST_F(CustomizationPanelTest, TheGridRemembersWhereItWasScrolledTo) {
 
 TEST_F(CustomizationPanelTest, PacksShowWhetherTheyAreWornOwnedOrForSale) {
     // Without their balls, which only the stage could show.
-    for (VipPackData* pack : {&Shop.VipItemGroups.At(1).RegionalDictionary.At("BR"),
-                              &*Shop.VipItemGroups.At(1).RestOfTheWorld})
-        std::erase_if(pack->Customizations, [](const auto& item) { return item->ItemType == CustomizationTypes::Ball; });
+    for (VipPackData* pack :
+         {&Shop.VipItemGroups.At(1).RegionalDictionary.At("BR"), &*Shop.VipItemGroups.At(1).RestOfTheWorld})
+        std::erase_if(pack->Customizations,
+                      [](const auto& item) { return item->ItemType == CustomizationTypes::Ball; });
     Shop.Initialize();
     _player.UnlockedPacks().Add("br");
     _player.UnlockedPacks().Add("row");

@@ -14,6 +14,7 @@
 #include "match/cameras/CameraController.h"
 #include "progression/customization/CustomizationController.h"
 #include "progression/customization/CustomizationPanelParams.h"
+#include "progression/lootboxes/LootboxController.h"
 #include "progression/shop/Extensions.h"
 #include "progression/shop/PremiumShopController.h"
 #include "screens/elements/Banner.h"
@@ -50,6 +51,14 @@ std::string CellName(CustomizationTypes kind, int id) {
     return names.at(static_cast<std::size_t>(kind)) + std::to_string(id);
 }
 
+/// Whether a prize of the list is the item: of its kind, id and tier.
+bool IsListed(const std::vector<SharedLootable>& list, const CustomizationItemData& item) {
+    return std::ranges::any_of(list, [&item](const SharedLootable& prize) {
+        const Ref<CustomizationItemData>& listed = prize ? prize->CustomizationItem() : Ref<CustomizationItemData>();
+        return listed && listed->ItemType == item.ItemType && listed->Id == item.Id && listed->Tier == item.Tier;
+    });
+}
+
 void Mark(CustomizationBaseElement& cell, bool marked) {
     cell.ToggleSelectedContainer(marked);
     cell.ToggleEquippedIconObject(marked);
@@ -59,9 +68,8 @@ void Mark(CustomizationBaseElement& cell, bool marked) {
 
 const std::map<CustomizationTypes, int>& CustomizationPanel::ToggleTypeDictionary() {
     static const std::map<CustomizationTypes, int> indices{
-        {CustomizationTypes::Hat, 0},         {CustomizationTypes::Jersey, 1}, {CustomizationTypes::Ball, 2},
-        {CustomizationTypes::Stadium, 3},     {CustomizationTypes::Environment, 4},
-        {CustomizationTypes::Pack, 5}};
+        {CustomizationTypes::Hat, 0},     {CustomizationTypes::Jersey, 1},      {CustomizationTypes::Ball, 2},
+        {CustomizationTypes::Stadium, 3}, {CustomizationTypes::Environment, 4}, {CustomizationTypes::Pack, 5}};
     return indices;
 }
 
@@ -91,7 +99,8 @@ void CustomizationPanel::Open(const PanelParams& parameters) {
     const bool packs = _lastCustomizationTypes == CustomizationTypes::Pack;
     ScrollRect->Owner().SetActive(!packs);
     PackScrollRect->Owner().SetActive(packs);
-    ComingSoon->SetActive(_lastCustomizationTypes == CustomizationTypes::Environment);
+    ComingSoon->SetActive(_lastCustomizationTypes == CustomizationTypes::Environment ||
+                          (packs && _packElements.empty()));
     if (const Ref<CameraController> cameras = CameraController::TryInstance())
         cameras->ChangeToToggleCam(_lastCustomizationTypes);
     Layout::Rebuild(ScrollRect->Owner());
@@ -156,7 +165,13 @@ void CustomizationPanel::InstantiateCustomizationItems(CustomizationTypes kind) 
     }
     CustomizationController& controller = *CustomizationController::Instance();
     const std::vector<Ref<CustomizationItemData>> items = controller.CustomizationItemCollection(kind);
-    // TODO: with "tapTimingGameOverEnabled", the priced, rewarded, progress and unclaimed items of the loot data
+    const bool tapTiming = GameConfig::Instance().TapTimingGameOverEnabled;
+    const LootData* loot = tapTiming ? LootboxController::Data() : nullptr;
+    _progressItemsList = loot ? loot->CreateItemProgressList() : std::vector<SharedLootable>();
+    const std::vector<SharedLootable> unclaimed = loot ? loot->GetUnclaimedProgressRewards() : _progressItemsList;
+    const std::vector<SharedLootable> priced = loot ? loot->CreateItemPricedList() : unclaimed;
+    const std::vector<SharedLootable> rewarded = loot ? loot->CreateItemRewardedList() : unclaimed;
+
     const bool premiumShop = PremiumShopController::IsInitialized();
     const Template& cellTemplate = premiumShop ? CashShopItemTemplate : ItemTemplate;
     SceneObject& grid = ScrollRect->Content->Owner();
@@ -167,9 +182,15 @@ void CustomizationPanel::InstantiateCustomizationItems(CustomizationTypes kind) 
         if (item->IsPremiumItem)
             continue;
         CustomizationBaseElement& cell = cellTemplate.Instantiate(&grid).Require<CustomizationBaseElement>();
+        // The lists decide how the item is got here, without touching the catalogue.
+        RequirementType requirement = item->RequirementType;
+        if (IsListed(priced, *item))
+            requirement = RequirementType::Coin;
+        else if (IsListed(rewarded, *item))
+            requirement = RequirementType::Ad;
         cell.ItemData = item;
         cell.CustomizationType = kind;
-        cell.RequirementType = item->RequirementType;
+        cell.RequirementType = requirement;
         cell.Level = item->Level;
         cell.Cost = controller.GetItemTierPrice(item->Tier);
         cell.Id = item->Id;
@@ -177,6 +198,13 @@ void CustomizationPanel::InstantiateCustomizationItems(CustomizationTypes kind) 
         cell.Owner().SetName(CellName(kind, item->Id));
         if (auto* named = dynamic_cast<FullPurchaseCustomizationItem*>(&cell))
             named->Dress(cell.Owner().Name());
+
+        if (IsListed(unclaimed, *item)) {
+            cell.RequirementType = RequirementType::NewProgressSystem;
+            cell.VideoRequired = true;
+        } else if (IsListed(_progressItemsList, *item)) {
+            cell.RequirementType = RequirementType::NewProgressSystem;
+        }
 
         cell.Unlocked = unlocked && unlocked->Contains(item->Id);
         cell.ToggleLockContainer(!cell.Unlocked);
@@ -268,7 +296,8 @@ void CustomizationPanel::OnChange(Toggle* toggle, int /*index*/) {
     const bool packs = kind == CustomizationTypes::Pack;
     PackScrollRect->Owner().SetActive(packs);
     ScrollRect->Owner().SetActive(!packs);
-    if (kind == CustomizationTypes::Environment)
+    // Nor is a list without packs left empty.
+    if (kind == CustomizationTypes::Environment || (packs && _packElements.empty()))
         ComingSoon->SetActive(true);
 
     _lastCustomizationTypes = kind;

@@ -2,6 +2,7 @@
 
 #include "data/models/CustomizationTypes.h"
 #include "engine/scene/Template.h"
+#include "progression/lootboxes/LootData.h"
 #include "ui/navigation/PanelView.h"
 
 #include <map>
@@ -85,6 +86,7 @@ private:
     CustomizationTypes _lastCustomizationTypes = CustomizationTypes::Hat;
     std::vector<Engine::Ref<CustomizationBaseElement>> _elements;
     std::vector<Engine::Ref<CustomizationPackDisplayerElement>> _packElements;
+    std::vector<SharedLootable> _progressItemsList;    ///< Of the last grid built.
     std::shared_ptr<Orvanta::PanelParams> _parameters; ///< Those opened with, which remember the scroll position.
 };
 

@@ -89,7 +89,6 @@ private:
     /// Equips the pack now, or once the play session that runs has ended.
     void SafeUse(const VipPackData& pack);
 
-
     PremiumPurchaseProductContainer _products;
     PremiumShopPopupParams _params;
     std::deque<std::function<void()>> _nonSessionOperations;

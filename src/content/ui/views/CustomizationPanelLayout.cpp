@@ -145,9 +145,9 @@ void AddTabs(Node sheet, CustomizationPanel& panel) {
         const auto toggle = face.Add<Toggle>();
         const auto element = face.Add<UpgradeToggleElement>();
         element->Type = tab.Type;
+        AddPlainLabel(face, "Caption", Theme::SmallText, tab.Term, Theme::White).Fill({.Left = 8, .Right = 8});
         const auto active = AddBox(face, "Active", Theme::White, 30).Hidden();
         element->ActiveBackGround = active;
-        AddPlainLabel(face, "Caption", Theme::SmallText, tab.Term, Theme::White).Fill({.Left = 8, .Right = 8});
         AddPlainLabel(active, "Caption", Theme::SmallText, tab.Term, Theme::Ink).Fill({.Left = 8, .Right = 8});
         toggle->ValueChanged.Subscribe(&*element, &UpgradeToggleElement::ToggleClicked);
         group->ToggleList.emplace_back(&*toggle);
@@ -169,7 +169,8 @@ CustomizationPanel& BuildCustomizationPanel(Node root) {
     AddCover(sheet, "Catch"); // taps between the cells go nowhere
     AddTabs(sheet, panel);
 
-    const auto bonus = AddPill(root, "SetBonus", {760, 76}, "star", Theme::Purple).At(Anchor::Bottom, 0, SheetHeight + 60);
+    const auto bonus =
+        AddPill(root, "SetBonus", {760, 76}, "star", Theme::Purple).At(Anchor::Bottom, 0, SheetHeight + 60);
     panel.BonusContainer = bonus;
     panel.BonusText = bonus;
 
