@@ -152,7 +152,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         const double longest = *std::ranges::max_element(shop);
         report.Target(fmt::format("The item shop, opened and through each tab: longest frame {:.1f} ms of {}", longest,
                                   shop.size()),
-                      longest <= LongestShopFrame);
+                      longest <= LongestShopFrame, true);
     }
     return report.AllMet();
 }
