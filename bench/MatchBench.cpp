@@ -47,6 +47,9 @@ void WritePreferences(const std::string& folder, const std::map<std::string, int
     std::string sql = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value);";
     for (const auto& [key, value] : rows)
         sql += fmt::format("INSERT OR REPLACE INTO preferences VALUES('{}', {});", key, value);
+    // A player who has been shown the upgrade screens, whose tutorials would otherwise stand before the play button.
+    sql += R"(INSERT OR REPLACE INTO preferences VALUES('CompletedTutorials', )"
+           R"('{"_list":["ClickUpgradesButton","BuyShootingUpgrade","NewUpgradeSystemSpeed"]}');)";
     const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(database);
     if (result != SQLITE_OK)

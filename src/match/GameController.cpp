@@ -18,6 +18,7 @@
 #include "progression/lootboxes/LootboxController.h"
 #include "progression/quests/QuestController.h"
 #include "progression/shop/PremiumShopController.h"
+#include "progression/tutorials/TutorialController.h"
 #include "progression/upgrades/RewardedUpgradeController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/panels/GameOverPanel.h"
@@ -101,7 +102,7 @@ void GameController::OnInitialize() {
     Global<RunState>().BoidsEnabled = config.BoidsEnabled;
     NewUpgradeSystemMigration::MigrateTutorials();
     UpgradeController::Initialize();
-    // TODO: TutorialController::Initialize()
+    TutorialController::Initialize();
     // TODO: BoidsController::Instance()->Initialize()
     PremiumShopController::Instance()->Initialize();
     MatchEndPanelController::Instance().Initialize();

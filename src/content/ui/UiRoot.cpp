@@ -4,6 +4,7 @@
 #include "content/ui/Languages.h"
 #include "content/ui/ViewRegistry.h"
 #include "content/ui/theme/Widgets.h"
+#include "content/ui/widgets/UpgradeTutorials.h"
 #include "engine/render/Camera.h"
 #include "match/GameBaseUiController.h"
 #include "match/GameController.h"
@@ -71,6 +72,7 @@ void Build(SceneObject& parent) {
     RegisterViews(views);
     // After the managers, which it registers its views with as it is created.
     AssignBaseViews(views, ui.AddChild("BaseViews").Add<GameBaseUiController>());
+    AddUpgradeTutorials(ui);
     AddScreenBlock(ui);
     AddBackKey(ui);
     AddLanguages(ui);

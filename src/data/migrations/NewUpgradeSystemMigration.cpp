@@ -2,6 +2,7 @@
 
 #include "data/PlayerData.h"
 #include "engine/core/Log.h"
+#include "progression/tutorials/TutorialController.h"
 
 #include <algorithm>
 #include <limits>
@@ -48,7 +49,7 @@ void MigrateTutorials() {
     const bool hasUpgraded = std::ranges::any_of(LevelStats, [](const LevelStat& stat) { return stat.Level() > 0; });
     if (player.NewUpgradeSystemTutorialsMigrationComplete() || !hasUpgraded)
         return;
-    // TODO: TutorialController::MarkAllTutorialsCompleted()
+    TutorialController::MarkAllTutorialsCompleted();
     player.SetNewUpgradeSystemTutorialsMigrationComplete(true);
 }
 

@@ -127,6 +127,11 @@ void TutorialController::StartTutorial(TutorialElement* tutorial) {
         });
 }
 
+void TutorialController::AbandonTutorial() {
+    State().TutorialActive = false;
+    State().TutorialInProgress = false;
+}
+
 void TutorialController::MarkAllTutorialsCompleted() {
     for (const Ref<TutorialElement>& tutorial : Listed()) {
         if (tutorial && !IsCompleted(*tutorial))

@@ -14,6 +14,18 @@ public:
     /// In the order in which they run.
     std::vector<Engine::Ref<TutorialElement>> Tutorials;
 
+    /// The first listed tutorial of that kind, for a view that holds its target; none without one.
+    template <std::derived_from<TutorialElement> T>
+    static T* Find() {
+        const Engine::Ref<TutorialController> controller = TryInstance();
+        for (const Engine::Ref<TutorialElement>& tutorial :
+             controller ? controller->Tutorials : decltype(Tutorials){}) {
+            if (T* found = dynamic_cast<T*>(tutorial.Get()))
+                return found;
+        }
+        return nullptr;
+    }
+
     static void Initialize();
     static bool ShouldInitialize();
     static bool ShouldEnable();
@@ -24,6 +36,8 @@ public:
     static bool TutorialInProgress(); ///< A tutorial shows, or waits for its screen.
 
     static void StartTutorial(TutorialElement* tutorial);
+    /// For a tutorial that cannot show: it is not done, and nothing waits for it any more.
+    static void AbandonTutorial();
     static TutorialElement* GetFirstAvailableTutorial(int tutorialType);
     static int AvailableTutorialCount();
     /// For a player who upgraded before the tutorials existed.

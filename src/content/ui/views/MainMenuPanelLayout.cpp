@@ -8,6 +8,8 @@
 #include "content/ui/widgets/PlayButton.h"
 #include "content/ui/widgets/SettingsDrawer.h"
 #include "content/ui/widgets/UpgradeRows.h"
+#include "progression/tutorials/TutorialController.h"
+#include "progression/tutorials/UpgradeTutorials.h"
 #include "progression/upgrades/NewUsMainMenuUpgradeButtonsController.h"
 #include "screens/elements/CustomizationNotificationElement.h"
 #include "screens/elements/upgrades/LevelRequiredUpgradeButton.h"
@@ -78,6 +80,9 @@ void AddUpgradeGate(Node button, bool inBar) {
     gate->RequiredLevelText = inBar ? button.Find<Label>("Caption") : button.Find<Label>("Subtitle");
     gate->ButtonImage = button.Find<Image>("Icon");
     gate->ImagePositionChangeAmount = {0, 6};
+
+    if (auto* tutorial = TutorialController::Find<ClickUpgradesButtonTutorial>())
+        (inBar ? tutorial->TargetButtonLayoutOne : tutorial->TargetButtonLayoutZero) = button;
 
     const auto badge = AddBadge(button).Add<UpgradeNotificationElement>();
     badge->NotificationImage = &badge.Object().Require<Image>();
@@ -204,6 +209,8 @@ NewUSMainMenuPanel& BuildNewUSMainMenuPanel(Node root) {
     const auto list = rows.Add<UpgradeItemListElement>();
     list->UpgradeItemElementTemplate = NewUpgradeCard();
     root.Add<NewUsMainMenuUpgradeButtonsController>()->UpgradeItemList = list;
+    if (auto* tutorial = TutorialController::Find<NewUpgradeSystemTutorial>())
+        tutorial->UpgradeItemList = list;
     return panel;
 }
 

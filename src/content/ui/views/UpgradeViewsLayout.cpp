@@ -3,6 +3,8 @@
 #include "content/ui/theme/Frames.h"
 #include "content/ui/widgets/UpgradeRows.h"
 #include "content/ui/widgets/VideoButton.h"
+#include "progression/tutorials/TutorialController.h"
+#include "progression/tutorials/UpgradeTutorials.h"
 #include "screens/elements/upgrades/RewardedUpgradeElement.h"
 #include "screens/elements/upgrades/UpgradeItemListElement.h"
 
@@ -18,6 +20,8 @@ UpgradePanel& BuildUpgradePanel(Node root) {
     const auto list = AddFixedColumn(body, "Rows", 24).Add<UpgradeItemListElement>();
     list->UpgradeItemElementTemplate = UpgradeMenuRow();
     panel.UpgradeItemList = list;
+    if (auto* tutorial = TutorialController::Find<BuyShootingUpgradeTutorial>())
+        tutorial->UpgradeItemsContainer = list;
     return panel;
 }
 
