@@ -12,11 +12,14 @@
 #include "content/ui/views/OverlayLayouts.h"
 #include "content/ui/views/QuestPanelLayout.h"
 #include "content/ui/views/RewardPopupLayouts.h"
+#include "content/ui/views/TapTimingGameOverPanelLayout.h"
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
 #include "content/ui/views/UpgradeViewsLayout.h"
 #include "match/GameBaseUiController.h"
+#include "screens/panels/TapTimingGameOverPanel.h"
 #include "screens/popups/ClaimRewardPopup.h"
 #include "screens/popups/LootboxPopup.h"
+#include "screens/popups/RewardAdPopup.h"
 #include "screens/popups/UnlockPopup.h"
 
 namespace Game {
@@ -34,6 +37,7 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("PremiumShopStarterPackPanel", BuildPSStarterPackPanel);
     views.Add("StarterPackPanel", BuildStarterPackPanel);
     views.Add("QuestPanel", BuildQuestPanel);
+    views.Add("TapTimingGameOverPanel", BuildTapTimingGameOverPanel);
     views.Add("UpgradePanel", BuildUpgradePanel);
 
     // Popups
@@ -42,6 +46,7 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("LootBoxPopup", BuildLootboxPopup);
     views.Add("RewardedUpgradePopup", BuildRewardedUpgradePopup);
     views.Add("OrvRewardPopup", BuildClaimRewardPopup);
+    views.Add("RewardAdPopup", BuildRewardAdPopup);
     views.Add("UnlockPopup", BuildUnlockPopup);
 
     // Overlays

@@ -10,6 +10,7 @@
 #include "screens/elements/LevelBarElement.h"
 #include "screens/params/UnlockPopupParams.h"
 #include "screens/popups/LootboxPopup.h"
+#include "screens/popups/RewardAdPopup.h"
 #include "screens/popups/UnlockPopup.h"
 #include "ui/navigation/Nav.h"
 
@@ -46,7 +47,7 @@ void CustomizationController::Initialize() {
     LootboxPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked);
     // Its Use button promises to equip the item, as the lootbox's does.
     UnlockPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked);
-    // TODO: RewardAdPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked)
+    RewardAdPopup::UseClicked.Subscribe(this, &CustomizationController::OnUseClicked);
     _tierPrices = ParseOrDefault(GameConfig::Instance().TierPrices, ParseTierPrices);
 }
 

@@ -106,6 +106,7 @@ protected:
 
     /// Gives the rematch offer a head start on that button.
     void ShowAfterContinueTimeout(ButtonElement& button);
+    static void ToggleBanner(bool show);
 
     MatchStatistics _matchResultsStats;
     float _earnedCoinAmount = 0.0f;
@@ -135,7 +136,6 @@ private:
     void SetWaysOutInteractable(bool interactable);
     void CountToBalance();
     static void CancelContinueTimeout();
-    static void ToggleBanner(bool show);
 
     static bool LeaguesEnabled();
     static bool OffersCoinRush();

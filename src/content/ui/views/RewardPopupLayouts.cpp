@@ -1,7 +1,9 @@
 #include "content/ui/views/RewardPopupLayouts.h"
 
 #include "content/ui/theme/Frames.h"
+#include "content/ui/widgets/VideoButton.h"
 #include "screens/popups/ClaimRewardPopup.h"
+#include "screens/popups/RewardAdPopup.h"
 #include "screens/popups/UnlockPopup.h"
 
 namespace Game {
@@ -70,6 +72,24 @@ ClaimRewardPopup& BuildClaimRewardPopup(Node root) {
     const auto claim = AddButton(body, "Claim", {.Size = ActionSize, .Term = "Common/Claim"});
     popup.ClaimButton =
         OnClick(claim, popup, &ClaimRewardPopup::ConfirmAndClose).At(Anchor::Bottom, 0, ActionSize.y / 2 + 10);
+    return popup;
+}
+
+RewardAdPopup& BuildRewardAdPopup(Node root) {
+    RewardAdPopup& popup = *root.Add<RewardAdPopup>();
+    const Node body =
+        AddDialogFrame(root, popup, {.Title = "Popups/RewardAdTitle", .Size = SheetSize, .Color = Theme::Orange});
+    popup.ItemImage = AddPrize(body);
+    AddParagraph(body, "Message", "Popups/RewardAdMessage").Size(800, 120).At(0, -50);
+
+    const float bottom = ActionSize.y / 2 + 10;
+    const auto video =
+        AddCountdownVideoButton(body, "GetItem", {.Size = ActionSize, .Term = "Popups/GetItem"}, "ItemUnlock");
+    popup.RewardedButtonElement = video.At(Anchor::Bottom, 0, bottom + 90);
+    const auto lose = AddTextButton(body, "NoThanks", "Common/NoThanks", Theme::Slate).At(Anchor::Bottom, 0, 40);
+    popup.LoseButton = OnClick(lose, popup, &RewardAdPopup::OnLose);
+    const auto use = AddButton(body, "Use", {.Size = ActionSize, .Term = "InGameTextsFetch/UseRewardText"});
+    popup.ConfirmButton = OnClick(use, popup, &RewardAdPopup::OnConfirm).At(Anchor::Bottom, 0, bottom);
     return popup;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/ui/theme/Node.h"
+
+namespace Game {
+
+class TapTimingGameOverPanel;
+
+TapTimingGameOverPanel& BuildTapTimingGameOverPanel(Node root);
+
+} // namespace Game
