@@ -88,8 +88,14 @@ void AddTo(SceneObject& scene) {
     SceneObject& systems = scene.AddChild("Systems");
     Catalogue catalogue = Catalogue::Load(CharacterTemplates::Body());
     systems.Add<LootboxController>().Loot = LoadLootTable(catalogue);
+    SerializableDictionary<int, VipItems> vipGroups = std::move(catalogue.VipGroups);
     Stock(systems.Add<CustomizationController>(), std::move(catalogue));
-    systems.Add<PremiumShopController>(); // TODO: its VipItemGroups
+    PremiumShopController& shop = systems.Add<PremiumShopController>();
+    shop.VipItemGroups = std::move(vipGroups);
+    shop.CurrencySprites["Coin"] = Theme::Icon("coin");
+    const char* const coinPictures[] = {"coin", "coins", "coin-bag", "coin-chest"};
+    for (int index = 0; index < 4; ++index)
+        shop.CurrencySprites["velotrix_coinpack" + std::to_string(index + 1)] = Theme::Icon(coinPictures[index]);
     systems.Add<EnergyController>();
     systems.Add<NameController>().BotNameDatabaseText = Assets::ReadText("names/bots.txt");
     AddFlags(systems.Add<LeaderboardController>().CountryFlags);

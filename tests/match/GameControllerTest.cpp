@@ -155,7 +155,7 @@ TEST_F(GameControllerTest, OnTheWayHomeADueOfferComesBeforeTheMenuAndTheRatingAf
     Start(R"({"showSpInMainMenu":true,"spEnabled":true})");
     GameConfig::Instance().MatchType = static_cast<int>(MatchType::Score);
     const VipItems packs{.RestOfTheWorld = VipPackData{.PackId = "row"}};
-    PremiumShopController::Instance()->VipItemGroups.Add(GameConfig::Instance().PSEquipmentGroup.Value(), packs);
+    PremiumShopController::Instance()->VipItemGroups.Set(GameConfig::Instance().PSEquipmentGroup.Value(), packs);
     Player().SetLevel(6);
     ASSERT_TRUE(Player().ShowRateUs());
     ASSERT_TRUE(Player().ShowSpecialOffer());

@@ -5,6 +5,7 @@
 #include "content/art/Paints.h"
 #include "content/ball/BallLooks.h"
 #include "content/ball/BallTemplate.h"
+#include "content/effects/Effects.h"
 #include "content/items/Hats.h"
 #include "content/items/ItemIcons.h"
 #include "content/items/Kit.h"
@@ -96,10 +97,14 @@ void ReadUniform(const Json& entry, UniformItemData& uniform) {
         uniform.SetEffect = MakeSetEffect(uniform.Name, uniform.MainColor, uniform.AltColor);
 }
 
+BallLooks LooksOf(const Json& entry) {
+    return BallLooks(FindBallPattern(TextOf(entry, "pattern")),
+                     {ColorOf(entry, "main"), ColorOf(entry, "alt"), ColorOf(entry, "accent")},
+                     entry["trail"].AsColor().value_or(Paints::White));
+}
+
 void ReadBall(const Json& entry, BallItemData& ball) {
-    const BallLooks looks(FindBallPattern(TextOf(entry, "pattern")),
-                          {ColorOf(entry, "main"), ColorOf(entry, "alt"), ColorOf(entry, "accent")},
-                          entry["trail"].AsColor().value_or(Paints::White));
+    const BallLooks looks = LooksOf(entry);
     ball.RegularModel = MakeBallTemplate(ball.Name, looks);
     ball.Icon = ItemIcons::OfBall(looks);
 }
@@ -134,6 +139,67 @@ CustomizationItemCollection ReadCollection(const std::string& category, void (*r
     return collection;
 }
 
+/// The catalogue's entry of that id.
+Json EntryOf(const std::string& category, int id) {
+    for (const Json& entry : Assets::ReadJson("catalogue/" + category + ".json").Items()) {
+        if (entry["id"].AsInt() == id)
+            return entry;
+    }
+    throw std::runtime_error(fmt::format("there is no {} {}", category, id));
+}
+
+SetBonuses BonusesOf(const Json& entry) {
+    const auto bonus = [&](std::string_view key) { return entry[key].AsFloat().value_or(0.0f); };
+    return {.AgilityBonus = bonus("agility"),
+            .StrengthBonus = bonus("strength"),
+            .ShootingPowerBonus = bonus("shootingPower"),
+            .SpeedBonus = bonus("speed"),
+            .IncomeBonus = bonus("income")};
+}
+
+/// Packs of the listed items; one without a region is the rest of the world's, or with "groups" of several, is for
+/// everywhere.
+void ReadPacks(Catalogue& catalogue) {
+    for (const Json& entry : Assets::ReadJson("catalogue/packs.json").Items()) {
+        const std::string id = TextOf(entry, "id");
+        try {
+            const int hatId = Required(entry, "hat", &Json::AsInt);
+            const int uniformId = Required(entry, "uniform", &Json::AsInt);
+            const int ballId = Required(entry, "ball", &Json::AsInt);
+            const auto piece = [&](const CustomizationItemCollection& collection, int itemId) {
+                const auto found = std::ranges::find_if(
+                    collection.Items, [&](const auto& item) { return item->Id == itemId && item->SetPieceOf == id; });
+                if (found == collection.Items.end())
+                    throw std::runtime_error(fmt::format("{} {} is not a piece of it", collection.Category, itemId));
+                return Ref<CustomizationItemData>(found->get());
+            };
+            VipPackData pack{.PackId = id,
+                             .Region = entry["region"].AsString().value_or(""),
+                             .SetBonuses = BonusesOf(entry["bonuses"]),
+                             .Customizations = {piece(catalogue.Uniforms, uniformId), piece(catalogue.Hats, hatId),
+                                                piece(catalogue.Balls, ballId)}};
+            const auto& uniform = static_cast<const UniformItemData&>(*pack.Customizations.front());
+            pack.Thumbnail = ItemIcons::OfOutfit(Mesh::Generated(FindHat(TextOf(EntryOf("hats", hatId), "model"))),
+                                                 uniform.UniformMaterial, LooksOf(EntryOf("balls", ballId)));
+            const std::vector<Json> groups = entry["groups"].Items();
+            for (const Json& entryOfGroup : groups) {
+                const int number = entryOfGroup.AsInt().value_or(0);
+                if (!catalogue.VipGroups.ContainsKey(number))
+                    catalogue.VipGroups.Add(number, {});
+                VipItems& group = catalogue.VipGroups.At(number);
+                if (!pack.Region.empty())
+                    group.RegionalDictionary.Add(pack.Region, pack);
+                else if (groups.size() > 1)
+                    group.NoneRegionalDictionary.Add(pack.PackId, pack);
+                else
+                    group.RestOfTheWorld = pack;
+            }
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("catalogue/packs.json, pack {}: {}", id, error.what()));
+        }
+    }
+}
+
 } // namespace
 
 Catalogue Catalogue::Load(const Template& body) {
@@ -155,6 +221,7 @@ Catalogue Catalogue::Load(const Template& body) {
     environment.Name = "Match Day";
     environment.NameTerm = NameTermOf("Environments", environment.Name);
     environment.Icon = environment.SelectedSprite = catalogue.Stadiums.Items.front()->Icon;
+    ReadPacks(catalogue);
     return catalogue;
 }
 

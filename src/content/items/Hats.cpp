@@ -576,6 +576,119 @@ void GalaxyCrown(MeshBuilder& mesh) {
     });
 }
 
+// The VIP packs' hats
+
+void SambaCrest(MeshBuilder& mesh) {
+    TippedBack(mesh, 14.0f, [&] {
+        Band(mesh, {0.545f, 0.07f}, {0.52f, 0.26f}, Gold);
+        mesh.Sphere(0.09f, Blue).Move({0.0f, 0.17f, 0.54f});
+        for (int feather = 0; feather < 5; ++feather) {
+            const float angle = -50.0f + 25.0f * static_cast<float>(feather);
+            mesh.Ellipsoid({0.09f, 0.42f, 0.03f}, feather % 2 == 0 ? Green : Gold)
+                .Move({0.0f, 0.42f, 0.0f})
+                .Rotate({-10.0f, 0.0f, angle})
+                .Move({0.0f, 0.22f, 0.42f});
+        }
+    });
+}
+
+void RisingSunBand(MeshBuilder& mesh) {
+    TippedBack(mesh, 16.0f, [&] {
+        Band(mesh, {0.55f, 0.08f}, {0.5f, 0.27f}, Paper);
+        mesh.Cylinder(0.11f, 0.11f, 0.03f, Red).Rotate({90.0f, 0.0f, 0.0f}).Move({0.0f, 0.175f, 0.53f});
+        mesh.Sphere(0.07f, Paper).Move({0.0f, 0.17f, -0.55f});
+        mesh.Curve({0.03f, 0.16f, -0.56f}, {0.14f, 0.05f, -0.7f}, {0.18f, -0.22f, -0.72f}, 0.05f, 0.03f, Paper)
+            .Mirror();
+    });
+}
+
+void StarCap(MeshBuilder& mesh) {
+    TippedBack(mesh, 14.0f, [&] {
+        mesh.Dome(0.545f, Navy).Scale({1.0f, 0.92f, 1.0f}).Move({0.0f, 0.09f, 0.0f});
+        mesh.Ellipsoid({0.42f, 0.04f, 0.42f}, Red)
+            .Warp([](Vec3 point) { return point - Vec3(0.0f, 0.35f * point.x * point.x, 0.0f); })
+            .Move({0.0f, 0.135f, 0.43f});
+        mesh.Star(0.1f, 0.05f, White).Rotate({-32.0f, 0.0f, 0.0f}).Move({0.0f, 0.345f, 0.462f});
+        mesh.Star(0.07f, 0.04f, White)
+            .Rotate({-30.0f, 0.0f, 0.0f})
+            .Move({0.0f, 0.42f, 0.4f})
+            .Rotate({0.0f, 40.0f, 0.0f})
+            .Around(2);
+        mesh.Torus(0.54f, 0.035f, Red).Move({0.0f, 0.1f, 0.0f});
+    });
+}
+
+void PropellerBeanie(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] {
+        mesh.Dome(0.54f, Blue).Move({0.0f, 0.1f, 0.0f});
+        mesh.Dome(0.545f, Green, 30.0f).Move({0.0f, 0.1f, 0.0f}).Rotate({0.0f, 45.0f, 0.0f});
+        mesh.Torus(0.53f, 0.045f, Gold).Move({0.0f, 0.12f, 0.0f});
+        mesh.Cylinder(0.035f, 0.035f, 0.16f, Gold).Move({0.0f, 0.62f, 0.0f});
+        mesh.Ellipsoid({0.3f, 0.02f, 0.07f}, Red).Move({0.26f, 0.79f, 0.0f}).Rotate({0.0f, 20.0f, 6.0f}).Mirror();
+        mesh.Sphere(0.05f, Gold).Move({0.0f, 0.8f, 0.0f});
+    });
+}
+
+void SantaHat(MeshBuilder& mesh) {
+    TippedBack(mesh, 14.0f, [&] {
+        mesh.Cylinder(0.52f, 0.14f, 0.62f, Red).Move({0.0f, 0.16f, 0.0f});
+        mesh.Curve({0.0f, 0.74f, 0.0f}, {0.1f, 0.98f, -0.16f}, {0.36f, 0.86f, -0.34f}, 0.14f, 0.06f, Red);
+        mesh.Torus(0.52f, 0.11f, White).Scale({1.0f, 0.8f, 1.0f}).Move({0.0f, 0.16f, 0.0f});
+        mesh.Sphere(0.13f, White).Move({0.4f, 0.8f, -0.38f});
+    });
+}
+
+void PumpkinHelmet(MeshBuilder& mesh) {
+    TippedBack(mesh, 8.0f, [&] {
+        mesh.Ellipsoid({0.2f, 0.46f, 0.3f}, Orange).Move({0.34f, 0.4f, 0.0f}).Rotate({0.0f, 36.0f, 0.0f}).Around(5);
+        mesh.Dome(0.5f, Darker(Orange, 0.15f)).Move({0.0f, 0.18f, 0.0f});
+        mesh.Curve({0.0f, 0.78f, 0.0f}, {0.04f, 0.92f, 0.0f}, {0.14f, 0.98f, -0.05f}, 0.07f, 0.05f, Brown);
+        mesh.Ellipsoid({0.16f, 0.03f, 0.08f}, Green).Move({-0.13f, 0.84f, 0.04f}).Rotate({0.0f, 0.0f, 25.0f});
+    });
+}
+
+void CarnivalCrown(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] {
+        mesh.Cylinder(0.54f, 0.56f, 0.2f, Green).Move({0.0f, 0.1f, 0.0f});
+        mesh.Cone(0.12f, 0.42f, Gold).Move({0.0f, 0.3f, 0.52f}).Rotate({0.0f, 0.0f, 0.0f}).Around(8);
+        mesh.Sphere(0.065f, Purple).Move({0.0f, 0.74f, 0.52f}).Around(8);
+        mesh.Torus(0.555f, 0.04f, Gold).Move({0.0f, 0.12f, 0.0f});
+    });
+}
+
+void HornedHelmet(MeshBuilder& mesh) {
+    TippedBack(mesh, 12.0f, [&] {
+        mesh.Dome(0.555f, Red).Move({0.0f, 0.08f, 0.0f});
+        mesh.Torus(0.55f, 0.05f, Gold).Move({0.0f, 0.1f, 0.0f});
+        mesh.Curve({0.3f, 0.5f, 0.1f}, {0.58f, 0.72f, 0.05f}, {0.46f, 1.05f, -0.2f}, 0.09f, 0.02f, Gold).Mirror();
+        mesh.Prism({{-0.06f, 0.0f}, {0.06f, 0.0f}, {0.0f, 0.22f}}, 0.03f, Gold)
+            .Move({0.0f, 0.58f, 0.0f})
+            .Rotate({-30.0f, 0.0f, 0.0f});
+        mesh.Prism({{-0.06f, 0.0f}, {0.06f, 0.0f}, {0.0f, 0.2f}}, 0.03f, Gold)
+            .Move({0.0f, 0.5f, -0.3f})
+            .Rotate({-70.0f, 0.0f, 0.0f});
+    });
+}
+
+void AviatorHelmet(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        mesh.Dome(0.56f, Brown, 110.0f).Move({0.0f, 0.1f, 0.0f});
+        mesh.Ellipsoid({0.14f, 0.3f, 0.06f}, Brown).Move({0.52f, -0.05f, 0.0f}).Mirror();
+        mesh.Torus(0.12f, 0.04f, Steel).Rotate({90.0f, 0.0f, 0.0f}).Move({0.16f, 0.42f, 0.46f}).Mirror();
+        mesh.Cylinder(0.1f, 0.1f, 0.02f, Ice).Rotate({90.0f, 0.0f, 0.0f}).Move({0.16f, 0.42f, 0.47f}).Mirror();
+        mesh.Box({0.14f, 0.03f, 0.03f}, Steel).Move({0.0f, 0.42f, 0.5f});
+    });
+}
+
+void ExplorerHelmet(MeshBuilder& mesh) {
+    TippedBack(mesh, 10.0f, [&] {
+        mesh.Dome(0.55f, Cream).Scale({1.0f, 1.05f, 1.1f}).Move({0.0f, 0.14f, 0.0f});
+        Brim(mesh, 0.45f, 0.78f, 0.14f, Lighter(Tan, 0.4f));
+        Band(mesh, {0.56f, 0.15f}, {0.54f, 0.26f}, Teal);
+        mesh.Sphere(0.06f, Teal).Move({0.0f, 0.72f, 0.0f});
+    });
+}
+
 constexpr Named<HatRecipe> Hats[] = {
     {"headband", Headband},
     {"cap", Cap},
@@ -623,6 +736,16 @@ constexpr Named<HatRecipe> Hats[] = {
     {"dragon", DragonHelmet},
     {"phoenix", PhoenixCrest},
     {"galaxy-crown", GalaxyCrown},
+    {"samba-crest", SambaCrest},
+    {"rising-sun", RisingSunBand},
+    {"star-cap", StarCap},
+    {"globe-propeller", PropellerBeanie},
+    {"santa", SantaHat},
+    {"pumpkin", PumpkinHelmet},
+    {"carnival-crown", CarnivalCrown},
+    {"horned", HornedHelmet},
+    {"aviator", AviatorHelmet},
+    {"explorer", ExplorerHelmet},
 };
 
 } // namespace
