@@ -8,6 +8,7 @@
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
 
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -41,6 +42,25 @@ TEST_F(SettingsTest, EveryTranslationHasItsGlyphsAndTheParametersOfItsEnglishTer
             EXPECT_EQ(ParametersOf(translated), ParametersOf(*english[term].AsString())) << file << ": " << term;
             EXPECT_FALSE(TextBlock(translated, {}).HasMissingGlyphs()) << file << ": " << term;
         }
+    }
+}
+
+// A merge can leave a term twice in a file, and a reader keeps only one of the texts: each must come once, sorted.
+TEST_F(SettingsTest, EveryTermFileHoldsEachTermOnceInOrder) {
+    static const std::regex termLine(R"re(^\s*"([^"]+)"\s*:)re");
+    for (const Localization::Language& language : Localization::Languages()) {
+        const std::string file = "terms/" + std::string(language.Code) + ".json";
+        std::ifstream in(Assets::Path(file));
+        ASSERT_TRUE(in) << file;
+        std::string line, previous;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (!std::regex_search(line, match, termLine))
+                continue;
+            EXPECT_LT(previous, match[1].str()) << file;
+            previous = match[1].str();
+        }
+        EXPECT_EQ(previous, "~Language") << file;
     }
 }
 
