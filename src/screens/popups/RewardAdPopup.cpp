@@ -25,6 +25,8 @@ void RewardAdPopup::ActivateButtons(bool offer) {
     RewardedButtonElement->Owner().SetActive(offer);
     LoseButton->SetActive(offer);
     ConfirmButton->SetActive(!offer);
+    if (OfferText)
+        OfferText->SetActive(offer);
 }
 
 void RewardAdPopup::OnVideoFinished(RewardedVideoResult result) {

@@ -27,6 +27,7 @@ public:
     Engine::Ref<Engine::Image> ItemImage;
     Engine::Ref<RewardedButtonWithFillElement> RewardedButtonElement;
     Engine::Ref<Engine::SceneObject> ConfirmButton, LoseButton;
+    Engine::Ref<Engine::SceneObject> OfferText; ///< Optional: shown with the offer.
 
     void Open(const Orvanta::PopupParams& parameters) override;
     void Close() override;

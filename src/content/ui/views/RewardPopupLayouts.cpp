@@ -80,7 +80,7 @@ RewardAdPopup& BuildRewardAdPopup(Node root) {
     const Node body =
         AddDialogFrame(root, popup, {.Title = "Popups/RewardAdTitle", .Size = SheetSize, .Color = Theme::Orange});
     popup.ItemImage = AddPrize(body);
-    AddParagraph(body, "Message", "Popups/RewardAdMessage").Size(800, 120).At(0, -50);
+    popup.OfferText = AddParagraph(body, "Message", "Popups/RewardAdMessage").Size(800, 120).At(0, -50);
 
     const float bottom = ActionSize.y / 2 + 10;
     const auto video =
