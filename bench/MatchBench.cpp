@@ -195,6 +195,12 @@ void Expect(Playtest::Driver& driver, const std::string& command) {
 /// Frames drawn after each tap, long enough for a view's entrance and the pictures it paints.
 constexpr int FramesPerTap = 45;
 
+void DrawFrame(Playtest::Driver& driver) {
+    driver.RunFrame();
+    Graphics::SetQualityLevel(Graphics::Quality::High);
+    Global<OffscreenDisplay>().Draw();
+}
+
 /// Taps the widget through the pointer, drawing and timing each frame from the press on.
 void TimedTap(Playtest::Driver& driver, const std::string& name, MatchRecord& record) {
     const std::optional<Ui::Widget> widget = Ui::FindWidget(name);
@@ -205,9 +211,7 @@ void TimedTap(Playtest::Driver& driver, const std::string& name, MatchRecord& re
         if (frame == 1)
             Input::FeedPointerUp();
         const auto before = std::chrono::steady_clock::now();
-        driver.RunFrame();
-        Graphics::SetQualityLevel(Graphics::Quality::High);
-        Global<OffscreenDisplay>().Draw();
+        DrawFrame(driver);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
         record.FrameMilliseconds.push_back(took.count());
     }
@@ -217,6 +221,9 @@ void TimedTap(Playtest::Driver& driver, const std::string& name, MatchRecord& re
 MatchRecord BrowseShop(Playtest::Driver& driver, std::uint64_t seed) {
     MatchRecord record;
     record.Seed = seed;
+    // The menu's own first pictures are not the shop's.
+    for (int frame = 0; frame < FramesPerTap; ++frame)
+        DrawFrame(driver);
     for (const char* name : {"Customize", "Uniforms", "Balls", "Fields", "VIP", "Hats", "Close"})
         TimedTap(driver, name, record);
     return record;

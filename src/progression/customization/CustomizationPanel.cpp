@@ -194,7 +194,6 @@ void CustomizationPanel::InstantiateCustomizationItems(CustomizationTypes kind) 
         cell.Level = item->Level;
         cell.Cost = controller.GetItemTierPrice(item->Tier);
         cell.Id = item->Id;
-        cell.ItemImage->SetPicture(item->Icon);
         cell.Owner().SetName(CellName(kind, item->Id));
         if (auto* named = dynamic_cast<FullPurchaseCustomizationItem*>(&cell))
             named->Dress(cell.Owner().Name());
@@ -243,6 +242,14 @@ void CustomizationPanel::DestroyCustomizationItems() {
     }
     _packElements.clear();
     _elements.clear();
+    _picturesGiven = 0;
+}
+
+void CustomizationPanel::OnUpdate() {
+    for (int given = 0; given < PicturesPerFrame && _picturesGiven < _elements.size(); ++given, ++_picturesGiven) {
+        const CustomizationBaseElement& cell = *_elements[_picturesGiven];
+        cell.ItemImage->SetPicture(cell.ItemData->Icon);
+    }
 }
 
 void CustomizationPanel::SetViews(CustomizationBaseElement& cell) {

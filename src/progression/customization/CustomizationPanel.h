@@ -44,8 +44,13 @@ public:
     /// The index of each kind's toggle.
     static const std::map<CustomizationTypes, int>& ToggleTypeDictionary();
 
+    /// Pictures of items are drawn from the items when first shown, which takes a while each, so a grid gets this
+    /// many a frame, from its top.
+    static constexpr int PicturesPerFrame = 1;
+
     void Open(const Orvanta::PanelParams& parameters) override;
     void Close() override;
+    void OnUpdate() override;
 
     const std::vector<Engine::Ref<CustomizationBaseElement>>& CustomizationElements() const { return _elements; }
     const std::vector<Engine::Ref<CustomizationPackDisplayerElement>>& PackDisplayerElements() const {
@@ -86,6 +91,7 @@ private:
     CustomizationTypes _lastCustomizationTypes = CustomizationTypes::Hat;
     std::vector<Engine::Ref<CustomizationBaseElement>> _elements;
     std::vector<Engine::Ref<CustomizationPackDisplayerElement>> _packElements;
+    std::size_t _picturesGiven = 0;                    ///< Of the cells, in order.
     std::vector<SharedLootable> _progressItemsList;    ///< Of the last grid built.
     std::shared_ptr<Orvanta::PanelParams> _parameters; ///< Those opened with, which remember the scroll position.
 };
