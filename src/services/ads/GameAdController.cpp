@@ -92,9 +92,10 @@ bool GameAdController::StartInterstitial() {
         return false;
     }
 
-    // An interval of 0 would divide by nothing: it never matches.
+    // An interval of 0 is never divided by: it matches only a count of 0.
     const int interval = config.SpInterval;
-    const bool offerDue = interval > 0 && player.SessionPlayCount() % interval == 0;
+    const int plays = player.SessionPlayCount();
+    const bool offerDue = interval != 0 ? plays % interval == 0 : plays == 0;
     if (config.SpEnabled && config.SpInterstitialBlockEnabled && !config.ShowInMainMenu && HasOfferLeft() && offerDue) {
         const std::vector<std::string> offers = OpenOffers();
         if (!offers.empty()) {

@@ -145,6 +145,8 @@ void OrvAd::OnInterstitialDismissed(const std::string& unitId) {
 void OrvAd::StartRewardedVideo(const std::string& reason, const std::string& key) {
     if (!IsRewardedVideoActive()) {
         Log.Warning("Rewarded Video is disabled");
+        // Whoever waits for this video hears that there is none.
+        AdFinished.Raise(AdFormat::RewardedVideo, key, AdUserResult::NotAvailable);
         return;
     }
     if (!IsPhone()) {
