@@ -4,12 +4,15 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
 
@@ -24,7 +27,11 @@ constexpr int LayerOrder = 32000;
 constexpr float BannerHeight = 150.0f;
 constexpr Color Ink = Color::Hex(0x17204a);
 constexpr Color Paper = Color::Hex(0xf4f7ff);
+constexpr Color Navy = Color::Hex(0x26357a);
+constexpr Color Blue = Color::Hex(0x2f8bff);
 constexpr Color Orange = Color::Hex(0xff9a1f);
+constexpr Color Red = Color::Hex(0xff4d5e);
+constexpr Color Gold = Color::Hex(0xffc629);
 
 const char* NameOf(AdMediation::Kind kind) {
     switch (kind) {
@@ -42,11 +49,13 @@ AnchoredRect& Place(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 po
     return rect;
 }
 
-Label& AddText(SceneObject& parent, std::string name, std::string text, int size, Color color) {
+/// The text is a term, or none for one that is set as it runs.
+Label& AddText(SceneObject& parent, std::string name, std::string term, int size, Color color) {
     SceneObject& object = parent.AddChild(std::move(name));
     Place(object, {0, 0}, {1, 1}, {0, 0}, {-40, 0});
     auto& label = object.Add<Label>();
-    label.SetText(std::move(text));
+    if (!term.empty())
+        label.SetTerm(std::move(term));
     label.SetFontSize(size);
     label.SetTint(color);
     label.Wrap = true;
@@ -131,7 +140,15 @@ void AdsStandIn::ShowBannerStrip(bool show) {
         SceneObject& banner = Layer().AddChild("TestBanner");
         Place(banner, {0, 0}, {1, 0}, {0, BannerHeight / 2}, {0, BannerHeight});
         banner.Add<Image>().SetTint(Ink);
-        AddText(banner, "TestBannerText", "Test banner", 48, Paper);
+        SceneObject& edge = banner.AddChild("Edge");
+        Place(edge, {0, 1}, {1, 1}, {0, -4}, {0, 8});
+        edge.Add<Image>().SetTint(Gold);
+        SceneObject& icon = banner.AddChild("Icon");
+        Place(icon, {0, 0.5f}, {0, 0.5f}, {110, 0}, {96, 96});
+        auto& iconImage = icon.Add<Image>();
+        iconImage.SetPicture(Sprites::Svg("icons/video.svg"));
+        iconImage.SetTint(Gold);
+        AddText(banner, "TestBannerText", "TestAds/Banner", 48, Paper);
         _banner = &banner;
     }
     _banner->SetActive(show);
@@ -147,6 +164,50 @@ void AdsStandIn::ShowRewardedVideo(const std::string& unitId) {
     ShowFullScreen(Kind::RewardedVideo, unitId);
 }
 
+void AdsStandIn::BuildAd() {
+    SceneObject& ad = Layer().AddChild("TestAd");
+    Place(ad, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ad.Add<Image>().SetTint(Ink); // Catches every touch meant for the game behind it.
+
+    SceneObject& card = ad.AddChild("Card");
+    Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 900});
+    auto& cardImage = card.Add<Image>();
+    cardImage.SetPicture(Sprites::Rounded(64));
+    cardImage.SetTint(Navy);
+    SceneObject& icon = card.AddChild("Icon");
+    Place(icon, {0.5f, 1}, {0.5f, 1}, {0, -220}, {280, 280});
+    _adIcon = &icon.Add<Image>();
+    _adIcon->SetPicture(Sprites::Svg("icons/video.svg"));
+    Label& text = AddText(card, "TestAdText", "", 64, Paper);
+    Place(text.Owner(), {0, 0}, {1, 0}, {0, 400}, {-80, 360});
+    _adText = &text;
+
+    SceneObject& track = card.AddChild("Track");
+    Place(track, {0.5f, 0}, {0.5f, 0}, {0, 110}, {680, 44});
+    auto& trackImage = track.Add<Image>();
+    trackImage.SetPicture(Sprites::Rounded(22));
+    trackImage.SetTint(Ink);
+    SceneObject& fill = track.AddChild("Fill");
+    _progress = &Place(fill, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 44});
+    auto& fillImage = fill.Add<Image>();
+    fillImage.SetPicture(Sprites::Rounded(22));
+    fillImage.SetTint(Orange);
+
+    SceneObject& close = ad.AddChild("Close");
+    Place(close, {1, 1}, {1, 1}, {-110, -130}, {140, 140});
+    auto& closeImage = close.Add<Image>();
+    closeImage.SetPicture(Sprites::Rounded(70));
+    closeImage.SetTint(Red);
+    SceneObject& cross = close.AddChild("Cross");
+    Place(cross, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
+    cross.Add<Image>().SetPicture(Sprites::Svg("icons/close.svg"));
+    close.Add<Button>().Clicked.Subscribe(this, [this] {
+        Record("close", NameOf(_showing.Format), Json::Object({{"unit", _showing.UnitId}}));
+        Close();
+    });
+    _ad = &ad;
+}
+
 void AdsStandIn::ShowFullScreen(Kind kind, const std::string& unitId) {
     Record("show", NameOf(kind), Json::Object({{"unit", unitId}}));
     if (_isShowing)
@@ -159,21 +220,9 @@ void AdsStandIn::ShowFullScreen(Kind kind, const std::string& unitId) {
                 .Elapsed = 0,
                 .Ended = false};
     _isShowing = true;
-    if (!_ad) {
-        SceneObject& ad = Layer().AddChild("TestAd");
-        Place(ad, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        ad.Add<Image>().SetTint(Ink); // Catches every touch meant for the game behind it.
-        _adText = &AddText(ad, "TestAdText", "", 64, Paper);
-        SceneObject& close = ad.AddChild("Close");
-        Place(close, {1, 1}, {1, 1}, {-110, -110}, {150, 150});
-        close.Add<Image>().SetTint(Orange);
-        AddText(close, "CloseText", "X", 72, Paper);
-        close.Add<Button>().Clicked.Subscribe(this, [this] {
-            Record("close", NameOf(_showing.Format), Json::Object({{"unit", _showing.UnitId}}));
-            Close();
-        });
-        _ad = &ad;
-    }
+    if (!_ad)
+        BuildAd();
+    _adIcon->SetTint(isVideo ? Orange : Blue);
     _ad->SetActive(true);
     AnswerLater(0.05f, [this, kind, unitId] {
         if (kind == Kind::RewardedVideo)
@@ -193,13 +242,14 @@ Routine AdsStandIn::Play() {
     const bool isVideo = _showing.Format == Kind::RewardedVideo;
     while (_isShowing) {
         const int left = static_cast<int>(std::ceil(_showing.Seconds - _showing.Elapsed));
-        if (left > 0)
-            _adText->SetText(
-                fmt::format("Test {}\n\n{}", isVideo ? "video" : "ad",
-                            isVideo ? fmt::format("Reward in {} s", left) : fmt::format("Ends in {} s", left)));
-        else
-            _adText->SetText(fmt::format("Test {}\n\n{}", isVideo ? "video" : "ad",
-                                         isVideo ? "Reward earned: close the video" : "Close the ad"));
+        Localization::SetParameter("Seconds", std::to_string(left));
+        const char* state = left > 0 ? (isVideo ? "TestAds/RewardIn" : "TestAds/EndsIn")
+                                     : (isVideo ? "TestAds/RewardEarned" : "TestAds/CloseAd");
+        _adText->SetText(fmt::format("{}\n\n{}", Localization::Translate(isVideo ? "TestAds/Video" : "TestAds/Ad"),
+                                     Localization::Translate(state)));
+        const float done = std::clamp(_showing.Elapsed / _showing.Seconds, 0.0f, 1.0f);
+        _progress->SetSizeDelta({44 + 636 * done, 44});
+        _progress->SetAnchoredPosition({22 + 318 * done, 0});
         co_await RealSeconds(0.1f);
         _showing.Elapsed += 0.1f;
     }

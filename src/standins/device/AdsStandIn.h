@@ -5,6 +5,8 @@
 #include "standins/StandIn.h"
 
 namespace Engine {
+class AnchoredRect;
+class Image;
 class Label;
 class SceneObject;
 } // namespace Engine
@@ -48,6 +50,7 @@ private:
     };
 
     void Request(Kind kind, const std::string& unitId, const std::string& keywords);
+    void BuildAd();
     void ShowFullScreen(Kind kind, const std::string& unitId);
     Engine::Routine Play();
     void Close();
@@ -63,6 +66,8 @@ private:
     bool _isShowing = false;
     Engine::Ref<Engine::SceneObject> _layer, _banner, _ad;
     Engine::Ref<Engine::Label> _adText;
+    Engine::Ref<Engine::Image> _adIcon;
+    Engine::Ref<Engine::AnchoredRect> _progress; ///< How much of the ad has run.
 };
 
 } // namespace StandIns

@@ -15,6 +15,7 @@
 #include "screens/elements/upgrades/LevelRequiredUpgradeButton.h"
 #include "screens/elements/upgrades/UpgradeItemListElement.h"
 #include "screens/elements/upgrades/UpgradeNotificationElement.h"
+#include "services/ads/NoAdsButtonBehaviour.h"
 #include "ui/elements/LayoutBehaviour.h"
 #include "ui/elements/NewYear_LightbulbElement.h"
 #include "ui/elements/NotificationElementsAnimationController.h"
@@ -153,6 +154,14 @@ void AddSeasonalDecoration(Node root) {
     season->HalloweenTransform = halloween;
 }
 
+/// Sells the end of the ads while they are on; it stands aside for the special offers when those are served.
+void AddNoAdsButton(Node row) {
+    const auto button = AddButton(row, "NoAds", {.Color = Theme::Red, .Size = MenuButtonSize, .Icon = "no-ads"});
+    AddSubtitle(button, "RemoveADS/NoAds");
+    const auto noAds = button.Add<GameNoAdsBehaviour>();
+    OnClick(button, *noAds, &NoAdsButtonBehaviour::OnClick);
+}
+
 void AddOffers(Node root, MainMenuPanel& panel) {
     // Both are rows of square buttons under the level bar; a promotion takes the left side of the second.
     const auto addRow = [&](const char* name, Alignment alignment) {
@@ -162,9 +171,10 @@ void AddOffers(Node root, MainMenuPanel& panel) {
     };
     panel.DefaultOffersLayout = addRow("Offers", Alignment::MiddleLeft);
     panel.CrossPromoOffersLayout = addRow("OffersBesidePromotion", Alignment::MiddleRight);
-    AddOfferButtons(*panel.DefaultOffersLayout);
-    AddOfferButtons(*panel.CrossPromoOffersLayout);
-    // TODO: the no-ads button, in both rows
+    for (SceneObject* row : {panel.DefaultOffersLayout.Get(), panel.CrossPromoOffersLayout.Get()}) {
+        AddNoAdsButton(*row);
+        AddOfferButtons(*row);
+    }
     // TODO: the cross promotion's element, on root: 300 by 300 at (Anchor::TopLeft, 190, -510)
 }
 
