@@ -7,6 +7,49 @@ namespace {
 /// At level 2 a single win completes nothing, so the result screen offers its multiplied coins at once.
 const TestProfile::Rows SecondLevel{{"Level", 2}, {"WinCountAtCurrentLevel", 0}};
 
+/// An interstitial's cooldown that ran out long ago, and survives the first session's postponement.
+const TestProfile::Rows CooldownOver{{"NextTimeInterstitialWillBeWatched", "01/01/2030 00:00:00"}};
+
+int CountCalls(const TestProfile& profile, const std::string& service, const std::string& call,
+               const std::string& name = "") {
+    int count = 0;
+    for (const Json& line : profile.Journal(service, name))
+        count += line["call"].AsString() == call ? 1 : 0;
+    return count;
+}
+
+/// What the game calls itself and its opponent once the versus screen has settled on both: after the search for an
+/// opponent, or at once for a rematch, which needs none.
+std::vector<std::string> VersusNames(GameRun& game) {
+    bool searched = false;
+    for (int attempt = 0; attempt < 80; ++attempt) {
+        std::vector<std::string> names;
+        bool searching = false, versus = false;
+        for (const Json& widget : game.Do("ui")["widgets"].Items()) {
+            const std::string name = widget["name"].AsString().value_or("");
+            if (name == "Name")
+                names.push_back(widget["text"].AsString().value_or(""));
+            searching = searching || name == "FindingOpponent";
+            versus = versus || name == "Vs";
+        }
+        searched = searched || searching;
+        if (names.size() == 2 && (versus || (searched && !searching)))
+            return names;
+        game.Do("wait 0.1");
+    }
+    ADD_FAILURE() << "no versus screen";
+    return {};
+}
+
+/// Whether the widget of that name is on screen and can be tapped.
+bool Tappable(GameRun& game, const std::string& name) {
+    for (const Json& widget : game.Do("ui")["widgets"].Items()) {
+        if (widget["name"].AsString() == name && widget["tappable"].AsBool().value_or(false))
+            return true;
+    }
+    return false;
+}
+
 float CoinsAfterMultiply(const char* outcome) {
     TestProfile profile;
     profile.Write(SecondLevel);
@@ -69,6 +112,89 @@ TEST(AdScenario, TheRematchOfferOutlastsThreeSeconds) {
     game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal away", "until GameOverPanel 30", "until Rematch 10",
              "wait 3.5"});
     game.Do({"until Rematch 0.1", "tap Rematch", "wait 7", "kickoff"});
+}
+
+// A new player sees no interstitial for the first two minutes; after that one follows the match.
+TEST(AdScenario, AnInterstitialFollowsAMatchOnceTheCooldownAllows) {
+    TestProfile profile;
+    profile.Write(SecondLevel);
+    GameRun game(profile);
+    game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30"});
+    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 0);
+    game.Do({"until Continue 20", "wait 120", "tap Continue", "kickoff", "goal home", "wait 12"});
+    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 1);
+    EXPECT_EQ(CountCalls(profile, "ads", "request", "interstitial"), 2); // the next one is on its way
+    game.Finish();
+    EXPECT_EQ(profile.Read("TotalInterstitialCount").AsInt(), 2); // counted when asked for and when watched
+}
+
+// The fifth interstitial gives its turn to the rating prompt, and the next match's interstitial waits for the
+// cooldown that the prompt started.
+TEST(AdScenario, TheRatingPromptTakesTheFifthInterstitialsTurn) {
+    TestProfile profile;
+    profile.Write(SecondLevel);
+    profile.Write(CooldownOver);
+    profile.Write({{"TotalInterstitialCount", 4}});
+    GameRun game(profile);
+    game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30", "wait 3"});
+    EXPECT_EQ(CountCalls(profile, "rating", "show"), 1);
+    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 0);
+    game.Finish();
+    EXPECT_EQ(profile.Read("TotalInterstitialCount").AsInt(), 5);
+    EXPECT_EQ(profile.Read("RateUsShown").AsInt(), 1);
+}
+
+struct RematchRun {
+    std::vector<std::string> Before, After; ///< The names on the versus screens.
+    Engine::Json WinCount;                  ///< Stored at the end.
+};
+
+/// A lost match that would end a streak of one win, and the rematch video watched or skipped.
+RematchRun Rematch(const char* outcome) {
+    TestProfile profile;
+    profile.Write({{"Level", 3}, {"WinCountAtCurrentLevel", 1}});
+    RematchRun run;
+    GameRun game(profile);
+    game.Do({"until Play", "wait 3", "tap Play"});
+    run.Before = VersusNames(game);
+    game.Do(std::string("service ads ") + outcome);
+    game.Do({"kickoff", "goal away", "until GameOverPanel 30", "until Rematch 10", "tap Rematch", "wait 5"});
+    if (std::string(outcome) == "watch") {
+        run.After = VersusNames(game);
+        game.Do("kickoff");
+    }
+    game.Do("wait 10");
+    game.Finish();
+    run.WinCount = profile.Read("WinCountAtCurrentLevel");
+    return run;
+}
+
+// A watched video replays the same opponent with the streak kept; a skipped one leaves the offer to run out, which
+// ends the streak.
+TEST(AdScenario, OnlyAWatchedRematchVideoGivesTheRematch) {
+    const RematchRun watched = Rematch("watch");
+    ASSERT_EQ(watched.Before.size(), 2u);
+    EXPECT_EQ(watched.After, watched.Before);
+    EXPECT_EQ(watched.WinCount.AsInt(), 1);
+
+    const RematchRun skipped = Rematch("skip");
+    EXPECT_TRUE(skipped.After.empty());
+    EXPECT_EQ(skipped.WinCount.AsInt(), 0);
+}
+
+// Left alone, the rematch offer stands for more than 3 s; then it is gone with the streak, and the way home remains.
+TEST(AdScenario, TheRematchOfferRunsOutAndTheStreakWithIt) {
+    TestProfile profile;
+    profile.Write({{"Level", 3}, {"WinCountAtCurrentLevel", 1}});
+    GameRun game(profile);
+    game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal away", "until GameOverPanel 30", "until Rematch 10",
+             "wait 3.5"});
+    EXPECT_TRUE(Tappable(game, "Rematch"));
+    game.Do("wait 6");
+    EXPECT_FALSE(Tappable(game, "Rematch"));
+    game.Do({"until Home 10", "tap Home", "until MainMenuPanel 10"});
+    game.Finish();
+    EXPECT_EQ(profile.Read("WinCountAtCurrentLevel").AsInt(), 0);
 }
 
 } // namespace
