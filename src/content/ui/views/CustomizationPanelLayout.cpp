@@ -108,11 +108,12 @@ void BuildPackCell(SceneObject& object) {
     card.Find("Content").Hidden();
     cell->PreviewButton = card;
     cell->PackImage = AddPicture(root, "Thumbnail", nullptr, {290, 290}).At(Anchor::Left, 165, 0);
-    cell->BallImage = AddPicture(root, "Ball", nullptr, {110, 110}).At(Anchor::Left, 290, -95);
+    // The thumbnail has the ball at its feet already; this one shows its pattern large, in the corner.
+    cell->BallImage = AddPicture(root, "Ball", nullptr, {110, 110}).At(Anchor::TopRight, -80, -75);
     const auto outline = AddOutline(root, "Outline", Theme::Green, 36, 12).Hidden();
     cell->OutlineImage = outline;
 
-    const auto bonus = AddGroup(root, "Bonus").Fill({.Left = 330, .Top = 20, .Right = 30, .Bottom = 110});
+    const auto bonus = AddGroup(root, "Bonus").Fill({.Left = 330, .Top = 20, .Right = 150, .Bottom = 110});
     cell->BonusContainer = bonus;
     cell->BonusTextUp = AlignLeft(AddPlainLabel(bonus, "BonusUp", Theme::NormalText, {}, Theme::Ink))
                             .Fill({.Bottom = 90}, Anchor::BottomLeft, Anchor::TopRight);
