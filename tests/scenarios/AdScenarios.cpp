@@ -41,13 +41,22 @@ std::vector<std::string> VersusNames(GameRun& game) {
     return {};
 }
 
-/// Whether the widget of that name is on screen and can be tapped.
-bool Tappable(GameRun& game, const std::string& name) {
+/// The visible widget of that name, if there is one.
+std::optional<Json> Widget(GameRun& game, const std::string& name) {
     for (const Json& widget : game.Do("ui")["widgets"].Items()) {
-        if (widget["name"].AsString() == name && widget["tappable"].AsBool().value_or(false))
-            return true;
+        if (widget["name"].AsString() == name)
+            return widget;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool Shown(GameRun& game, const std::string& name) {
+    return Widget(game, name).has_value();
+}
+
+bool Tappable(GameRun& game, const std::string& name) {
+    const std::optional<Json> widget = Widget(game, name);
+    return widget && (*widget)["tappable"].AsBool().value_or(false);
 }
 
 float CoinsAfterMultiply(const char* outcome) {
@@ -195,6 +204,26 @@ TEST(AdScenario, TheRematchOfferRunsOutAndTheStreakWithIt) {
     game.Do({"until Home 10", "tap Home", "until MainMenuPanel 10"});
     game.Finish();
     EXPECT_EQ(profile.Read("WinCountAtCurrentLevel").AsInt(), 0);
+}
+
+// The menu's no-ads button buys the end of the ads and then goes; offline it says why it cannot; it stands aside
+// while special offers are served.
+TEST(AdScenario, TheNoAdsButtonEndsTheAdsAndThenGoes) {
+    TestProfile profile;
+    {
+        GameRun game(profile);
+        game.Do({"until Play", "wait 3", "net off", "wait 2", "tap NoAds"});
+        EXPECT_EQ(game.Do("until NoInternetOverlay 5")["ok"].AsBool(), true);
+        game.Do(
+            {"tap Close", "net on", "wait 2", "tap NoAds", "until PurchaseSuccessOverlay 10", "tap Close", "wait 1"});
+        EXPECT_FALSE(Shown(game, "NoAds"));
+    }
+    EXPECT_EQ(profile.Read("Ads").AsInt(), 0);
+
+    TestProfile offers;
+    GameRun game(offers, {.Settings = R"({"spEnabled": true})"});
+    game.Do({"until Play", "wait 3"});
+    EXPECT_FALSE(Shown(game, "NoAds"));
 }
 
 } // namespace
