@@ -246,9 +246,15 @@ void CustomizationPanel::DestroyCustomizationItems() {
 }
 
 void CustomizationPanel::OnUpdate() {
-    for (int given = 0; given < PicturesPerFrame && _picturesGiven < _elements.size(); ++given, ++_picturesGiven) {
-        const CustomizationBaseElement& cell = *_elements[_picturesGiven];
-        cell.ItemImage->SetPicture(cell.ItemData->Icon);
+    // Only one of the two lists is filled at a time.
+    const std::size_t cells = std::max(_elements.size(), _packElements.size());
+    for (int given = 0; given < PicturesPerFrame && _picturesGiven < cells; ++given, ++_picturesGiven) {
+        if (_picturesGiven < _elements.size()) {
+            const CustomizationBaseElement& cell = *_elements[_picturesGiven];
+            cell.ItemImage->SetPicture(cell.ItemData->Icon);
+        } else {
+            _packElements[_picturesGiven]->ShowPictures();
+        }
     }
 }
 

@@ -44,8 +44,8 @@ public:
     /// The index of each kind's toggle.
     static const std::map<CustomizationTypes, int>& ToggleTypeDictionary();
 
-    /// Pictures of items are drawn from the items when first shown, which takes a while each, so a grid gets this
-    /// many a frame, from its top.
+    /// Pictures of items are drawn from the items when first shown, which takes a while each, so a grid or the pack
+    /// list gets this many a frame, from its top.
     static constexpr int PicturesPerFrame = 1;
 
     void Open(const Orvanta::PanelParams& parameters) override;

@@ -104,12 +104,8 @@ void CustomizationPackDisplayerElement::ShowBonus() {
 void CustomizationPackDisplayerElement::SetView() {
     if (!_pack)
         return;
-    PackImage->SetPicture(_pack->Thumbnail);
-    if (BallImage) {
-        const SpritePtr ball = GetBallImage();
-        BallImage->SetPicture(ball);
-        BallImage->Owner().SetActive(ball != nullptr);
-    }
+    if (_picturesShown)
+        ShowPictures();
     ShowButton(UseButton, false);
 
     if (IsEquipped()) {
@@ -130,6 +126,16 @@ void CustomizationPackDisplayerElement::SetView() {
         Show(OutlineImage, false);
         ShowBonus();
         ShowButton(BuyButton, true);
+    }
+}
+
+void CustomizationPackDisplayerElement::ShowPictures() {
+    _picturesShown = true;
+    PackImage->SetPicture(_pack->Thumbnail);
+    if (BallImage) {
+        const SpritePtr ball = GetBallImage();
+        BallImage->SetPicture(ball);
+        BallImage->Owner().SetActive(ball != nullptr);
     }
 }
 

@@ -32,6 +32,9 @@ public:
     void Initialize(const VipPackData& pack, Engine::Ref<Engine::ScrollView> scroller);
     void SetView();
 
+    /// Its pictures, which take a while to draw the first time, come when the list gives them.
+    void ShowPictures();
+
     /// The picture of the pack's ball; none when it has none.
     Engine::SpritePtr GetBallImage() const;
 
@@ -56,6 +59,7 @@ private:
     bool IsEquipped() const;
 
     const VipPackData* _pack = nullptr;
+    bool _picturesShown = false;
     Engine::Ref<Engine::ScrollView> _scroller;
 };
 
