@@ -12,6 +12,7 @@
 #include "content/ui/views/OverlayLayouts.h"
 #include "content/ui/views/QuestPanelLayout.h"
 #include "content/ui/views/RewardPopupLayouts.h"
+#include "content/ui/views/ShopPopupLayouts.h"
 #include "content/ui/views/TapTimingGameOverPanelLayout.h"
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
 #include "content/ui/views/UpgradeViewsLayout.h"
@@ -41,12 +42,15 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("UpgradePanel", BuildUpgradePanel);
 
     // Popups
+    views.Add("AlternativeNotEnoughCoinsPopup", BuildAlternativeNotEnoughCoinsPopup);
     views.Add("EnergyPopup", BuildEnergyPopup);
     views.Add("LanguagePopup", BuildLanguagePopup);
     views.Add("LootBoxPopup", BuildLootboxPopup);
     views.Add("RewardedUpgradePopup", BuildRewardedUpgradePopup);
     views.Add("OrvRewardPopup", BuildClaimRewardPopup);
     views.Add("RewardAdPopup", BuildRewardAdPopup);
+    views.Add("NotEnoughCoinsPopup", BuildNotEnoughCoinsPopup);
+    views.Add("PremiumShopPopup", BuildPremiumShopPopup);
     views.Add("UnlockPopup", BuildUnlockPopup);
 
     // Overlays

@@ -27,6 +27,7 @@ struct PremiumPurchaseProductMetadata : PremiumProductMetadata {
 struct PremiumProduct {
     PremiumProductMetadata Metadata;
     std::shared_ptr<Engine::Sprite> ProductSprite;
+    float Price = 0.0f; ///< Of a product that is sold alone: what it costs when the store does not say.
 };
 
 struct PremiumProductPackMetadata {

@@ -154,8 +154,9 @@ std::vector<PremiumProduct> PremiumShopController::GetCoinProducts() const {
     std::vector<PremiumProduct> products;
     for (const PremiumPurchaseProductMetadata& metadata : _products.Products) {
         const auto sprite = CurrencySprites.find(metadata.id);
-        products.push_back(
-            {.Metadata = metadata, .ProductSprite = sprite == CurrencySprites.end() ? nullptr : sprite->second});
+        products.push_back({.Metadata = metadata,
+                            .ProductSprite = sprite == CurrencySprites.end() ? nullptr : sprite->second,
+                            .Price = metadata.price});
     }
     return products;
 }

@@ -8,10 +8,13 @@
 #include "content/ui/widgets/PlayButton.h"
 #include "content/ui/widgets/SettingsDrawer.h"
 #include "content/ui/widgets/UpgradeRows.h"
+#include "progression/shop/PremiumShopParameterGetter.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/tutorials/UpgradeTutorials.h"
 #include "progression/upgrades/NewUsMainMenuUpgradeButtonsController.h"
 #include "screens/elements/CustomizationNotificationElement.h"
+#include "screens/elements/HourlyRewardElement.h"
+#include "screens/elements/PremiumShopRouterButtonBehaviour.h"
 #include "screens/elements/upgrades/LevelRequiredUpgradeButton.h"
 #include "screens/elements/upgrades/UpgradeItemListElement.h"
 #include "screens/elements/upgrades/UpgradeNotificationElement.h"
@@ -19,6 +22,7 @@
 #include "ui/elements/LayoutBehaviour.h"
 #include "ui/elements/NewYear_LightbulbElement.h"
 #include "ui/elements/NotificationElementsAnimationController.h"
+#include "ui/elements/PulseAnimationBehaviour.h"
 #include "ui/elements/ThemeEnabler.h"
 
 namespace Game {
@@ -178,8 +182,32 @@ void AddOffers(Node root, MainMenuPanel& panel) {
     // TODO: the cross promotion's element, on root: 300 by 300 at (Anchor::TopLeft, 190, -510)
 }
 
+/// The way into the premium shop, with a badge while its free coins are ready.
+Node AddShopButton(Node root, NotificationElementsAnimationController& badges) {
+    const Node container = AddGroup(root, "ShopContainer").Size(MenuButtonSize.x, MenuButtonSize.y);
+    container.Add<PremiumShopRouterButtonBehaviour>(); // from the settings' level, once the shop is ready
+    const auto button =
+        AddButton(container, "Shop", {.Color = Theme::Gold, .Size = MenuButtonSize, .Icon = "shop", .Silent = true});
+    AddSubtitle(button, "Menu/Shop");
+    const auto trigger = button.Add<ViewTriggerButton>();
+    trigger->ContentType = "PremiumShopPopup";
+    trigger->ViewType = ViewType::Popup;
+    button.Add<PremiumShopParameterGetter>();
+    OnClick(button, *trigger, &ViewTriggerButton::Trigger);
+
+    const auto image = AddBadge(button);
+    const auto pulse = image.Add<PulseAnimationBehaviour>();
+    pulse->AnimationTarget = image;
+    const auto badge = image.Add<PremiumShopNotificationElement>();
+    badge->NotificationImage = image;
+    badge->Pulse = pulse;
+    badges.NotificationElements.push_back(badge);
+    return container;
+}
+
 void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
-    root.Add<NotificationElementsAnimationController>(); // TODO: put every badge into its NotificationElements
+    // TODO: put every other badge into its NotificationElements
+    NotificationElementsAnimationController& badges = *root.Add<NotificationElementsAnimationController>();
     panel.Layouts = root.Add<LayoutBehaviour>();
 
     panel.Currency = AddCoinCounter(root);
@@ -192,7 +220,7 @@ void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
     const Node customize = PutAtSide(AddFeatureButton(root, panel, Customize, false), Anchor::Right, 0);
     const auto badge = AddBadge(customize.Find(Customize.Name));
     badge.Add<CustomizationNotificationElement>()->NotificationImage = badge;
-    // TODO: the button "Shop" with its badge: PutAtSide(..., Anchor::Left, 0)
+    PutAtSide(AddShopButton(root, badges), Anchor::Left, 0);
     AddFeatureLayout(root, panel, MainMenuPanel::ClassicLayout, hasUpgradeButton);
     AddFeatureLayout(root, panel, MainMenuPanel::AlternativeLayout, hasUpgradeButton);
 
