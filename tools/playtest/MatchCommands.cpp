@@ -27,13 +27,22 @@ Json Describe(Vec3 point) {
     return Json::Array().Add(point.x).Add(point.y).Add(point.z);
 }
 
+/// The numbers that upgrades and items change.
+Json Describe(const CharacterStats& stats) {
+    return Json::Object({{"baseSpeed", stats.BaseSpeed},
+                         {"boostSpeed", stats.BoostSpeed},
+                         {"shootingPower", stats.ShootingPower},
+                         {"tacklePriority", stats.TacklePriority}});
+}
+
 Json Describe(const CharacterBehaviour& character) {
     return Json::Object({{"side", character.Side() == Side::Home ? "home" : "away"},
                          {"human", !character.IsBot()},
                          {"state", StateNames.at(static_cast<size_t>(character.State()))},
                          {"position", Describe(character.Owner().Position())},
                          {"speed", glm::length(character.PhysicsBody()->Velocity())},
-                         {"hasBall", character.HasBall()}});
+                         {"hasBall", character.HasBall()},
+                         {"stats", Describe(character.Stats())}});
 }
 
 Json DescribeMatch(Driver&, const Arguments&) {
