@@ -24,7 +24,7 @@ using namespace Orvanta;
 
 namespace {
 
-constexpr int ValueFontSize = 25;
+constexpr int ValueFontSize = 56; ///< The number on the value badge, larger than the words beside it.
 
 } // namespace
 

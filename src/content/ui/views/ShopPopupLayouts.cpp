@@ -34,7 +34,7 @@ void AddOffer(Node column, PremiumShopPopup& popup) {
 
     const auto stage = AddBox(card, "Stage", Theme::Lilac, 36).Size(330, 330).At(-260, -10);
     popup.ThumbnailImage = AddPicture(stage, "Thumbnail", nullptr, {300, 300});
-    const auto ballDisc = AddDisc(stage, "BallDisc", Theme::Paper, 130).At(Anchor::BottomRight, -40, 40);
+    const auto ballDisc = AddDisc(stage, "BallDisc", Theme::Paper, 130).At(Anchor::TopRight, -40, -40);
     popup.BallImage = AddPicture(ballDisc, "Ball", nullptr, {110, 110});
 
     const auto badge = AddDisc(card, "ValueBadge", Theme::Red, 170).At(Anchor::TopLeft, 70, -60).Turned(12);
@@ -182,7 +182,7 @@ void AddVideoOffer(Node parent, NotEnoughCoinsPopup& popup, float y) {
 void AddHeadline(Node body) {
     AddRays(body, 460, Theme::Gold.WithAlpha(0.45f)).At(Anchor::Top, 0, -130);
     AddIcon(body, "coin-bag", 220, Theme::Gold).At(Anchor::Top, 0, -130);
-    AddParagraph(body, "EarnHint", "Popups/EarnCoinsHint", Theme::Slate).Size(760, 120).At(Anchor::Top, 0, -310);
+    AddParagraph(body, "EarnHint", "Popups/EarnCoinsHint", Theme::Slate).Size(760, 120).At(Anchor::Top, 0, -300);
 }
 
 } // namespace
@@ -202,7 +202,7 @@ AlternativeNotEnoughCoinsPopup& BuildAlternativeNotEnoughCoinsPopup(Node root) {
         AddDialogFrame(root, popup, {.Title = "Popups/NotEnoughCoins", .Size = {880, 1340}, .Color = Theme::Orange});
     AddHeadline(body);
 
-    const auto pack = AddCard(body, "CoinOffer", Theme::Gold, 44).Size(800, 330).At(0, 30);
+    const auto pack = AddCard(body, "CoinOffer", Theme::Sky, 44).Size(800, 330).At(0, 0);
     popup.ProductDisplay = pack;
     popup.CoinImageView = AddPicture(pack, "CoinOfferPicture", Theme::Icon("coin-chest"), {170, 170}).At(-270, 50);
     popup.CoinAmountText = AddLabel(pack, "CoinOfferAmount", Theme::NormalText).Size(480, 110).At(90, 60);
