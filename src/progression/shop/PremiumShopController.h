@@ -83,7 +83,7 @@ private:
     void OnSessionCompleted();
     void OnEndDateChanged();
 
-    /// Gives the pack's items and `coins`, and equips it, unless it is owned already.
+    /// Marks the pack owned, gives its items that are not yet unlocked and `coins`, and equips it.
     void GrantPack(const VipPackData& pack, int coins);
 
     /// Equips the pack now, or once the play session that runs has ended.

@@ -130,6 +130,7 @@ void IapController::BuyItem(const std::string& productId) {
     _userInitiated = true;
     _productId = productId;
     if (_initializationFailed || !OrvGm::IsInitialized()) {
+        _tempInappProduct = ProductOf(productId); // the failure names this product, not the one bought before
         OnPurchaseFailed(std::string(), _purchaseFailureReason);
         return;
     }
