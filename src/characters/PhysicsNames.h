@@ -13,7 +13,8 @@ inline constexpr std::string_view Field = "Field";                   ///< The gr
 inline constexpr std::string_view BallBoundaries = "BallBoundaries"; ///< The walls and the lid.
 inline constexpr std::string_view Home = "Home";                     ///< The home goal.
 inline constexpr std::string_view Away = "Away";                     ///< The away goal.
-inline constexpr std::string_view Zones = "Zones"; ///< Volumes that are only measured and meet nothing.
+inline constexpr std::string_view Zones = "Zones";     ///< Volumes that are only measured and meet nothing.
+inline constexpr std::string_view Preview = "Preview"; ///< The body that views show; only their cameras see it.
 
 } // namespace Game::LayerNames
 

@@ -1,5 +1,6 @@
 #include "content/MatchStage.h"
 
+#include "content/cameras/PreviewStudio.h"
 #include "content/cameras/SceneCameras.h"
 #include "content/characters/BotGraph.h"
 #include "content/characters/CharacterTemplates.h"
@@ -31,6 +32,7 @@ void AddTo(SceneObject& scene) {
     controller.PlayerFillBarPrefab = CharacterTemplates::BottomView();
     controller.DefaultBallPhysicsMat = PhysicsTuning::Material("Ball");
     controller.BouncyBallPhysicsMat = PhysicsTuning::Material("BouncyBall");
+    PreviewStudio::AddTo(scene, controller);
 
     const CharacterTuning tuning = CharacterTuning::Load();
     const auto bot = [graph = MakeBotGraph()](const CharacterStats& stats) {

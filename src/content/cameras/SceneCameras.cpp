@@ -1,5 +1,6 @@
 #include "content/cameras/SceneCameras.h"
 
+#include "characters/PhysicsNames.h"
 #include "content/cameras/MenuStage.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/TargetGroup.h"
@@ -132,7 +133,9 @@ void AddShopCameras(SceneObject& parent, CameraController& controller) {
 
 void AddCameras(SceneObject& scene) {
     SceneObject& eye = scene.AddChild("Camera");
-    eye.Add<Camera>().NarrowestAspect = PhoneAspect;
+    auto& camera = eye.Add<Camera>();
+    camera.NarrowestAspect = PhoneAspect;
+    camera.VisibleLayers = ~Layers::Bit(Layers::Named(LayerNames::Preview));
     eye.Add<CameraRig>();
     auto& controller = eye.Add<CameraController>();
 

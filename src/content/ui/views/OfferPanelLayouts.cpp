@@ -2,6 +2,7 @@
 
 #include "content/ui/theme/Confetti.h"
 #include "content/ui/theme/Frames.h"
+#include "content/ui/widgets/PlayerModelPicture.h"
 
 namespace Game {
 using namespace Engine;
@@ -91,28 +92,31 @@ void AddStyles(Node root, PSStarterPackPanel& panel, const OfferLook& look) {
 }
 
 template <class Panel>
-Panel& BuildPackOffer(Node root, const OfferLook& look) {
+Panel& BuildPackOffer(Node root, std::string_view contentType, const OfferLook& look) {
     Panel& panel = *root.Add<Panel>();
     LayOutOffer(root, panel, look);
     AddStyles(root, panel, look);
 
-    const auto card = AddCard(root, "Content", Theme::Paper, 60).Size(900, 860).At(0, 50);
+    const auto card = AddCard(root, "Content", Theme::Paper, 60).Size(900, 900).At(0, 40);
     const Node pack = AddGroup(card, "Pack");
     panel.PackContent = pack;
-    const auto items = AddRow(pack, "Items", 40).Size(0, 240).At(Anchor::Top, 0, -170);
+    // The player's figure wears the pack beside its pieces.
+    AddPlayerModel(pack, contentType).At(Anchor::Top, -170, -240);
+    const auto items = AddColumn(pack, "Items", 16).At(Anchor::Top, 170, -240);
     const auto addItem = [&](const char* name, Color color) {
-        const auto slot = AddBox(items, name, color, 40).Size(240, 240);
-        return AddPicture(slot, name + std::string("Icon"), nullptr, {200, 200});
+        const auto slot = AddBox(items, name, color, 36).Size(124, 124);
+        return AddPicture(slot, name + std::string("Icon"), nullptr, {108, 108});
     };
     panel.HatImage = addItem("Hat", Theme::Sky);
     panel.UniformImage = addItem("Uniform", Theme::Lilac);
     panel.BallImage = addItem("Ball", Theme::Mint);
 
-    panel.BonusTextUp = AddPlainLabel(pack, "BonusUp", Theme::LargeText, {}, Theme::Purple).Size(800, 90).At(0, 10);
-    panel.BonusTextDown = AddPlainLabel(pack, "BonusDown", Theme::SmallText, {}, Theme::Slate).Size(800, 60).At(0, -65);
-    AddBox(card, "Rule", Theme::Mist, 4).Size(700, 8).At(0, -130);
-    AddIcon(card, "plus", 70, Theme::Green).At(-300, -250);
-    const auto coins = AddAmount(card, "Coins", 100, "coin").At(30, -250);
+    panel.BonusTextUp = AddPlainLabel(pack, "BonusUp", Theme::LargeText, {}, Theme::Purple).Size(800, 90).At(0, -55);
+    panel.BonusTextDown =
+        AddPlainLabel(pack, "BonusDown", Theme::SmallText, {}, Theme::Slate).Size(800, 60).At(0, -125);
+    AddBox(card, "Rule", Theme::Mist, 4).Size(700, 8).At(0, -180);
+    AddIcon(card, "plus", 70, Theme::Green).At(-300, -290);
+    const auto coins = AddAmount(card, "Coins", 100, "coin").At(30, -290);
     panel.CoinAmountText = coins;
     coins.Find<Label>("CoinsText")->SetTint(Theme::Gold);
     AddValueBadge(root, panel, {330, 420});
@@ -122,15 +126,17 @@ Panel& BuildPackOffer(Node root, const OfferLook& look) {
 } // namespace
 
 PSStarterPackPanel& BuildPSStarterPackPanel(Node root) {
-    return BuildPackOffer<PSStarterPackPanel>(root, {Theme::Navy, Theme::Gold, "crown"});
+    return BuildPackOffer<PSStarterPackPanel>(root, "PremiumShopStarterPackPanel", {Theme::Navy, Theme::Gold, "crown"});
 }
 
 PSSantaPackPanel& BuildPSSantaPackPanel(Node root) {
-    return BuildPackOffer<PSSantaPackPanel>(root, {Theme::Shade(Theme::Red, 0.8f), Theme::White, "santa-hat"});
+    return BuildPackOffer<PSSantaPackPanel>(root, "PremiumShopSantaPackPanel",
+                                            {Theme::Shade(Theme::Red, 0.8f), Theme::White, "santa-hat"});
 }
 
 PSHalloweenPackPanel& BuildPSHalloweenPackPanel(Node root) {
-    return BuildPackOffer<PSHalloweenPackPanel>(root, {Theme::Shade(Theme::Purple, 0.6f), Theme::Orange, "pumpkin"});
+    return BuildPackOffer<PSHalloweenPackPanel>(root, "PremiumShopHalloweenPackPanel",
+                                                {Theme::Shade(Theme::Purple, 0.6f), Theme::Orange, "pumpkin"});
 }
 
 } // namespace Game

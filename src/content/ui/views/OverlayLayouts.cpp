@@ -1,6 +1,7 @@
 #include "content/ui/views/OverlayLayouts.h"
 
 #include "content/ui/theme/Frames.h"
+#include "content/ui/widgets/PlayerModelPicture.h"
 #include "screens/elements/upgrades/UpgradeItemElement.h"
 #include "screens/elements/upgrades/UpgradeItemListElement.h"
 
@@ -32,15 +33,17 @@ Node AddNotice(Node root, Orvanta::DialogView& view, const Notice& notice) {
     return buttons;
 }
 
+constexpr float CardRowWidth = 480;
+
 void AddCardRow(Node parent, const char* name, const char* term, Ref<Label>& value) {
-    const auto row = AddGroup(parent, name).Size(760, 110);
+    const auto row = AddGroup(parent, name).Size(CardRowWidth, 110);
     AddBox(row, "Back", Theme::Mist, 30);
-    AlignLeft(AddPlainLabel(row, "Caption", Theme::NormalText, term, Theme::Slate)).Fill({40, 0, 380, 0});
-    value = AlignRight(AddPlainLabel(row, "Value", 60)).Fill({380, 0, 40, 0});
+    AlignLeft(AddPlainLabel(row, "Caption", Theme::NormalText, term, Theme::Slate)).Fill({30, 0, 250, 0});
+    value = AlignRight(AddPlainLabel(row, "Value", 56)).Fill({200, 0, 30, 0});
 }
 
-/// Flag, name and level on top, then the rank and the score.
-Node LayOutPlayerCard(Node root, PlayerInfoOverlay& overlay, float height) {
+/// Flag, name and level on top, then the player's figure in its outfit beside the rank and the score.
+Node LayOutPlayerCard(Node root, PlayerInfoOverlay& overlay, std::string_view contentType, float height) {
     const Node body = AddDialogFrame(
         root, overlay, {.Title = "League/PlayerCard", .Size = {900, height}, .Color = Theme::Navy, .Closable = false});
     overlay.CountryFlagImage = AddPicture(body, "Flag", nullptr, {132, 99}).At(Anchor::Top, -300, -70);
@@ -51,7 +54,8 @@ Node LayOutPlayerCard(Node root, PlayerInfoOverlay& overlay, float height) {
                             .Size(520, 50)
                             .At(Anchor::Top, 60, -115);
 
-    const auto rows = AddColumn(body, "Rows", 20).At(Anchor::Top, 0, -290);
+    AddPlayerModel(body, contentType).At(Anchor::Top, -240, -340);
+    const auto rows = AddColumn(body, "Rows", 20).At(Anchor::Top, 150, -340);
     AddCardRow(rows, "Rank", "League/Rank", overlay.RankText);
     AddCardRow(rows, "Score", "League/Score", overlay.ScoreText);
 
@@ -110,14 +114,14 @@ PurchaseFailedOverlay& BuildPurchaseFailedOverlay(Node root) {
 
 PlayerInfoOverlay& BuildPlayerInfoOverlay(Node root) {
     PlayerInfoOverlay& overlay = *root.Add<PlayerInfoOverlay>();
-    LayOutPlayerCard(root, overlay, 820);
+    LayOutPlayerCard(root, overlay, "PlayerInfoOverlay", 920);
     return overlay;
 }
 
 UpgradesPlayerInfoOverlay& BuildUpgradesPlayerInfoOverlay(Node root) {
     UpgradesPlayerInfoOverlay& overlay = *root.Add<UpgradesPlayerInfoOverlay>();
-    const Node body = LayOutPlayerCard(root, overlay, 1160);
-    const auto list = AddColumn(body, "Upgrades", 14).At(Anchor::Top, 0, -590).Add<UpgradeItemListElement>();
+    const Node body = LayOutPlayerCard(root, overlay, "PlayerInfoUpgradesOverlay", 1450);
+    const auto list = AddColumn(body, "Upgrades", 14).At(Anchor::Top, 0, -800).Add<UpgradeItemListElement>();
     list->UpgradeItemElementTemplate = Template("UpgradeRow", BuildUpgradeRow);
     overlay.UpgradeItemsListElement = list;
     return overlay;
