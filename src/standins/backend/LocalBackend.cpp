@@ -25,13 +25,13 @@ BackendReply Acknowledge(const BackendRequest& /*request*/) {
 // The game stores addresses that point here, such as a promotion's, so the server keeps its port when it can.
 LocalBackend::LocalBackend(const Settings& settings)
     : _remoteSettings(settings.RemoteSettings.ToText()), _countryCode(settings.CountryCode),
-      _leagues(settings.ProfileFolder, settings.Seed), _addressFile(settings.ProfileFolder / "backend-address.json"),
+      _leagues(settings.ProfileFolder, settings.Seed), _promotion(settings.ProfileFolder),
+      _addressFile(settings.ProfileFolder / "backend-address.json"),
       _server(MakeEndpoints(), settings.Now, _addressFile.Load()["port"].AsInt().value_or(0)) {
     _addressFile.Save(Json::Object({{"port", _server.Port()}}));
 }
 
 Endpoints LocalBackend::MakeEndpoints() {
-    // TODO: the promotion: "crossPromotion" in the handshake, /crossPromotion/getPromotion, its video and impression
     return {
         {"/tracker/initialize", std::bind_front(&LocalBackend::Initialize, this)},
         {"/tracker/updateSession", Acknowledge},
@@ -40,6 +40,10 @@ Endpoints LocalBackend::MakeEndpoints() {
         {"/tracker/updatePlayerAppsFlyerAttributes", Acknowledge},
         {"/tracker/updatePlayerPushAttributes", Acknowledge},
         {"/tracker/updatePlayerAdvertiserId", Acknowledge},
+        {"/crossPromotion/getPromotion", std::bind_front(&Promotion::GetPromotion, &_promotion)},
+        {Promotion::VideoPath, std::bind_front(&Promotion::Video, &_promotion)},
+        {"/crossPromotion/impression", Acknowledge},
+        {"/crossPromotion/attribution", Acknowledge},
         {"/crossPromotion/click", Acknowledge},
         {"/leaderboard/refreshLeaderboardData", std::bind_front(&Leagues::Refresh, &_leagues)},
         {"/leaderboard/getRankingList", std::bind_front(&Leagues::GetRankingList, &_leagues)},
@@ -52,7 +56,8 @@ BackendReply LocalBackend::Initialize(const BackendRequest& request) {
                                  {"gameSettings", GameSettings().ToText()},
                                  {"serverTime", UnixMilliseconds(request.Now)},
                                  {"countryCode", _countryCode},
-                                 {"settings", _remoteSettings}});
+                                 {"settings", _remoteSettings},
+                                 {"crossPromotion", Promotion::Offer(request.BaseUrl)}});
     if (!request.Fields.contains("notReadyForLb")) {
         for (const auto& [name, value] : _leagues.Visit(request, _countryCode).Members())
             members.Set(name, value);

@@ -2,6 +2,7 @@
 
 #include "standins/backend/Leagues.h"
 #include "standins/backend/LoopbackServer.h"
+#include "standins/backend/Promotion.h"
 
 #include <filesystem>
 
@@ -32,6 +33,7 @@ private:
     std::string _remoteSettings;
     std::string _countryCode;
     Leagues _leagues;
+    Promotion _promotion;
     StateFile _addressFile;
     LoopbackServer _server; ///< Last, so that it stops before what it serves from ends.
 };

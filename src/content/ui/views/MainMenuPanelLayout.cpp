@@ -1,5 +1,7 @@
 #include "content/ui/views/MainMenuPanelLayout.h"
 
+#include "backend/promotion/CrossPromotionElement.h"
+#include "backend/promotion/CrossPromotionVideoElement.h"
 #include "content/ui/theme/Frames.h"
 #include "content/ui/widgets/EnergyBar.h"
 #include "content/ui/widgets/LevelBar.h"
@@ -8,6 +10,7 @@
 #include "content/ui/widgets/PlayButton.h"
 #include "content/ui/widgets/SettingsDrawer.h"
 #include "content/ui/widgets/UpgradeRows.h"
+#include "engine/video/VideoPlayer.h"
 #include "progression/shop/PremiumShopParameterGetter.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/tutorials/UpgradeTutorials.h"
@@ -179,7 +182,36 @@ void AddOffers(Node root, MainMenuPanel& panel) {
         AddNoAdsButton(*row);
         AddOfferButtons(*row);
     }
-    // TODO: the cross promotion's element, on root: 300 by 300 at (Anchor::TopLeft, 190, -510)
+}
+
+/// The promotion's frame, in the place that the second row of offers leaves free: the promoted game's name over its
+/// looping video, which opens its store page when tapped, as does the play button beside it.
+void AddCrossPromotion(Node root) {
+    const Node promotion = AddGroup(root, "CrossPromotion").Size(300, 300).At(Anchor::TopLeft, 190, -510);
+    auto& element = *promotion.Add<Orvanta::CrossPromotionElement>();
+    const Node span = AddBox(promotion, "AdSpan", Theme::Glass, 40).Fill({-12, -12, -12, -12});
+    element.ContainerAdSpan = span;
+
+    const Node frame = AddGroup(promotion, "Frame");
+    element.Container = frame;
+    element.PanelBackground = AddCard(frame, "Background", Theme::Navy, 30);
+    element.GameNameText = AddLabel(frame, "GameName", 34).Size(276, 44).At(Anchor::Top, 0, -30);
+
+    const auto mask = AddCover(frame, "Promotion", Theme::Ink).Size(186, 232).At(Anchor::BottomLeft, 105, 130);
+    mask.Add<Mask>()->CornerRadius = 18;
+    element.MaskImage = mask;
+    const auto maskButton = mask.Add<Button>();
+    element.MaskButton = maskButton;
+    OnClick(maskButton, element, &Orvanta::CrossPromotionElement::RedirectToAppStorePage);
+
+    const auto video = AddPicture(mask, "Video", nullptr, {186, 248});
+    video.Add<VideoPlayer>();
+    element.CrossPromotionVideo = video.Add<Orvanta::CrossPromotionVideoElement>();
+
+    const auto play = AddPlainButton(frame, "PromotionPlay", {.Color = Theme::Green, .Size = {84, 84}, .Icon = "play"});
+    play.At(Anchor::BottomRight, -56, 70);
+    OnClick(play, element, &Orvanta::CrossPromotionElement::RedirectToAppStorePage);
+    element.PlayButtons = {Ref<Button>(play)};
 }
 
 /// The way into the premium shop, with a badge while its free coins are ready.
@@ -216,6 +248,7 @@ void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
     panel.LevelBar = AddLevelBar(root, "LevelBar").At(Anchor::Top, 0, LevelBarY);
     panel.LootBoxImage = &panel.LevelBar->RewardIcon->Owner();
     AddOffers(root, panel);
+    AddCrossPromotion(root);
 
     const Node customize = PutAtSide(AddFeatureButton(root, panel, Customize, false), Anchor::Right, 0);
     const auto badge = AddBadge(customize.Find(Customize.Name));

@@ -1,0 +1,125 @@
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoEncoder.h"
+#include "engine/video/VideoPlayer.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::uint32_t Red = 0xFFFF0000;
+constexpr std::uint32_t Blue = 0xFF0000FF;
+
+/// Ten pictures at 10 a second: five red, then five blue, each with a white corner of its own so that none repeats
+/// the one before (a repeated picture may be coded as none at all).
+std::filesystem::path WriteClip(const TemporaryFolder& folder) {
+    const std::filesystem::path file = folder.Path() / "clip.mp4";
+    VideoEncoder::Write(file, 48, 24, 10, 10, [](int index, Bitmap& picture) {
+        std::ranges::fill(picture.Pixels, index < 5 ? Red : Blue);
+        for (int y = 0; y < 4; ++y)
+            std::fill_n(picture.Pixels.begin() + y * picture.Width + index * 4, 4, 0xFFFFFFFFu);
+    });
+    return file;
+}
+
+/// Whether the middle of the picture is near that colour, as lossy coding leaves it.
+bool IsNear(const Bitmap& picture, std::uint32_t color) {
+    const std::uint32_t pixel = picture.At(picture.Width / 2, picture.Height / 2);
+    const auto channel = [](std::uint32_t word, int shift) { return static_cast<int>((word >> shift) & 0xFF); };
+    for (const int shift : {0, 8, 16, 24}) {
+        if (std::abs(channel(pixel, shift) - channel(color, shift)) > 40)
+            return false;
+    }
+    return true;
+}
+
+TEST(VideoDecoderTest, ReadsBackEveryPictureOfAWrittenVideoScaledAndFromTheStartAgainAfterARewind) {
+    const TemporaryFolder folder;
+    VideoDecoder decoder;
+    ASSERT_EQ(decoder.Open(WriteClip(folder)), "");
+    EXPECT_NEAR(decoder.FrameDuration(), 0.1, 1e-6);
+
+    Bitmap picture(16, 12);
+    std::vector<bool> red;
+    while (decoder.NextFrame(picture))
+        red.push_back(IsNear(picture, Red));
+    EXPECT_THAT(red, testing::ElementsAre(true, true, true, true, true, false, false, false, false, false));
+    EXPECT_TRUE(IsNear(picture, Blue));
+
+    decoder.Rewind();
+    ASSERT_TRUE(decoder.NextFrame(picture));
+    EXPECT_TRUE(IsNear(picture, Red));
+}
+
+TEST(VideoDecoderTest, SaysWhyAFileCannotBePlayed) {
+    const TemporaryFolder folder;
+    const std::filesystem::path notVideo = folder.Path() / "notes.mp4";
+    std::ofstream(notVideo) << "first video";
+    VideoDecoder decoder;
+    EXPECT_THAT(decoder.Open(folder.Path() / "missing.mp4"), testing::HasSubstr("missing.mp4"));
+    EXPECT_THAT(decoder.Open(notVideo), testing::HasSubstr("notes.mp4"));
+    EXPECT_FALSE(decoder.IsOpen());
+    Bitmap picture(4, 4);
+    EXPECT_FALSE(decoder.NextFrame(picture));
+}
+
+class VideoPlayerTest : public EngineTest {
+protected:
+    VideoPlayerTest() : Player(Scene::Create("Video").Add<VideoPlayer>()) {
+        Player.Prepared.Subscribe([this](VideoPlayer&) { ++_prepared; });
+        Player.ErrorReceived.Subscribe([this](VideoPlayer&, const std::string& reason) { _errors.push_back(reason); });
+        Player.SetTargetTexture(Target);
+    }
+
+    std::shared_ptr<Texture> Target = std::make_shared<Texture>(8, 6);
+    VideoPlayer& Player;
+    TemporaryFolder Folder;
+    int _prepared = 0;
+    std::vector<std::string> _errors;
+};
+
+TEST_F(VideoPlayerTest, ShowsTheFirstPictureWhenPreparedAndLoopsOnTheRealClock) {
+    Player.Source = WriteClip(Folder);
+    Player.Prepare();
+    EXPECT_EQ(_prepared, 1);
+    EXPECT_TRUE(_errors.empty());
+    EXPECT_TRUE(IsNear(Target->Pixels(), Red));
+
+    Player.Play();
+    RunSeconds(0.55);
+    EXPECT_TRUE(IsNear(Target->Pixels(), Blue));
+    RunSeconds(0.5); // past the last picture, so back at the start
+    EXPECT_TRUE(IsNear(Target->Pixels(), Red));
+    EXPECT_TRUE(Player.IsPlaying());
+
+    const int version = Target->Version();
+    Player.Stop();
+    RunSeconds(0.5);
+    EXPECT_EQ(Target->Version(), version + 1); // the first picture again, and then nothing
+    EXPECT_TRUE(IsNear(Target->Pixels(), Red));
+}
+
+TEST_F(VideoPlayerTest, StopsAtTheEndUnlessLooping) {
+    Player.Source = WriteClip(Folder);
+    Player.IsLooping = false;
+    Player.Play();
+    RunSeconds(1.5);
+    EXPECT_FALSE(Player.IsPlaying());
+    EXPECT_TRUE(IsNear(Target->Pixels(), Blue));
+}
+
+TEST_F(VideoPlayerTest, ReportsAnUnplayableFileAndDoesNotPlay) {
+    Player.Source = Folder.Path() / "gone.mp4";
+    Player.Play();
+    EXPECT_EQ(_prepared, 0);
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_FALSE(Player.IsPlaying());
+    EXPECT_FALSE(Player.IsPrepared());
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "engine/video/VideoEncoder.h"
+#include "support/EngineTest.h"
+#include "support/GameRun.h"
+#include "support/ScriptedServer.h"
+#include "support/TemporaryFolder.h"
+
+#include <fstream>
+#include <sstream>
+
+using Engine::Json;
+using Reply = ScriptedServer::Reply;
+using testing::ElementsAre;
+
+namespace {
+
+std::string ClipBytes() {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "clip.mp4";
+    Engine::VideoEncoder::Write(file, 32, 24, 10, 10, [](int index, Engine::Bitmap& picture) {
+        std::ranges::fill(picture.Pixels, index % 2 ? 0xFF2F8BFFu : 0xFFFFC629u);
+    });
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+class CrossPromotionScenario : public EngineTest {
+protected:
+    CrossPromotionScenario() {
+        _server.On("/clip.mp4", Reply{.Body = ClipBytes(), .ContentType = "video/mp4"});
+        _server.On("/seen", Reply::Ok(""));
+        _server.On("/tapped", Reply::Ok(""));
+        _server.On("/crossPromotion/click", Reply::Ok(""));
+        _server.On("/crossPromotion/getPromotion", Envelope(Promotion()));
+    }
+
+    Json Promotion() const {
+        return Json::Object({{"id", "promo 1"},
+                             {"gameId", 4},
+                             {"gameName", "Other Game"},
+                             {"videoUrl", _server.Url() + "/clip.mp4"},
+                             {"impressionUrl", _server.Url() + "/seen"},
+                             {"adjustUrl", _server.Url() + "/tapped"},
+                             {"storeUrl", "https://store.example/details?hl=en&id=com.other"}});
+    }
+
+    static Reply Envelope(const Json& members) {
+        Json envelope = Json::Object({{"ServerReturnCode", 0}});
+        for (const auto& [name, value] : members.Members())
+            envelope.Set(name, value);
+        return Reply::Ok(envelope.ToText());
+    }
+
+    void ServeHandshake(bool promotionEnabled) {
+        const Json gameSettings = Json::Object({{"crossPromotionEnabled", promotionEnabled}});
+        _server.On("/tracker/initialize",
+                   Envelope(Json::Object({{"playerId", 77},
+                                          {"gameSettings", gameSettings.ToText()},
+                                          {"settings", R"({"cpEnabled":true,"menuButtonsDisplayLevel":1})"},
+                                          {"crossPromotion", Promotion()}})));
+    }
+
+    ScriptedServer _server;
+    TestProfile _profile;
+};
+
+TEST_F(CrossPromotionScenario, ThePromotionPlaysInTheMenuReportsItsDisplayAndOpensItsStorePageOnATap) {
+    ServeHandshake(true);
+    GameRun game(_profile, {.Backend = _server.Url()});
+    game.Do({"until Promotion", "wait 1"});
+
+    EXPECT_EQ(_server.Requests("/clip.mp4").size(), 1u);
+    EXPECT_EQ(_server.Requests("/seen").size(), 1u);
+    const auto next = _server.Requests("/crossPromotion/getPromotion");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_THAT(next[0].FieldNames(),
+                ElementsAre("playerId", "gameId", "shownPromotions", "platform", "lastPromotionId"));
+    EXPECT_EQ(next[0].Field("shownPromotions"), "promo 1");
+
+    game.Do({"tap Promotion", "wait 1", "tap PromotionPlay", "wait 1"});
+    const auto clicks = _server.Requests("/crossPromotion/click");
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].Target, "/crossPromotion/click?playerId=77&gameId=16&promotionId=promo%201&platform=2");
+    EXPECT_EQ(_server.Requests("/tapped").size(), 2u);
+    game.Do("quit");
+    EXPECT_EQ(_profile.Journal("links").size(), 2u);
+}
+
+TEST_F(CrossPromotionScenario, WithoutTheServersFlagOrWithoutAdsNoPromotionIsFetchedOrShown) {
+    ServeHandshake(false);
+    {
+        GameRun game(_profile, {.Backend = _server.Url()});
+        game.Do({"until Play", "wait 2"});
+        EXPECT_FALSE(game.Try("until Promotion 1")["ok"].AsBool().value_or(true));
+    }
+    ServeHandshake(true);
+    const TestProfile vip;
+    vip.Write({{"IsVip", true}});
+    GameRun game(vip, {.Backend = _server.Url()});
+    game.Do({"until Play", "wait 2"});
+    EXPECT_FALSE(game.Try("until Promotion 1")["ok"].AsBool().value_or(true));
+    EXPECT_TRUE(_server.Requests("/clip.mp4").empty());
+    EXPECT_TRUE(_server.Requests("/seen").empty());
+}
+
+TEST_F(CrossPromotionScenario, AVideoThatCannotBePlayedIsFetchedAgainThreeTimesAndTheMenuStaysUsable) {
+    _server.On("/clip.mp4", Reply::Ok("not a video"));
+    ServeHandshake(true);
+    GameRun game(_profile, {.Backend = _server.Url()});
+    game.Do({"until Play", "wait 3"});
+    EXPECT_EQ(_server.Requests("/clip.mp4").size(), 4u);
+    EXPECT_FALSE(game.Try("until Promotion 1")["ok"].AsBool().value_or(true));
+    EXPECT_TRUE(_server.Requests("/seen").empty());
+    game.Do({"tap Play", "kickoff"});
+}
+
+} // namespace
