@@ -28,18 +28,21 @@ Built<Label> AddTimer(Node parent) {
     return pill.At(0, TimerY);
 }
 
-/// The value ribbon: a tilted gold star with the multiplier and a word under it.
-void AddValueBadge(Node parent, StarterPackPanel& panel, Vec2 at) {
-    const auto badge = AddDisc(parent, "ValueBadge", Theme::Red, 260).At(at.x, at.y).Turned(12);
-    panel.ValueTextUp = AddLabel(badge, "ValueUp", 56).Size(220, 110).At(0, 30);
-    panel.ValueTextDown = AddLabel(badge, "ValueDown", 30).Size(210, 50).At(0, -50);
+/// The value ribbon: a tilted red sticker with the multiplier and a word under it, `diameter` across.
+void AddValueBadge(Node parent, StarterPackPanel& panel, Vec2 at, float diameter) {
+    const float scale = diameter / 260.0f;
+    const auto badge = AddDisc(parent, "ValueBadge", Theme::Red, diameter).At(at.x, at.y).Turned(12);
+    panel.ValueTextUp =
+        AddLabel(badge, "ValueUp", static_cast<int>(56 * scale)).Size(220 * scale, 110 * scale).At(0, 30 * scale);
+    panel.ValueTextDown =
+        AddLabel(badge, "ValueDown", static_cast<int>(30 * scale)).Size(210 * scale, 50 * scale).At(0, -50 * scale);
 }
 
 /// The old price struck through, and the buy button with the offer price.
 void AddPrices(Node root, StarterPackPanel& panel) {
-    const auto old = AddLabel(root, "OriginalCost", Theme::LargeText, {}, Theme::Mist).Size(360, 80).At(0, PriceY);
+    const auto old = AddLabel(root, "OriginalCost", Theme::LargeText, {}, Theme::Paper).Size(360, 80).At(0, PriceY);
     panel.OriginalCostText = old;
-    AddBox(old, "Strike", Theme::Red, 4).Size(260, 10).Turned(-8);
+    AddBox(old, "Strike", Theme::Red, 3).Size(240, 6).Turned(-8);
 
     const auto buy = AddButton(root, "Buy", {.Size = BuySize, .Icon = {}}).At(0, BuyY);
     panel.BuyButtonText = buy.Find<Label>("Caption");
@@ -73,7 +76,7 @@ StarterPackPanel& BuildStarterPackPanel(Node root) {
     const auto coins = AddAmount(card, "Coins", 100, "coin").At(30, -210);
     panel.CoinAmountText = coins;
     coins.Find<Label>("CoinsText")->SetTint(Theme::Gold);
-    AddValueBadge(root, panel, {330, 420});
+    AddValueBadge(root, panel, {330, 420}, 260);
     return panel;
 }
 
@@ -119,7 +122,8 @@ Panel& BuildPackOffer(Node root, std::string_view contentType, const OfferLook& 
     const auto coins = AddAmount(card, "Coins", 100, "coin").At(30, -290);
     panel.CoinAmountText = coins;
     coins.Find<Label>("CoinsText")->SetTint(Theme::Gold);
-    AddValueBadge(root, panel, {330, 420});
+    // Above the card's corner, clear of the ball's slot and of the countdown.
+    AddValueBadge(root, panel, {420, 510}, 200);
     return panel;
 }
 
