@@ -20,6 +20,7 @@ constexpr double LongestStay = 10;
 constexpr double LeastSpeed = 40;
 constexpr double LongestFrame = 16;
 constexpr double LongestShopFrame = 100; ///< Milliseconds: opening the shop, or a tab of it, must not stall.
+constexpr double LeastBoidSpacing = 3;   ///< Units from a flocking bot to its nearest team-mate, at the median.
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -73,11 +74,32 @@ private:
 
 std::vector<const MatchRecord*> Everything(const Results& results) {
     std::vector<const MatchRecord*> all;
-    for (const auto* matches : {&results.Level1, &results.Level200, &results.NoFinger, &results.Drawn}) {
+    for (const auto* matches : {&results.Level1, &results.Level200, &results.NoFinger, &results.Drawn, &results.Boids,
+                                &results.BoidsNoFinger}) {
         for (const MatchRecord& match : *matches)
             all.push_back(&match);
     }
     return all;
+}
+
+/// That the flocking bots keep apart, pass and shoot.
+void ReportBoids(const Results& results, Report& report) {
+    std::vector<double> spacing;
+    int kicks = 0, passes = 0;
+    for (const auto* matches : {&results.Boids, &results.BoidsNoFinger}) {
+        for (const MatchRecord& match : *matches) {
+            spacing.insert(spacing.end(), match.BotSpacing.begin(), match.BotSpacing.end());
+            kicks += match.BotKicks;
+            passes += match.BotPasses;
+        }
+    }
+    if (results.Boids.empty() && results.BoidsNoFinger.empty())
+        return;
+    const double median = Median(spacing);
+    report.Target(fmt::format("Flocking bots: median {:.1f} units to the nearest team-mate", median),
+                  median >= LeastBoidSpacing, true);
+    report.Target(fmt::format("Flocking bots: kicked {} times, of which {} passes", kicks, passes),
+                  kicks > passes && passes > 0, true);
 }
 
 } // namespace
@@ -96,6 +118,11 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
     report.Target(fmt::format("No finger: bots decide {:.1f} % (home {:.1f} %, away {:.1f} %)", decided,
                               Share(results.NoFinger, HomeWon), Share(results.NoFinger, AwayWon)),
                   decided >= LeastDecidedByBots, true);
+    const double boidsDecided = Share(results.BoidsNoFinger, Decided);
+    report.Target(fmt::format("No finger, flocking bots: decide {:.1f} % (home {:.1f} %, away {:.1f} %)", boidsDecided,
+                              Share(results.BoidsNoFinger, HomeWon), Share(results.BoidsNoFinger, AwayWon)),
+                  boidsDecided >= LeastDecidedByBots, true);
+    ReportBoids(results, report);
 
     const std::vector<const MatchRecord*> all = Everything(results);
     std::vector<double> goals;

@@ -21,6 +21,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <limits>
 #include <map>
 
 namespace Bench {
@@ -115,6 +117,10 @@ public:
         }
         if (const Ref<BallBehaviour> ball = match.Ball())
             LookAtBall(*ball, field, now);
+        if (underWay && match.State == GameState::Playing && now >= _nextSpacing) {
+            _nextSpacing = now + 1.0;
+            MeasureSpacing(match);
+        }
     }
 
 private:
@@ -160,6 +166,29 @@ private:
         _lastOwner = owner;
     }
 
+    void MeasureSpacing(const MatchController& match) {
+        double total = 0;
+        int counted = 0;
+        for (const auto* team : {&match.HomePlayers(), &match.AwayPlayers()}) {
+            for (const Ref<CharacterBehaviour>& bot : *team) {
+                if (!bot || !bot->IsBot())
+                    continue;
+                double nearest = std::numeric_limits<double>::infinity();
+                for (const Ref<CharacterBehaviour>& mate : *team) {
+                    if (mate && mate != bot && mate->IsBot())
+                        nearest =
+                            std::min<double>(nearest, glm::distance(mate->Owner().Position(), bot->Owner().Position()));
+                }
+                if (std::isfinite(nearest)) {
+                    total += nearest;
+                    ++counted;
+                }
+            }
+        }
+        if (counted > 0)
+            _record.BotSpacing.push_back(total / counted);
+    }
+
     void Check(const std::string& name, Vec3 position, const GameFieldBehaviour& field, double now) {
         if (!IsFinite(position)) {
             if (_record.NotANumber.empty())
@@ -182,6 +211,7 @@ private:
     const CharacterBehaviour* _lastOwner = nullptr;
     const CharacterBehaviour* _kicker = nullptr;
     std::optional<double> _kickOff;
+    double _nextSpacing = 0;
     bool _underWay = false;
     GameState _lastState = GameState::Playing;
 };
@@ -235,9 +265,11 @@ MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::st
     // The shop's buttons show from the third level on.
     WritePreferences(folder, {{"Level", setup.Shop ? std::max(setup.Level, 3) : setup.Level}});
     const std::string seedText = std::to_string(seed);
-    const std::array<const char*, 9> arguments = {"velotrix-bench", "--profile", folder.c_str(),         "--seed",
-                                                  seedText.c_str(), "--now",     "2030-01-02T03:04:05Z", "--size",
-                                                  "540x960"};
+    const std::string settings = folder + "/settings.json";
+    std::ofstream(settings) << Json::Object({{"boidsEnabled", setup.Boids}}).ToText();
+    const std::array<const char*, 11> arguments = {"velotrix-bench", "--profile",  folder.c_str(),         "--seed",
+                                                   seedText.c_str(), "--now",      "2030-01-02T03:04:05Z", "--size",
+                                                   "540x960",        "--settings", settings.c_str()};
     const std::optional<App::Options> options =
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
     Playtest::Driver driver(*options);
@@ -306,7 +338,8 @@ Json MatchRecord::ToJson() const {
                          {"getUps", BotGetUps},
                          {"kicks", BotKicks},
                          {"passes", BotPasses},
-                         {"frames", Numbers(FrameMilliseconds)}});
+                         {"frames", Numbers(FrameMilliseconds)},
+                         {"spacing", Numbers(BotSpacing)}});
 }
 
 MatchRecord MatchRecord::FromJson(const Json& json) {
@@ -327,6 +360,7 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.BotKicks = json["kicks"].AsInt().value_or(0);
     record.BotPasses = json["passes"].AsInt().value_or(0);
     record.FrameMilliseconds = NumbersOf(json["frames"]);
+    record.BotSpacing = NumbersOf(json["spacing"]);
     return record;
 }
 

@@ -15,6 +15,7 @@ struct MatchSetup {
     bool Finger = true;  ///< The scripted finger; otherwise nobody touches the screen.
     int Level = 1;       ///< The player's level, written to the preferences before the start.
     int DrawnFrames = 0; ///< Frames of play to draw at full quality and time; then the match is left unfinished.
+    bool Boids = false;  ///< The bots flock, as the remote setting "boidsEnabled" asks.
     bool Shop =
         false; ///< Instead of playing, opens the item shop and each of its tabs, drawing and timing every frame.
 };
@@ -41,6 +42,9 @@ struct MatchRecord {
     int BotPasses = 0; ///< Kicks that a teammate of the kicker took.
 
     std::vector<double> FrameMilliseconds; ///< Of each drawn frame, update and drawing together.
+
+    /// Of each second of play: the mean distance from each bot to its nearest team-mate among the bots.
+    std::vector<double> BotSpacing;
 
     Engine::Json ToJson() const;
     static MatchRecord FromJson(const Engine::Json& json);

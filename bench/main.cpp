@@ -130,6 +130,8 @@ int main(int argc, char** argv) {
     add({.Name = "level 1"}, results.Level1, matches);
     add({.Name = "level 200", .Level = 200}, results.Level200, matches);
     add({.Name = "no finger", .Finger = false}, results.NoFinger, matches);
+    add({.Name = "boids", .Boids = true}, results.Boids, matches);
+    add({.Name = "boids, no finger", .Finger = false, .Boids = true}, results.BoidsNoFinger, matches);
     if (frames > 0)
         add({.Name = "drawn", .DrawnFrames = frames}, results.Drawn, 1);
     add({.Name = "shop", .Shop = true}, results.Shop, 1);

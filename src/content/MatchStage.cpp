@@ -2,6 +2,7 @@
 
 #include "content/cameras/PreviewStudio.h"
 #include "content/cameras/SceneCameras.h"
+#include "content/characters/BoidsSetup.h"
 #include "content/characters/BotGraph.h"
 #include "content/characters/CharacterTemplates.h"
 #include "content/characters/CharacterTuning.h"
@@ -42,6 +43,7 @@ void AddTo(SceneObject& scene) {
     controller.EasyBotConfig = bot(tuning.EasyBot);
     controller.DefaultBotConfig = bot(tuning.DefaultBot);
     controller.HardBotConfig = bot(tuning.HardBot);
+    BoidsSetup::AddTo(stage);
 }
 
 } // namespace Game::MatchStage

@@ -4,6 +4,7 @@
 
 #include "backend/OrvGm.h"
 #include "backend/promotion/OrvGmCrossPromotion.h"
+#include "characters/boids/BoidsController.h"
 #include "data/PlayerData.h"
 #include "data/migrations/LevelUnlocksMigration.h"
 #include "data/migrations/NewUpgradeSystemMigration.h"
@@ -103,7 +104,8 @@ void GameController::OnInitialize() {
     NewUpgradeSystemMigration::MigrateTutorials();
     UpgradeController::Initialize();
     TutorialController::Initialize();
-    // TODO: BoidsController::Instance()->Initialize()
+    if (const Ref<BoidsController> boids = BoidsController::TryInstance())
+        boids->Initialize();
     PremiumShopController::Instance()->Initialize();
     MatchEndPanelController::Instance().Initialize();
     PanelQueueController::Instance().Initialize();

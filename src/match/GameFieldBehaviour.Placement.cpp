@@ -1,6 +1,7 @@
 #include "match/GameFieldBehaviour.h"
 
 #include "characters/CharacterBehaviour.h"
+#include "characters/boids/AIBrain.h"
 #include "data/GameConfig.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/CollectionUtility.h"
@@ -24,7 +25,10 @@ SceneObject& PointOf(const PositionSets& formation, std::size_t place) {
 void GameFieldBehaviour::PlaceAndActivatePlayers() {
     PositionSets& home = Formations.at(GameConfig::Instance().UseAsymmetricPositionSet ? 1 : 0);
     const PositionSets away = CreateAwaySpawnPoints(home);
-    // TODO: HomeBoidsBrain->SetPositions(home.Lineup), AwayBoidsBrain->SetPositions(away.Lineup)
+    if (HomeBoidsBrain)
+        HomeBoidsBrain->SetPositions(home.Lineup);
+    if (AwayBoidsBrain)
+        AwayBoidsBrain->SetPositions(away.Lineup);
     if (!GameController::BoidsEnabled())
         CollectionUtility::Shuffle(home.HomeSpawnPointsForward);
 

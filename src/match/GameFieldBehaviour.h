@@ -18,6 +18,7 @@ class Rigidbody;
 
 namespace Game {
 
+class AIBrain;
 class BallBehaviour;
 class CharacterBehaviour;
 struct TeamData;
@@ -44,7 +45,7 @@ public:
     std::vector<PositionSets> Formations; ///< The symmetric one, then the asymmetric one.
     std::vector<Engine::Ref<Engine::Renderer>> HomeTeamColors, AwayTeamColors;
     std::shared_ptr<Engine::Material> TeamColorMaterial;
-    // TODO: HomeBoidsBrain and AwayBoidsBrain (AIBrain)
+    Engine::Ref<AIBrain> HomeBoidsBrain, AwayBoidsBrain; ///< The flocking bots' brains of each side.
 
     void Initialize(int teamSize);
 

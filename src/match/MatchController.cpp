@@ -5,6 +5,9 @@
 #include "backend/OrvGm.h"
 #include "backend/tuning/OrvGmLiveTune.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/boids/AIBrain.h"
+#include "characters/boids/BoidComponent.h"
+#include "characters/boids/BoidsController.h"
 #include "characters/botai/AIController.h"
 #include "characters/input/DragHandler.h"
 #include "characters/input/PlayerController.h"
@@ -65,7 +68,8 @@ MatchController::MatchController(GameFieldBehaviour& gameField, Game::MatchType 
 MatchController::~MatchController() = default;
 
 void MatchController::AssignControl() {
-    // TODO: with boids, initialise both AIBrains, raise PresetsInitialized and give the bots a BoidComponent instead
+    if (GameController::BoidsEnabled() && AssignBoids())
+        return;
     for (const Ref<CharacterBehaviour>& character : Players()) {
         _aiController->AssumeControl(*character);
         if (character == _homePlayers.front()) {
@@ -75,10 +79,40 @@ void MatchController::AssignControl() {
     }
 }
 
+bool MatchController::AssignBoids() {
+    const Ref<BoidsController> boids = BoidsController::Instance();
+    if (!boids || !GameField->HomeBoidsBrain || !GameField->AwayBoidsBrain)
+        return false;
+    const auto [homePreset, homeIndex] = boids->RequestPreset();
+    const auto [awayPreset, awayIndex] = boids->RequestPreset();
+    if (!homePreset || !awayPreset)
+        return false;
+    const std::shared_ptr<const BoidParameters> parameters = boids->GetBoidParametersByDifficulty();
+    AIBrain& homeBrain = *GameField->HomeBoidsBrain;
+    AIBrain& awayBrain = *GameField->AwayBoidsBrain;
+    homeBrain.InitializeBrain(*this, *homePreset, parameters, _homePlayers, _awayPlayers);
+    awayBrain.InitializeBrain(*this, *awayPreset, parameters, _homePlayers, _awayPlayers);
+    PresetsInitialized.Raise(homeIndex, awayIndex);
+    for (const Ref<CharacterBehaviour>& character : Players()) {
+        if (character == _homePlayers.front())
+            _playerController->AssumeControl(*character);
+        else if (character->Side() == Side::Home)
+            BoidComponent::Create(*this, homeBrain, *character, *HomeConfig);
+        else
+            BoidComponent::Create(*this, awayBrain, *character, *AwayConfig);
+    }
+    return true;
+}
+
 void MatchController::Dispose() {
     _aiController->Dispose();
     _playerController->Dispose();
-    // TODO: dispose both AIBrains when boids are on
+    if (GameField) {
+        for (const Ref<AIBrain>& brain : {GameField->HomeBoidsBrain, GameField->AwayBoidsBrain}) {
+            if (brain)
+                brain->Dispose();
+        }
+    }
     UnregisterEvents();
     CollisionResolveBehaviour::Instance()->UnregisterEvents();
 }

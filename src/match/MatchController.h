@@ -92,6 +92,9 @@ public:
 
 private:
     void AssignControl();
+
+    /// Gives every bot to its side's flocking brain; false, with nothing done, when the scene has no boids.
+    bool AssignBoids();
     void RegisterEvents();
     void UnregisterEvents();
     bool IsTimed() const { return MatchType != Game::MatchType::Score; }

@@ -1,6 +1,7 @@
 #include "match/SceneController.h"
 
 #include "characters/CharacterBehaviour.h"
+#include "characters/boids/BoidsController.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/render/Graphics.h"
@@ -46,7 +47,9 @@ Ref<MatchController> SceneController::MatchController() const {
 }
 
 const CharacterStats& SceneController::GetPlayerStats() const {
-    // TODO: BoidsController's PlayerStats when GameController::BoidsEnabled()
+    if (GameController::BoidsEnabled())
+        if (const Ref<BoidsController> boids = BoidsController::TryInstance())
+            return boids->PlayerStats;
     return PlayerStats;
 }
 

@@ -1,6 +1,7 @@
 #include "content/pitch/PitchTemplate.h"
 
 #include "characters/PhysicsNames.h"
+#include "characters/boids/AIBrain.h"
 #include "content/characters/PhysicsTuning.h"
 #include "content/pitch/GoalTemplate.h"
 #include "content/pitch/PitchDimensions.h"
@@ -68,6 +69,16 @@ Collider& AddZone(SceneObject& pitch, const std::string& name, float halfWidth, 
         .SetTrigger(true);
 }
 
+/// The flocking bots' brains, which keep their boids inside the lines, clear of the boards.
+void AddBoidsBrains(SceneObject& pitch, GameFieldBehaviour& field) {
+    constexpr float Margin = 1.5f;
+    Collider& bounds = AddZone(pitch, "BoidsBounds", HalfWidth - Margin, -HalfLength + Margin, HalfLength - Margin);
+    field.HomeBoidsBrain = &pitch.AddChild("HomeBoidsBrain").Add<AIBrain>();
+    field.AwayBoidsBrain = &pitch.AddChild("AwayBoidsBrain").Add<AIBrain>();
+    field.HomeBoidsBrain->BoundingBox = &bounds;
+    field.AwayBoidsBrain->BoundingBox = &bounds;
+}
+
 /// The points are listed from left to right.
 PositionSets AddFormation(SceneObject& pitch, const Json& formation) {
     const auto addPoints = [&](const std::string& line) {
@@ -102,6 +113,8 @@ void BuildPitch(SceneObject& pitch, int id, const StadiumStyle& style) {
     field.HomeSide = &AddZone(pitch, "HomeSide", HalfWidth, -HalfLength, 0);
     field.AwaySide = &AddZone(pitch, "AwaySide", HalfWidth, 0, HalfLength);
     field.AwayBox = &AddZone(pitch, "AwayBox", BoxHalfWidth, HalfLength - BoxDepth, HalfLength);
+
+    AddBoidsBrains(pitch, field);
 
     for (const Json& formation : Assets::ReadJson("tuning/formations.json").Items())
         field.Formations.push_back(AddFormation(pitch.AddChild("Formation"), formation));

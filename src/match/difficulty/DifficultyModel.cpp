@@ -1,5 +1,6 @@
 #include "match/difficulty/DifficultyModel.h"
 
+#include "characters/boids/BoidsController.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "match/GameController.h"
@@ -66,8 +67,8 @@ float BoidsDifficultyModel::Calculate() const {
 }
 
 BotBehaviourConfig BoidsDifficultyModel::GetInterpolatedConfig(float difficulty, bool botOnPlayerTeam) const {
-    // TODO: BoidsController: FriendlyConfig for a team-mate, else TutorialConfig below BoidsTutorialBotLevel, else
-    // BaseConfig
+    if (const Ref<BoidsController> boids = BoidsController::TryInstance())
+        return boids->ConfigFor(botOnPlayerTeam);
     return BaseDifficultyModel::GetInterpolatedConfig(difficulty, botOnPlayerTeam);
 }
 

@@ -1,0 +1,36 @@
+#include "characters/boids/BoidComponent.h"
+
+#include "characters/CharacterBehaviour.h"
+#include "characters/boids/BoidAgent.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Game {
+
+BoidComponent::BoidComponent() = default;
+BoidComponent::~BoidComponent() = default;
+
+BoidComponent& BoidComponent::Create(MatchController& matchController, AIBrain& brain, CharacterBehaviour& character,
+                                     BotBehaviourConfig& config) {
+    auto agent = std::make_unique<BoidAgent>(matchController, brain, character, config);
+    BoidComponent& component = character.Owner().GetOrAdd<BoidComponent>();
+    if (component._agent)
+        component._agent->DisposeBoid();
+    component._agent = std::move(agent);
+    component.SetEnabled(true);
+    return component;
+}
+
+void BoidComponent::OnUpdate() {
+    if (_agent)
+        _agent->Tick(Engine::Time::DeltaTime());
+    else
+        SetEnabled(false);
+}
+
+void BoidComponent::OnDisable() {
+    if (const std::unique_ptr<BoidAgent> agent = std::move(_agent))
+        agent->DisposeBoid();
+}
+
+} // namespace Game

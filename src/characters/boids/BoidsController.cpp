@@ -1,0 +1,75 @@
+#include "characters/boids/BoidsController.h"
+
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "engine/core/Random.h"
+#include "match/difficulty/BotBehaviourConfig.h"
+#include "match/difficulty/DifficultyController.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float HalfDifficulty = 50.0f;
+
+void Populate(BoidParameters& set, const std::string& text) {
+    if (const std::optional<BoidParameters> parsed = BoidParameters::Parse(text))
+        set = *parsed;
+}
+
+void Populate(const std::shared_ptr<BotBehaviourConfig>& config, const std::string& text) {
+    if (const std::optional<CharacterStats> parsed = CharacterStats::Parse(text); parsed && config)
+        config->BotStats = *parsed;
+}
+
+} // namespace
+
+BoidsController::BoidsController() = default;
+BoidsController::~BoidsController() = default;
+
+void BoidsController::Initialize() {
+    const GameConfig& config = GameConfig::Instance();
+    Populate(TutorialAI, config.BoidsTutorialBotParameter);
+    Populate(DumbAI, config.BoidsDumbParameter);
+    Populate(AverageAI, config.BoidsAverageParameter);
+    Populate(CleverAI, config.BoidsCleverParameter);
+
+    Populate(TutorialConfig, config.BoidsTutorialBotStats);
+    Populate(BaseConfig, config.BoidsBaseBotStats);
+    Populate(FriendlyConfig, config.BoidsFriendlyBotStats);
+    if (const std::optional<CharacterStats> player = CharacterStats::Parse(config.BoidsPlayerStats.Value()))
+        PlayerStats = *player;
+    _debugPresetIndex = -1;
+}
+
+std::pair<const TeamPreset*, int> BoidsController::RequestPreset() const {
+    if (TeamPresets.empty())
+        return {nullptr, -1};
+    const int count = static_cast<int>(TeamPresets.size());
+    const int index = _debugPresetIndex < 0 ? Random::Range(0, count) : std::min(_debugPresetIndex, count - 1);
+    return {&TeamPresets[index], index};
+}
+
+std::shared_ptr<const BoidParameters> BoidsController::GetBoidParametersByDifficulty() {
+    if (!_currentParameters)
+        _currentParameters = std::make_shared<BoidParameters>();
+    const float difficulty = DifficultyController::Instance().CalculateDifficulty();
+    if (PlayerData::Instance().Level() < GameConfig::Instance().BoidsTutorialBotLevel)
+        *_currentParameters = BoidParameters::Lerp(TutorialAI, DumbAI, difficulty);
+    else if (difficulty < HalfDifficulty)
+        *_currentParameters = BoidParameters::Lerp(DumbAI, AverageAI, difficulty / HalfDifficulty);
+    else
+        *_currentParameters = BoidParameters::Lerp(AverageAI, CleverAI, (difficulty - HalfDifficulty) / HalfDifficulty);
+    return _currentParameters;
+}
+
+const BotBehaviourConfig& BoidsController::ConfigFor(bool botOnPlayerTeam) const {
+    if (botOnPlayerTeam)
+        return *FriendlyConfig;
+    return PlayerData::Instance().Level() < GameConfig::Instance().BoidsTutorialBotLevel ? *TutorialConfig
+                                                                                         : *BaseConfig;
+}
+
+} // namespace Game

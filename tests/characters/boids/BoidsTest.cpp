@@ -1,0 +1,127 @@
+#include "characters/boids/AIBrain.h"
+#include "characters/boids/BoidAgent.h"
+#include "characters/boids/BoidComponent.h"
+#include "characters/boids/BoidsController.h"
+#include "engine/core/Assets.h"
+#include "engine/physics/Rigidbody.h"
+#include "match/GameFieldBehaviour.h"
+#include "match/difficulty/BotBehaviourConfig.h"
+#include "support/MatchTest.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+
+TEST(BoidParametersTest, ReadsByNameAndBlendsClamped) {
+    const auto plain = BoidParameters::Parse(R"({"reactionTime": 0.5, "markingDistance": 15, "colour": "red"})");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(*plain, (BoidParameters{.ReactionTime = 0.5f, .MarkingDistance = 15}));
+    EXPECT_FALSE(BoidParameters::Parse("{"));
+    EXPECT_FALSE(BoidParameters::Parse("[1, 2]"));
+
+    const BoidParameters easy{1, 10, 4, 20, 0, 5};
+    const BoidParameters hard{0, 6, 8, 10, 1, 3};
+    struct Case {
+        float T;
+        BoidParameters Expected;
+    };
+    for (const auto& [t, expected] : {Case{-1, easy}, Case{0.5f, {0.5f, 8, 6, 15, 0.5f, 4}}, Case{2, hard}})
+        EXPECT_EQ(BoidParameters::Lerp(easy, hard, t), expected) << t;
+}
+
+TEST(BoidRuleSetTest, ChancedChoicesKeepToTheirStrictBounds) {
+    const ChancedBehaviour never{0, 0, Behaviours::TakeShot, Behaviours::GivePass};
+    const ChancedBehaviour always{-1, 100, Behaviours::TakeShot, Behaviours::GivePass};
+    const ChancedBehaviour half{49, 100, Behaviours::TakeShot, Behaviours::GivePass};
+    int alternatives = 0;
+    for (int draw = 0; draw < 400; ++draw) {
+        EXPECT_EQ(BoidBehaviourConfig::Choose(never), Behaviours::TakeShot);
+        EXPECT_EQ(BoidBehaviourConfig::Choose(always), Behaviours::GivePass);
+        alternatives += BoidBehaviourConfig::Choose(half) == Behaviours::GivePass ? 1 : 0;
+    }
+    EXPECT_GT(alternatives, 140);
+    EXPECT_LT(alternatives, 260);
+}
+
+TEST(BoidRuleSetTest, EveryShippedRuleSetIsCompleteAndAnUnknownNameIsNot) {
+    const Json tuning = Assets::ReadJson("tuning/boids.json");
+    for (const auto& [name, json] : tuning["ruleSets"].Members())
+        EXPECT_TRUE(BoidBehaviourConfig::FromJson(json)) << name;
+    Json broken = tuning["ruleSets"].Members().front().second;
+    broken.Set("neutralBehaviour", "Dance");
+    EXPECT_FALSE(BoidBehaviourConfig::FromJson(broken));
+}
+
+/// Two away bots flock under a brain of the test's own; the others stand aside.
+class BoidAgentTest : public MatchTest {
+protected:
+    BoidAgentTest() {
+        StartMatch();
+        BenchBots();
+        Brain = &*Match().GameField->AwayBoidsBrain;
+        Preset = BoidsController::Instance()->TeamPresets.at(0);
+    }
+
+    void Flock(const BoidParameters& parameters, std::vector<Vec3> places) {
+        Agents.clear();
+        Brain->InitializeBrain(Match(), Preset, std::make_shared<BoidParameters>(parameters), Match().HomePlayers(),
+                               Match().AwayPlayers());
+        for (std::size_t boid = 0; boid < places.size(); ++boid) {
+            CharacterBehaviour& bot = Away(static_cast<int>(boid) + 1);
+            Agents.push_back(BoidComponent::Create(Match(), *Brain, bot, *Match().AwayConfig).Agent());
+            Place(bot, places[boid], -Math::Forward);
+        }
+        MatchController::MatchStarted.Raise();
+    }
+
+    AIBrain* Brain = nullptr;
+    TeamPreset Preset;
+    std::vector<BoidAgent*> Agents;
+};
+
+TEST_F(BoidAgentTest, CohesionPullsTogetherExceptWithoutASpacingToKeep) {
+    Flock({.ReactionTime = 0.2f, .DesiredDistance = 8}, {{-6, 0, 10}, {6, 0, 10}});
+    EXPECT_GT(Agents[0]->Cohesion().x, 0);
+    EXPECT_EQ(Agents[0]->Separation(), Vec3());
+    Flock({.ReactionTime = 0.2f, .DesiredDistance = 0}, {{-6, 0, 10}, {6, 0, 10}});
+    EXPECT_EQ(Agents[0]->Cohesion(), Vec3());
+    EXPECT_EQ(Agents[0]->Separation(), Vec3());
+}
+
+TEST_F(BoidAgentTest, TeamMatesThatCrowdEachOtherAreSteeredApartAndRunOn) {
+    Flock({.ReactionTime = 0.2f, .DesiredDistance = 8, .CriticTackleDistance = 4, .MarkingDistance = 8},
+          {{-1, 0, 10}, {1, 0, 10}});
+    PlaceBall({0, 0, -30});
+    EXPECT_LT(Agents[0]->Separation().x, 0);
+    EXPECT_GT(Agents[1]->Separation().x, 0);
+    RunSeconds(1.5);
+    for (BoidAgent* agent : Agents) {
+        EXPECT_TRUE(IsRunning(agent->GetCharacter().State()));
+        EXPECT_TRUE(std::isfinite(glm::length(agent->GetPosition())));
+        EXPECT_LT(agent->GetPosition().z, 5);
+    }
+}
+
+TEST_F(BoidAgentTest, ACarrierInTheBoxShootsAtTheGoal) {
+    Flock({.ReactionTime = 0.1f, .DesiredDistance = 8, .CriticTackleDistance = 4, .MarkingDistance = 8}, {{0, 0, -36}});
+    CharacterBehaviour& bot = Away(1);
+    PlaceBall(bot.Owner().Position() + bot.Owner().Forward() * 0.9f);
+    ASSERT_TRUE(RunUntil([&] { return bot.HasBall(); }, 0.5));
+    RunFrames();
+    EXPECT_TRUE(Agents[0]->GetContext().InsideOpponentBox);
+    EXPECT_TRUE(RunUntil([] { return Match().State == GameState::Goal; }, 6));
+}
+
+TEST_F(BoidAgentTest, AStoppedBoidLeavesItsBrainAndGivesBackTheCharacter) {
+    Flock({.ReactionTime = 0.2f, .DesiredDistance = 8}, {{-6, 0, 10}, {6, 0, 10}});
+    ASSERT_EQ(Brain->GetBoidCount(), 2);
+    EXPECT_EQ(Agents[1]->BoidId(), 1);
+    Away(1).Owner().Require<BoidComponent>().SetEnabled(false);
+    EXPECT_EQ(Brain->GetBoidCount(), 1);
+    EXPECT_EQ(Brain->GetBoids().front(), Agents[1]);
+    RunSeconds(0.5);
+    EXPECT_EQ(Away(1).State(), CharacterStates::Idle);
+}
+
+} // namespace
