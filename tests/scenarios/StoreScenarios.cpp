@@ -212,6 +212,110 @@ TEST(StoreScenario, OnlyOnIosDoPurchasesRestore) {
     }
 }
 
+float Coins(const TestProfile& profile) {
+    return profile.Read("CurrencyAmount").AsFloat().value_or(0);
+}
+
+/// Opens the premium shop from the menu, which shows its button from level 4.
+void OpenShop(GameRun& game) {
+    game.Do({"until Shop 10", "wait 1", "tap Shop", "until PremiumShopPopup 5", "wait 1"});
+}
+
+constexpr float SecondPackCoins = 100000;
+
+// Whatever the sheet's answer to a coin pack, the player learns it, and only a purchase or an approved deferral adds
+// the pack's coins, once.
+TEST(StoreScenario, EachAnswerOfTheStoreToACoinPackHasItsOverlayAndOnlyAPurchaseAddsCoins) {
+    for (const Outcome outcome :
+         {Outcome{"buy", "PurchaseSuccessOverlay", true}, Outcome{"cancel", "PurchaseFailedOverlay", false},
+          Outcome{"fail", "PurchaseFailedOverlay", false}, Outcome{"defer", nullptr, true}}) {
+        SCOPED_TRACE(outcome.Script);
+        TestProfile profile;
+        profile.Write(FourthLevel);
+        GameRun game(profile);
+        game.Do(std::string("service store ") + outcome.Script);
+        OpenShop(game);
+        game.Do("tap CoinPack2");
+        EXPECT_EQ(game.Do({"wait 0.5", "ui"})["overlay"].AsString(), "LoadingOverlay");
+        if (outcome.Overlay) {
+            game.Do(std::string("until ") + outcome.Overlay + " 5");
+            game.Do({"until Close 2", "tap Close", "wait 1"});
+        } else {
+            EXPECT_TRUE(game.Do({"wait 2", "ui"})["overlay"].IsNull()) << "the wait ends without a verdict";
+            EXPECT_EQ(Coins(profile), 0) << "nothing before the approval";
+            game.Do("wait 6");
+            EXPECT_EQ(CountCalls(profile, "approve"), 1);
+        }
+        const Json ui = game.Do("ui");
+        EXPECT_TRUE(ui["overlay"].IsNull());
+        EXPECT_EQ(ui["popup"].AsString(), "PremiumShopPopup") << "the shop stays open";
+        game.Finish();
+        EXPECT_FLOAT_EQ(Coins(profile), outcome.Granted ? SecondPackCoins : 0);
+        EXPECT_EQ(AdsActive(profile), !outcome.Granted);
+        EXPECT_EQ(CountCalls(profile, "confirm", "velotrix_coinpack2"), outcome.Granted ? 1 : 0);
+        EXPECT_TRUE(Packs(profile).empty());
+    }
+}
+
+// A coin pack whose purchase is killed before the charge costs and gives nothing; one killed after it gives its coins
+// once, on the next start at the latest, and a start after that gives nothing more.
+TEST(StoreScenario, ACoinPackKilledAtAnyMomentIsGrantedExactlyOnce) {
+    constexpr float FirstPackCoins = 25000;
+    for (const CrashPoint point : {CrashPoint{"wait 0.5", false}, CrashPoint{"wait 1.5", true},
+                                   CrashPoint{"wait 1.9", true}, CrashPoint{"wait 3", true}}) {
+        SCOPED_TRACE(point.Wait);
+        TestProfile profile;
+        profile.Write(FourthLevel);
+        {
+            GameRun game(profile);
+            OpenShop(game);
+            game.Do({"tap CoinPack1", point.Wait});
+            game.Send("crash");
+            game.Finish();
+        }
+        for (int start = 0; start < 2; ++start) {
+            GameRun game(profile);
+            game.Do({"until Play 10", "wait 3"});
+            EXPECT_TRUE(game.Do("ui")["overlay"].IsNull()) << "nobody is waiting for the purchase any more";
+        }
+        EXPECT_FLOAT_EQ(Coins(profile), point.Charged ? FirstPackCoins : 0);
+        EXPECT_EQ(StoredList(profile, "GrantedTransactions").size(), point.Charged ? 1U : 0U);
+        EXPECT_EQ(AdsActive(profile), !point.Charged);
+        EXPECT_EQ(CountCalls(profile, "confirm"), 0) << "the last start had nothing left to confirm";
+    }
+}
+
+// The free coins are paid once for each cooldown: their button goes when tapped, and neither a reopened shop nor a
+// new start brings it back before its time.
+TEST(StoreScenario, TheFreeCoinsArePaidOnce) {
+    constexpr float FreeCoins = 1000;
+    TestProfile profile;
+    profile.Write(FourthLevel);
+    {
+        GameRun game(profile);
+        OpenShop(game);
+        game.Do({"tap ClaimCoins", "wait 1"});
+        EXPECT_EQ(game.Try("tap ClaimCoins")["ok"].AsBool(), false);
+        game.Do({"tap Close", "wait 1"});
+        OpenShop(game);
+        EXPECT_EQ(game.Try("until ClaimCoins 1")["ok"].AsBool(), false);
+        game.Do("until FreeCoinsVideo 1");
+    }
+    EXPECT_FLOAT_EQ(Coins(profile), FreeCoins);
+    {
+        GameRun game(profile);
+        OpenShop(game);
+        EXPECT_EQ(game.Try("until ClaimCoins 1")["ok"].AsBool(), false);
+    }
+    EXPECT_FLOAT_EQ(Coins(profile), FreeCoins);
+    // Two hours later they are ready again.
+    GameRun game(profile, {.Now = "2030-01-02T05:05:05Z"});
+    OpenShop(game);
+    game.Do({"tap ClaimCoins", "wait 1"});
+    game.Finish();
+    EXPECT_FLOAT_EQ(Coins(profile), 2 * FreeCoins);
+}
+
 // A level-up that reaches the rating's level has the prompt ask on the way home, once.
 TEST(StoreScenario, TheRatingPromptAsksOnTheWayHomeAfterALevelUp) {
     TestProfile profile;
