@@ -1,8 +1,8 @@
+#include "services/purchases/IapController.h"
 #include "backend/OrvGm.h"
 #include "data/PlayerData.h"
 #include "engine/device/Store.h"
 #include "engine/storage/Preferences.h"
-#include "services/purchases/IapController.h"
 #include "support/BackendTest.h"
 
 #include <fmt/core.h>
@@ -126,8 +126,8 @@ TEST_F(IapControllerTest, ThePlayerStartedOnlyThePurchaseOfTheProductBeingBought
     Refuse("velotrix_coinpack3", IapController::FailureReason::UserCancelled);
     EXPECT_FALSE(Iap().IsPurchasing());
     Deliver("velotrix_coinpack3", "T3");
-    EXPECT_THAT(TakeEvents(), ElementsAre("failed velotrix_coinpack3 UserCancelled true",
-                                          "bought velotrix_coinpack3 T3 false"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("failed velotrix_coinpack3 UserCancelled true", "bought velotrix_coinpack3 T3 false"));
 }
 
 TEST_F(IapControllerTest, AFailureNamesTheProductThatFailed) {
