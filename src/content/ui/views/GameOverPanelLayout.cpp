@@ -5,10 +5,12 @@
 #include "content/ui/widgets/EnergyBar.h"
 #include "content/ui/widgets/LevelBar.h"
 #include "content/ui/widgets/VideoButton.h"
+#include "progression/shop/PremiumShopParameterGetter.h"
 #include "screens/elements/ArrowBehaviour.h"
 #include "screens/elements/GameOverPanelCurrencyElement.h"
 #include "screens/elements/ResultElement.h"
 #include "screens/elements/RewardIncrementBehaviour.h"
+#include "screens/elements/ViewTriggerButton.h"
 
 namespace Game {
 using namespace Engine;
@@ -131,7 +133,14 @@ void AddTopBar(Node root, GameOverPanel& panel) {
     panel.PremiumShopButtonContainer = AddGroup(root, "ShopContainer")
                                            .Size(IconButtonSize.x, IconButtonSize.y)
                                            .At(Anchor::TopLeft, Theme::Margin + IconButtonSize.x / 2, Theme::TopBarY);
-    // TODO: the button "Shop", in panel.PremiumShopButtonContainer
+    // The panel shows the container once the bar has moved and the shop is ready.
+    const auto shop = AddPlainButton(Node(*panel.PremiumShopButtonContainer), "Shop",
+                                     {.Color = Theme::Gold, .Size = IconButtonSize, .Icon = "shop"});
+    const auto trigger = shop.Add<ViewTriggerButton>();
+    trigger->ContentType = "PremiumShopPopup";
+    trigger->ViewType = ViewType::Popup;
+    shop.Add<PremiumShopParameterGetter>();
+    OnClick(shop, *trigger, &ViewTriggerButton::Trigger);
 }
 
 } // namespace
