@@ -28,11 +28,11 @@ int Number(const Json& widget) {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
-/// The stats of the character that the finger steers.
-Json HumanStats(const Json& match) {
+/// The character that the finger steers.
+Json Human(const Json& match) {
     for (const Json& character : match["characters"].Items()) {
         if (character["human"].AsBool().value_or(false))
-            return character["stats"];
+            return character;
     }
     ADD_FAILURE() << "no human in " << match.ToText();
     return {};
@@ -104,6 +104,7 @@ TEST(ProgressionScenario, AFreshPlayerReachesLevelSevenMeetingEachReasonToPlayIn
             CanTap(menu, "Customize")) {
             met.Meet("shop");
             game.Do({"tap Customize", "until CustomizationPanel 5", "wait 1", "tap Hat3", "wait 1"});
+            EXPECT_EQ(game.Do("outfit")["hat"].AsInt(), 3);
             const int coins = Number(WidgetNamed(menu, "CoinsText"));
             game.Do({"tap BuyHat2", "wait 2"});
             const Json shop = game.Do("ui");
@@ -128,13 +129,17 @@ TEST(ProgressionScenario, AFreshPlayerReachesLevelSevenMeetingEachReasonToPlayIn
         }
 
         game.Do({"tap Play", "kickoff"});
-        const Json human = HumanStats(game.Do("match"));
-        (met.Met("upgrades") ? upgraded : plain) = human;
+        const Json human = Human(game.Do("match"));
+        if (met.Met("shop")) {
+            EXPECT_EQ(human["hat"].AsInt(), 2);
+        }
+        (met.Met("upgrades") ? upgraded : plain) = human["stats"];
         game.Do("autoplay");
         BackToTheMenu(game, met);
         if (testing::Test::HasFatalFailure())
             return;
     }
+    EXPECT_EQ(game.Do("outfit")["hat"].AsInt(), 2);
     game.Do("screenshot " + (profile.Folder() / "menu.png").string());
     const Json menu = game.Do("ui");
     EXPECT_EQ(Number(WidgetNamed(menu, "CurrentLevel")), 7);
@@ -145,6 +150,72 @@ TEST(ProgressionScenario, AFreshPlayerReachesLevelSevenMeetingEachReasonToPlayIn
     EXPECT_EQ(profile.Read("CurrentHat").AsInt(), 2);
     EXPECT_EQ(profile.Read("SpeedUpgradeLevel").AsInt(), 1);
     EXPECT_EQ(profile.Read("ShootingPowerUpgradeLevel").AsInt(), 1);
+}
+
+// A gift box that cannot be opened by video is opened directly when no video comes, and closes without a connection,
+// which leaves the result screen's way home.
+TEST(ProgressionScenario, AGiftBoxWithoutAVideoHasAWayOut) {
+    for (const bool offline : {false, true}) {
+        TestProfile profile;
+        profile.Write({{"Level", 5},
+                       {"WinCountAtCurrentLevel", 10},
+                       {"OpenedFirstLootbox", true},
+                       {"CompletedTutorials", R"({"_list":["ClickUpgradesButton","BuyShootingUpgrade"]})"}});
+        GameRun game(profile,
+                     {.Options = offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{}});
+        game.Do({"service ads nofill", "until Play", "wait 2", "tap Play", "kickoff", "goal home",
+                 "until LootBoxPopup 30", "wait 2"});
+        Json ui = game.Do("ui");
+        EXPECT_FALSE(CanTap(ui, "OpenWithVideo"));
+        EXPECT_EQ(CanTap(ui, "Open"), !offline);
+        game.Do(offline ? "tap Close" : "tap Open");
+        if (!offline)
+            game.Do({"until Claim 10", "tap Claim"});
+        ui = game.Do({"until Home 10", "ui"});
+        EXPECT_EQ(ui["popup"].AsString(), std::nullopt);
+        game.Do({"tap Home", "until MainMenuPanel 10"});
+    }
+}
+
+// The item that the tap-timing result has filled is offered for a video; a refused video keeps the offer, and
+// declining it closes the popup.
+TEST(ProgressionScenario, TheFilledItemsOfferClosesWhenDeclined) {
+    TestProfile profile;
+    GameRun game(profile, {.Settings = R"({"tapTimingGameOverEnabled": true})"});
+    game.Do({"until Play", "wait 2", "tap Play", "kickoff", "goal home", "until TapTimingGameOverPanel 30", "wait 3",
+             "until Home 10", "tap Home", "until Play 20", "wait 2", "tap Play", "kickoff", "goal home",
+             "until RewardAdPopup 30", "wait 2"});
+    Json ui = game.Do({"service ads skip", "tap GetItem", "wait 10", "ui"});
+    EXPECT_EQ(ui["popup"].AsString(), "RewardAdPopup");
+    ui = game.Do({"tap NoThanks", "wait 2", "ui"});
+    EXPECT_EQ(ui["popup"].AsString(), std::nullopt);
+    EXPECT_TRUE(CanTap(ui, "Home"));
+}
+
+// What is tried on in the item shop shows on the menu's character until the shop closes, and what is worn then shows
+// in the next match.
+TEST(ProgressionScenario, TheMenusCharacterWearsWhatIsTriedOnAndTheMatchWhatIsBought) {
+    TestProfile profile;
+    profile.Write({{"Level", 6},
+                   {"CurrencyAmount", 5000.0f},
+                   {"CompletedTutorials", R"({"_list":["ClickUpgradesButton","BuyShootingUpgrade"]})"}});
+    GameRun game(profile);
+    game.Do({"until Play", "wait 2"});
+    const Json before = game.Do("outfit");
+    game.Do({"tap Customize", "until CustomizationPanel 5", "wait 1", "tap Hat3", "wait 1"});
+    EXPECT_EQ(game.Do("outfit")["hat"].AsInt(), 3);
+    game.Do({"tap Uniforms", "wait 1", "tap Uniform3", "wait 1"});
+    Json worn = game.Do("outfit");
+    EXPECT_EQ(worn["uniform"].AsInt(), 3);
+    EXPECT_EQ(worn["hat"].AsInt(), 3);
+    game.Do({"tap Close", "until Play 5", "wait 1"});
+    EXPECT_EQ(game.Do("outfit"), before);
+    game.Do({"tap Customize", "until CustomizationPanel 5", "wait 1", "tap BuyHat4", "wait 2", "tap Close",
+             "until Play 5", "wait 1"});
+    EXPECT_EQ(game.Do("outfit")["hat"].AsInt(), 4);
+    const Json human = Human(game.Do({"tap Play", "kickoff", "match"}));
+    EXPECT_EQ(human["hat"].AsInt(), 4);
+    EXPECT_EQ(human["uniform"], before["uniform"]);
 }
 
 } // namespace

@@ -97,4 +97,93 @@ TEST(SwitchScenario, WithoutLootboxesTheUnlockPopupLeadsIntoTheShopWhenAsked) {
     }
 }
 
+// The free upgrade is offered on the old menu after a level-up, to a player who has played the interval's matches
+// since the last upgrade and could afford the cheapest one; a refused video changes nothing, a watched one gives that
+// upgrade for free and the popup closes by itself.
+TEST(SwitchScenario, TheRewardedUpgradeIsOfferedAfterALevelUpAndGivenForAVideo) {
+    TestProfile profile;
+    profile.Write({{"Level", 5},
+                   {"WinCountAtCurrentLevel", 10},
+                   {"PlayedMatchCountWithoutUpgrade", 6},
+                   {"OpenedFirstLootbox", true},
+                   {"CurrencyAmount", 5000.0f},
+                   {"CompletedTutorials", AllTutorials}});
+    GameRun game(profile, {.Settings = R"({"rewardedUpgradeEnabled": true})"});
+    // The count alone is not enough: the offer waits for a level-up.
+    EXPECT_EQ(game.Do({"until Play", "wait 2", "ui"})["popup"].AsString(), std::nullopt);
+    game.Do({"tap Play", "kickoff", "goal home", "until LootBoxPopup 30", "wait 2", "tap Close", "until Home 30",
+             "wait 1", "tap Home", "until RewardedUpgradePopup 10", "wait 2"});
+    Json ui = game.Do({"service ads skip", "tap Claim", "wait 12", "ui"});
+    EXPECT_EQ(ui["popup"].AsString(), "RewardedUpgradePopup");
+    EXPECT_TRUE(WidgetNamed(ui, "Claim")["tappable"].AsBool().value_or(false));
+    ui = game.Do({"service ads watch", "tap Claim", "wait 12", "ui"});
+    EXPECT_EQ(ui["popup"].AsString(), std::nullopt);
+    const std::string coins = WidgetNamed(ui, "CoinsText")["text"].AsString().value_or("");
+    EXPECT_EQ(game.Finish(), 0);
+    int levels = 0;
+    for (const char* stat : {"SpeedUpgradeLevel", "ShootingPowerUpgradeLevel", "AgilityUpgradeLevel",
+                             "StrengthUpgradeLevel", "IncomeUpgradeLevel"})
+        levels += profile.Read(stat).AsInt().value_or(0);
+    EXPECT_EQ(levels, 1);
+    EXPECT_EQ(profile.Read("PlayedMatchCountWithoutUpgrade").AsInt(), 0);
+    EXPECT_EQ(profile.Read("CurrencyAmount").AsFloat(), 5198.0f) << coins; // the match's coins, nothing spent
+}
+
+// A price that cannot be paid opens the not-enough-coins popup of the design in force, for an item and for an
+// upgrade alike; the alternative one sells a coin pack on the spot.
+TEST(SwitchScenario, ThePriceThatCannotBePaidOpensTheNotEnoughCoinsPopupInForce) {
+    for (const bool alternative : {false, true}) {
+        TestProfile profile;
+        profile.Write({{"Level", 6}, {"CurrencyAmount", 10.0f}, {"CompletedTutorials", AllTutorials}});
+        GameRun game(profile, {.Settings = std::string(R"({"psAlternativeNotEnoughCoins": )") +
+                                           (alternative ? "true}" : "false}")});
+        const std::string expected = alternative ? "AlternativeNotEnoughCoinsPopup" : "NotEnoughCoinsPopup";
+        Json ui = game.Do(
+            {"until Play", "wait 2", "tap Upgrades", "until UpgradePanel 5", "wait 1", "tap BuySpeed", "wait 2", "ui"});
+        EXPECT_EQ(ui["popup"].AsString(), expected);
+        game.Do({"tap Close", "wait 1", "tap Close", "until Play 5", "tap Customize", "until CustomizationPanel 5",
+                 "wait 1", "tap BuyHat3", "wait 2"});
+        ui = game.Do("ui");
+        EXPECT_EQ(ui["popup"].AsString(), expected);
+        EXPECT_EQ(WidgetNamed(ui, "BuyCoins")["tappable"].AsBool().value_or(false), alternative);
+        if (alternative)
+            game.Do({"tap BuyCoins", "until PurchaseSuccessOverlay 10", "tap Close", "wait 1"});
+        EXPECT_EQ(game.Finish(), 0);
+        EXPECT_EQ(profile.Read("CurrencyAmount").AsFloat(), alternative ? 25010.0f : 10.0f);
+    }
+}
+
+struct Season {
+    const char* Name;        ///< Of the switches, as in "xmasThemeActive".
+    int Stadium;             ///< The one that the theme puts on.
+    const char* OfferButton; ///< The menu's button of the season's pack.
+    const char* OfferPanel;
+};
+
+class SeasonalTheme : public testing::TestWithParam<Season> {};
+
+// A season's theme unlocks and puts on its stadium, where the match is then played, and its costume switch puts its
+// pack on the menu, whose button opens the offer.
+TEST_P(SeasonalTheme, DressesTheStadiumAndOffersItsPack) {
+    const Season& season = GetParam();
+    TestProfile profile;
+    profile.Write({{"Level", 6}, {"CompletedTutorials", AllTutorials}});
+    const std::string name = season.Name;
+    GameRun game(profile, {.Settings = "{\"" + name + "ThemeActive\": true, \"" + name +
+                                       "CostumeActive\": true, \"spEnabled\": true}"});
+    game.Do({"until Play", "wait 3"});
+    game.Do("screenshot " + (profile.Folder() / (name + "-menu.png")).string());
+    game.Do(std::string("tap ") + season.OfferButton);
+    EXPECT_EQ(game.Do({"wait 1", "ui"})["panel"].AsString(), season.OfferPanel);
+    game.Do({"tap Close", "until Play 10", "tap Play", "kickoff", "wait 1"});
+    game.Do("screenshot " + (profile.Folder() / (name + "-match.png")).string());
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(profile.Read("CurrentField").AsInt(), season.Stadium);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, SeasonalTheme,
+                         testing::Values(Season{"xmas", 9, "SantaPack", "PremiumShopSantaPackPanel"},
+                                         Season{"halloween", 10, "HalloweenPack", "PremiumShopHalloweenPackPanel"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace

@@ -8,6 +8,7 @@ CommandTable AllCommands() {
     AddInspectionCommands(commands);
     AddUiCommands(commands);
     AddMatchCommands(commands);
+    AddOutfitCommands(commands);
     AddScreenshotCommand(commands);
     return commands;
 }

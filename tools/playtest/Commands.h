@@ -19,6 +19,9 @@ void AddUiCommands(CommandTable& commands);
 /// The pitch, and playing on it.
 void AddMatchCommands(CommandTable& commands);
 
+/// What the menu's character wears.
+void AddOutfitCommands(CommandTable& commands);
+
 void AddScreenshotCommand(CommandTable& commands);
 
 } // namespace Playtest

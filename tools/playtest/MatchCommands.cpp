@@ -7,6 +7,7 @@
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/MatchPlayer.h"
+#include "playtest/Outfit.h"
 #include "playtest/Thumb.h"
 
 namespace Playtest {
@@ -36,13 +37,16 @@ Json Describe(const CharacterStats& stats) {
 }
 
 Json Describe(const CharacterBehaviour& character) {
+    const Json outfit = DescribeOutfit(character.Body.Get());
     return Json::Object({{"side", character.Side() == Side::Home ? "home" : "away"},
                          {"human", !character.IsBot()},
                          {"state", StateNames.at(static_cast<size_t>(character.State()))},
                          {"position", Describe(character.Owner().Position())},
                          {"speed", glm::length(character.PhysicsBody()->Velocity())},
                          {"hasBall", character.HasBall()},
-                         {"stats", Describe(character.Stats())}});
+                         {"stats", Describe(character.Stats())},
+                         {"hat", outfit["hat"]},
+                         {"uniform", outfit["uniform"]}});
 }
 
 Json DescribeMatch(Driver&, const Arguments&) {
