@@ -19,6 +19,7 @@
 #include "standins/device/DeviceStandIn.h"
 #include "standins/device/LinksStandIn.h"
 #include "standins/device/NetworkStandIn.h"
+#include "standins/device/PushStandIn.h"
 #include "standins/device/VibratorStandIn.h"
 #include "standins/rating/RatingStandIn.h"
 #include "standins/store/StoreStandIn.h"
@@ -91,6 +92,7 @@ void Application::InstallServices(const Options& options) {
     InstallService<Store, StoreStandIn>(_services);
     InstallService<RatingPrompt, RatingStandIn>(_services);
     InstallService<AdMediation, AdsStandIn>(_services);
+    InstallService<PushService, PushStandIn>(_services);
     if (_services.IsDriven)
         InstallService<AudioOutput, AudioStandIn>(_services);
     else

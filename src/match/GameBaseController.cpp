@@ -14,6 +14,7 @@
 #include "framework/CoroutineController.h"
 #include "services/InternetConnectionController.h"
 #include "services/purchases/IapController.h"
+#include "services/push/PushNotificationController.h"
 #include "services/rating/RateUsController.h"
 #include "ui/navigation/Nav.h"
 
@@ -91,7 +92,7 @@ void GameBaseController::OnConnectionAvailable() {
 void GameBaseController::OnInitialized() {
     IapController::Instance().Initialize();
     RateUsController::Instance().Initialize();
-    // TODO: PushNotificationController::Instance().Initialize()
+    PushNotificationController::Instance().Initialize();
     // TODO: when IdfaAuthenticationOnInitialize, ZubGmIDFAController::TryToInitiateAuthorization(true, true, {})
     if (Game::GameConfig::Instance().RemoteGameSettings.MinClientVersion > OrvGameConfig::ClientVersion()) {
         _log.Warning("Min Client Version requirement does NOT satisfied!");

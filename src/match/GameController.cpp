@@ -26,6 +26,7 @@
 #include "screens/panels/MainMenuPanel.h"
 #include "screens/popups/UnlockPopup.h"
 #include "services/purchases/IapController.h"
+#include "services/push/GamePushNotificationController.h"
 #include "services/sound/MasterAudioController.h"
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelQueueController.h"
@@ -80,7 +81,7 @@ void GameController::OnCreate() {
     Orvanta::OrvGm::CrossPromotion().CrossPromoteAfter(
         [] { return PlayerData::Instance().Level() >= GameConfig::Instance().MenuButtonsDisplayLevel; });
     _rewardedUpgradeController = std::make_unique<RewardedUpgradeController>();
-    // TODO: GamePushNotificationController::Initialize()
+    GamePushNotificationController::Initialize();
     Localization::Applied.Subscribe(this, &GameController::OnLocalizeEvent);
     SceneController::Instance()->SetGameField(PlayerData::Instance().CurrentField());
     SceneController::Instance()->CreateCustomizables();

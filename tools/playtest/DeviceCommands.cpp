@@ -2,6 +2,7 @@
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "standins/StandIn.h"
+#include "standins/device/PushStandIn.h"
 
 namespace Playtest {
 
@@ -45,6 +46,31 @@ Json ScriptService(Driver& driver, const Arguments& arguments) {
     return {};
 }
 
+/// `push open [DATA]` opens the oldest kept reminder as the player would, with DATA (a JSON object) as what it
+/// carries; `push reminders` lists those kept.
+Json Push(Driver& driver, const Arguments& arguments) {
+    const auto& standIns = driver.Application().Services().ByName;
+    const auto found = standIns.find("push");
+    auto* push = found == standIns.end() ? nullptr : dynamic_cast<StandIns::PushStandIn*>(found->second.Get());
+    if (!push)
+        throw CommandError("there is no push service");
+    const std::string& action = arguments.Word(0);
+    if (action == "reminders")
+        return Json::Object({{"reminders", Json::Array(push->Reminders())}});
+    if (action != "open")
+        throw CommandError("push takes open or reminders");
+    const std::string_view whole = arguments.Whole();
+    const std::string_view rest = Text::Trim(whole.substr(whole.find(action) + action.size()));
+    std::optional<Json> data;
+    if (!rest.empty()) {
+        data = Json::Parse(rest);
+        if (!data || !data->IsObject())
+            throw CommandError("a notification's data is a JSON object");
+    }
+    const std::string opened = push->Open(data);
+    return Json::Object({{"reminder", opened.empty() ? Json() : Json(opened)}});
+}
+
 Json Quit(Driver& driver, const Arguments&) {
     driver.EndAfterAnswer(Driver::Ending::Quit);
     return {};
@@ -64,6 +90,7 @@ void AddDeviceCommands(CommandTable& commands) {
     commands["focus"] = Focus;
     commands["net"] = Net;
     commands["service"] = ScriptService;
+    commands["push"] = Push;
     commands["quit"] = Quit;
     commands["crash"] = Crash;
 }

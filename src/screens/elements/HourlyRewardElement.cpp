@@ -94,7 +94,7 @@ void HourlyRewardElement::GiveReward(bool isAdReward) {
         player.SetRewardAdClaimCount(player.RewardAdClaimCount() + 1);
     const TimeSpan cooldown = GameConfig::Instance().PremiumRewardedCooldown();
     player.SetRewardCooldownEndDate(DateTime::UtcNow() + cooldown);
-    PushNotificationController::SendNotification(NotificationKey, cooldown);
+    PushNotificationController::Instance().SendNotification(NotificationKey, cooldown);
     SetLayout();
     if (const Ref<GameController> game = GameController::TryInstance())
         game->AddCoin(PremiumRewardCoins());

@@ -1,0 +1,106 @@
+#include "standins/device/PushStandIn.h"
+
+#include "engine/core/Guid.h"
+
+namespace StandIns {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float AnswerSeconds = 0.05f;
+
+/// What the journal shows of a push token: enough to tell two apart, too little to use.
+std::string Masked(const std::string& token) {
+    return token.empty() ? token : token.substr(0, 4) + "***";
+}
+
+} // namespace
+
+PushStandIn::PushStandIn(Environment& environment) : StandIn(environment, "push") {
+    const Json stored = State().Load();
+    _userId = stored["userId"].AsString().value_or("");
+    _pushToken = stored["pushToken"].AsString().value_or("");
+    _registered = stored["registered"].AsBool().value_or(false);
+    _subscribed = stored["subscribed"].AsBool().value_or(false);
+    for (const Json& reminder : stored["reminders"].Items())
+        if (reminder.IsObject())
+            _reminders.push_back(reminder);
+    if (_userId.empty() || _pushToken.empty()) {
+        RandomGenerator random(environment.Seed ^ 0x7075736800000000ull);
+        _userId = NewGuid(random);
+        _pushToken = fmt::format("{:016x}{:016x}", random.Next(), random.Next());
+    }
+}
+
+void PushStandIn::Initialize(const std::string& appKey, bool autoPrompt, bool inAppLaunchUrl, OpenedHandler onOpened) {
+    _onOpened = std::move(onOpened);
+    Record("init", appKey, Json::Object({{"autoPrompt", autoPrompt}, {"inAppLaunchUrl", inAppLaunchUrl}}));
+}
+
+void PushStandIn::Register() {
+    Record("register", "");
+    _registered = true;
+    Save();
+}
+
+void PushStandIn::RequestIds(IdsCallback onIds) {
+    Record("ids", "");
+    AnswerLater(AnswerSeconds, [this, onIds = std::move(onIds)] {
+        const Ids ids = CurrentIds();
+        Record("idsAvailable", ids.UserId, Json::Object({{"pushToken", Masked(ids.PushToken)}}));
+        onIds(ids.UserId, ids.PushToken);
+    });
+}
+
+PushService::Ids PushStandIn::CurrentIds() const {
+    return _registered ? Ids{_userId, _pushToken} : Ids{};
+}
+
+void PushStandIn::SetExternalUserId(const std::string& id) {
+    Record("externalUserId", id);
+}
+
+void PushStandIn::SetSubscription(bool subscribed) {
+    Record("subscription", subscribed ? "on" : "off");
+    _subscribed = subscribed;
+    Save();
+}
+
+void PushStandIn::Post(const Json& notification, PostCallback onDone) {
+    const std::string templateId = notification["template_id"].AsString().value_or("");
+    Record("post", templateId, notification);
+    const bool accepted = _registered && !templateId.empty();
+    if (accepted) {
+        _reminders.push_back(notification);
+        Save();
+    }
+    AnswerLater(AnswerSeconds, [accepted, onDone = std::move(onDone)] {
+        onDone(accepted, accepted ? Json::Object({{"id", "scheduled"}})
+                                  : Json::Object({{"errors", Json::Array({"Not registered, or no template"})}}));
+    });
+}
+
+std::string PushStandIn::Open(const std::optional<Json>& data) {
+    std::string templateId;
+    if (!_reminders.empty()) {
+        templateId = _reminders.front()["template_id"].AsString().value_or("");
+        _reminders.erase(_reminders.begin());
+        Save();
+    }
+    Record("open", templateId, data.value_or(Json()));
+    if (_onOpened)
+        _onOpened({.Body = "Test notification", .ActionId = "", .AdditionalData = data});
+    return templateId;
+}
+
+void PushStandIn::Save() const {
+    std::vector<Json> reminders(_reminders.begin(), _reminders.end());
+    State().Save(Json::Object({{"userId", _userId},
+                               {"pushToken", _pushToken},
+                               {"registered", _registered},
+                               {"subscribed", _subscribed},
+                               {"reminders", Json::Array(reminders)}}));
+}
+
+} // namespace StandIns

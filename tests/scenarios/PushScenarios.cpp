@@ -1,0 +1,69 @@
+#include "support/EngineTest.h"
+#include "support/GameRun.h"
+
+using Engine::Json;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using PushScenario = EngineTest;
+
+std::vector<std::string> PushCalls(const TestProfile& profile) {
+    std::vector<std::string> calls;
+    for (const Json& entry : profile.Journal("push"))
+        calls.push_back(entry["call"].AsString().value_or(""));
+    return calls;
+}
+
+bool Contains(const std::vector<std::string>& calls, const std::string& call) {
+    return std::ranges::find(calls, call) != calls.end();
+}
+
+TEST_F(PushScenario, AnAndroidPhoneRegistersAndItsTokenReachesTheBackendButNoLog) {
+    const TestProfile profile;
+    std::string errors;
+    {
+        GameRun game(profile, {.Options = {"--verbose"}});
+        game.Do({"until Play", "wait 2"});
+        errors = game.Errors();
+    }
+    const std::vector<std::string> calls = PushCalls(profile);
+    EXPECT_TRUE(Contains(calls, "register") && Contains(calls, "idsAvailable") && Contains(calls, "subscription"));
+    EXPECT_EQ(profile.Read("PushTokenSent"), Json(1));
+    EXPECT_EQ(profile.Read("PushRegistered"), Json(1));
+
+    const std::string token = Json::Parse(profile.ReadFile("push.json")).value()["pushToken"].AsString().value();
+    ASSERT_FALSE(token.empty());
+    EXPECT_THAT(errors, Not(HasSubstr(token)));
+    EXPECT_THAT(profile.ReadFile("journal.jsonl"), Not(HasSubstr(token)));
+}
+
+TEST_F(PushScenario, ADeviceRegisteredWithoutItsIdsAsksForThemAtTheNextStart) {
+    const TestProfile profile;
+    // The service knows the device, but its ids never reached the game.
+    profile.Write({{"PushRegistered", true}});
+    profile.WriteFile("push.json", R"({"registered": true})");
+    GameRun(profile).Do({"until Play", "wait 2"});
+    const std::vector<std::string> calls = PushCalls(profile);
+    EXPECT_FALSE(Contains(calls, "register"));
+    EXPECT_TRUE(Contains(calls, "ids"));
+    EXPECT_NE(profile.Read("OneSignalId"), Json(""));
+    EXPECT_EQ(profile.Read("PushTokenSent"), Json(1));
+}
+
+TEST_F(PushScenario, OnlyAPositiveWholeNumberOfCoinsFromANotificationIsGiven) {
+    const TestProfile profile;
+    GameRun game(profile);
+    game.Do({"until Play", "wait 1"});
+    for (const char* data : {"", R"({"soft": 0})", R"({"soft": -3})", R"({"soft": "lots"})", R"({"soft": 2.5})",
+                             R"({"soft": 4294967296})", R"({"other": 10})"}) {
+        SCOPED_TRACE(data);
+        game.Do("push open " + std::string(data));
+        EXPECT_TRUE(game.Do({"wait 1", "ui"})["popup"].IsNull());
+    }
+    game.Do(R"(push open {"soft": "500"})");
+    EXPECT_EQ(game.Do("until OrvRewardPopup 5")["ok"], Json(true));
+}
+
+} // namespace
