@@ -4,13 +4,19 @@ using Engine::Json;
 
 namespace {
 
+/// The menu's tutorials, done.
+const char* const MenuTutorialsDone = R"({"_list":["ClickUpgradesButton","BuyShootingUpgrade"]})";
+
 /// Past the menu's tutorials, at a level that offers are shown at.
-const TestProfile::Rows Seasoned{{"Level", 5},
-                                 {"WinCountAtCurrentLevel", 0},
-                                 {"CompletedTutorials", R"({"_list":["ClickUpgradesButton","BuyShootingUpgrade"]})"}};
+const TestProfile::Rows Seasoned{
+    {"Level", 5}, {"WinCountAtCurrentLevel", 0}, {"CompletedTutorials", MenuTutorialsDone}};
 
 /// An interstitial's cooldown that ran out long ago.
 const TestProfile::Rows CooldownOver{{"NextTimeInterstitialWillBeWatched", "01/01/2030 00:00:00"}};
+
+/// One win short of level 6, the first level past the threshold that makes an offer due.
+const TestProfile::Rows OneWinFromAnOffer{
+    {"Level", 5}, {"WinCountAtCurrentLevel", 3}, {"CompletedTutorials", MenuTutorialsDone}};
 
 const char* const AllOffers = R"({"spEnabled": true, "xmasCostumeActive": true, "halloweenCostumeActive": true})";
 
@@ -28,6 +34,13 @@ std::string Panel(GameRun& game) {
 
 bool Comes(GameRun& game, const std::string& name, int seconds) {
     return game.Try("until " + name + " " + std::to_string(seconds))["ok"].AsBool().value_or(false);
+}
+
+int RatingPrompts(const TestProfile& profile) {
+    int count = 0;
+    for (const Json& line : profile.Journal("rating"))
+        count += line["call"].AsString() == "show" ? 1 : 0;
+    return count;
 }
 
 // Each offer button belongs to its switches, opens its own panel, and that panel's back button leads home.
@@ -92,6 +105,28 @@ TEST(OfferScenario, AnOfferTakesTheInterstitialsTurn) {
     ASSERT_TRUE(Comes(game, "PremiumShopStarterPackPanel", 30));
     game.Do({"wait 0.5", "tap Close"});
     EXPECT_TRUE(Comes(game, "GameOverPanel", 10));
+}
+
+// A level-up in the match makes an offer due; going home shows it before the menu, the seasonal pack first, and asks
+// for a rating only once it has gone. The offer is shown once: the next way home leads straight to the menu.
+TEST(OfferScenario, TheWayHomeShowsTheOfferThatALevelUpMadeDue) {
+    TestProfile profile;
+    profile.Write(OneWinFromAnOffer);
+    GameRun game(profile, {.Settings = R"({"spEnabled": true, "showSpInMainMenu": true, "xmasCostumeActive": true})"});
+    game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home", "until LootBoxPopup 30", "wait 1", "tap Close",
+             "until Home 20", "tap Home"});
+    ASSERT_TRUE(Comes(game, "PremiumShopSantaPackPanel", 5)) << game.Do("ui").ToText();
+    game.Do("wait 1");
+    EXPECT_EQ(RatingPrompts(profile), 0) << "not over the offer";
+    game.Do("tap Close");
+    EXPECT_TRUE(Comes(game, "MainMenuPanel", 5));
+    game.Do("wait 2");
+    EXPECT_EQ(RatingPrompts(profile), 1);
+
+    game.Do({"tap Play", "kickoff", "goal away", "until Home 30", "tap Home"});
+    EXPECT_TRUE(Comes(game, "MainMenuPanel", 5));
+    game.Do("wait 2");
+    EXPECT_EQ(Panel(game), "MainMenuPanel");
 }
 
 } // namespace
