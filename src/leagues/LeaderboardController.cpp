@@ -1,9 +1,35 @@
 #include "leagues/LeaderboardController.h"
 
+#include "backend/OrvGm.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "data/player/OrvPlayerData.h"
+#include "match/MatchController.h"
+#include "progression/upgrades/UpgradeController.h"
+#include "screens/panels/GameOverPanel.h"
+
+#include <cmath>
 
 namespace Game {
+
+using namespace Orvanta;
+
+namespace {
+
+/// About the n-th harmonic number.
+float Harmonic(std::int32_t n) {
+    const std::int32_t twice = 2 * n;
+    const std::int32_t twelveSquares = 12 * n * n;
+    return std::log(static_cast<float>(n)) + 0.57721f + 1.0f / static_cast<float>(twice) -
+           1.0f / static_cast<float>(twelveSquares);
+}
+
+/// To the nearest integer, an exact half to the even one.
+double RoundEven(double value) {
+    return std::nearbyint(value);
+}
+
+} // namespace
 
 bool LeaderboardController::LevelRequirementMet() const {
     return PlayerData::Instance().Level() >= GameConfig::Instance().LeaderboardLevelRequirement;
@@ -11,6 +37,81 @@ bool LeaderboardController::LevelRequirementMet() const {
 
 bool LeaderboardController::LeaderboardEnabled() const {
     return GameConfig::Instance().LeaderboardEnabled && LevelRequirementMet();
+}
+
+bool LeaderboardController::IsPlayerRankIncreased() const {
+    const Board league = GetLeaderboardByMode(LeaderboardModes::League);
+    return league && league->GetPlayerIndexById(OrvGm::PlayerId()) < _previousLeagueIndex;
+}
+
+void LeaderboardController::Initialize() {
+    OrvLeaderboardController::Initialize();
+    MatchController::MatchEnded.Subscribe(this, &LeaderboardController::OnMatchEnd);
+    if (GameConfig::Instance().MultiplyEarnedScore)
+        GameOverPanel::RewardMultiplied.Subscribe(this, &LeaderboardController::OnRewardMultiplied);
+}
+
+void LeaderboardController::Dispose() {
+    OrvLeaderboardController::Dispose();
+    MatchController::MatchEnded.Unsubscribe(this, &LeaderboardController::OnMatchEnd);
+    GameOverPanel::RewardMultiplied.Unsubscribe(this, &LeaderboardController::OnRewardMultiplied);
+}
+
+LeaderboardController::Ids LeaderboardController::LeagueIdsNow() const {
+    return OrvPlayerData::LeagueIds().Items();
+}
+
+void LeaderboardController::OnMatchEnd(const MatchStatistics& statistics) {
+    if (const Board league = GetLeaderboardByMode(LeaderboardModes::League))
+        _previousLeagueIndex = league->GetPlayerIndexById(OrvGm::PlayerId());
+    IncreaseScore(statistics.LeagueScore, LeagueIdsNow());
+}
+
+void LeaderboardController::OnRewardMultiplied(float /*coins*/, int leagueScore, int multiplier) {
+    IncreaseScore(leagueScore * (multiplier - 1), LeagueIdsNow());
+}
+
+std::shared_ptr<LeaderboardEntryParams>
+LeaderboardController::GetLeaderboardEntryParam(const Leaderboard& board, const PlayerProfile& profile) const {
+    auto row = std::make_shared<LeagueEntryData>(profile);
+    row->Upgrades = profile.Upgrades;
+    for (const Item& item : profile.Items) {
+        if (item.Type == Item::UniformType)
+            row->UniformId = item.Id;
+        else if (item.Type == Item::HatType)
+            row->HatId = item.Id;
+    }
+    row->PlayerLevel = profile.PlayerLevel;
+    row->RankReward = static_cast<float>(GetReward(board, profile.Rank));
+    row->CountryFlag = CountryFlags.GetFlag(profile.Region);
+    UpdatePlayerData(*row);
+    return row;
+}
+
+void LeaderboardController::UpdatePlayerData(LeagueEntryData& row) {
+    if (row.PlayerId != OrvGm::PlayerId())
+        return;
+    const PlayerData& player = PlayerData::Instance();
+    row.PlayerName = player.PlayerName();
+    row.UniformId = player.CurrentUniform();
+    row.HatId = player.CurrentHat();
+    row.PlayerLevel = player.Level();
+    row.Upgrades = UpgradeController::GetPlayerUpgrades();
+}
+
+int LeaderboardController::GetReward(const Leaderboard& board, std::uint32_t rank) const {
+    const std::int32_t count = board.Data.RewardedPlayerCount;
+    if (rank == 0 || rank > static_cast<std::uint32_t>(std::max(count, 0)))
+        return 0;
+    const auto pool = static_cast<float>(board.Data.TotalReward.Soft);
+    const auto r = static_cast<std::int32_t>(rank);
+
+    const float steep = 1.0f / static_cast<float>(r + 1) / (Harmonic(count + 1) - 1.0f) * pool * 0.5714286f;
+    const double flat = static_cast<double>(1.0f / static_cast<float>(r + 23)) /
+                        (static_cast<double>(Harmonic(count + 23)) - 3.7342915534973145) * pool * 0.4285714328289032;
+    const double coins = RoundEven(static_cast<double>(steep) + flat);
+    const float tens = static_cast<float>(coins) / 10.0f;
+    return static_cast<int>(RoundEven(tens)) * 10;
 }
 
 } // namespace Game

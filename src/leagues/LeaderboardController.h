@@ -1,13 +1,15 @@
 #pragma once
 
 #include "leagues/CountryFlagsContainer.h"
+#include "leagues/LeagueEntryData.h"
 #include "leagues/OrvLeaderboardController.h"
 
 namespace Game {
 
-/// The game's leagues: whether the player takes part, and the flags that every view of a nationality draws.
-// TODO: the league's set-up with its match-end and reward hooks, the rank remembered at a match's end and the rows of
-// its list
+struct MatchStatistics;
+
+/// The game's leagues: whether the player takes part, the points of each match, the prize shown beside each rank, the
+/// rows of the lists and the flags that every view of a nationality draws.
 class LeaderboardController : public Orvanta::OrvLeaderboardController {
 public:
     CountryFlagsContainer CountryFlags;
@@ -25,6 +27,33 @@ public:
 
     /// The leagues are switched on and the player has reached their level; opponents then come from the ranking.
     bool LeaderboardEnabled() const;
+
+    /// The player stands higher in the League board than at the end of the last match.
+    bool IsPlayerRankIncreased() const;
+
+    /// Listens to the ends of matches and, when videos multiply points, to the multiplied rewards.
+    void Initialize() override;
+    void Dispose() override;
+
+    std::shared_ptr<Orvanta::LeaderboardEntryParams>
+    GetLeaderboardEntryParam(const Orvanta::Leaderboard& board, const Orvanta::PlayerProfile& profile) const override;
+
+    /// Coins, rounded to tens, that a 1-based rank is shown to win. The prizes of all rewarded ranks add up to the
+    /// board's pool, give or take the rounding.
+    int GetReward(const Orvanta::Leaderboard& board, std::uint32_t rank) const override;
+
+    /// The player's own row shows what is equipped here and now, whatever the server last heard.
+    static void UpdatePlayerData(LeagueEntryData& row);
+
+    /// The player's index in the League board when the last match ended; 0 before that.
+    int PreviousLeagueIndex() const { return _previousLeagueIndex; }
+
+private:
+    void OnMatchEnd(const MatchStatistics& statistics);
+    void OnRewardMultiplied(float coins, int leagueScore, int multiplier);
+    Ids LeagueIdsNow() const;
+
+    int _previousLeagueIndex = 0;
 };
 
 } // namespace Game

@@ -11,6 +11,7 @@ struct LeagueEntryData : Orvanta::LeaderboardEntryParams {
     using LeaderboardEntryParams::LeaderboardEntryParams;
 
     Engine::SpritePtr CountryFlag;
+    float RankReward = 0.0f; ///< The coins that the rank is shown to win.
     int PlayerLevel = 0;
     int HatId = 0;
     int UniformId = 0;

@@ -1,6 +1,7 @@
 #include "match/GameController.h"
 
 #include "characters/input/DragHandler.h"
+#include "leagues/LeaderboardController.h"
 #include "match/MatchController.h"
 #include "match/SceneController.h"
 #include "match/difficulty/DifficultyController.h"
@@ -101,7 +102,9 @@ GameController::Lineup GameController::RematchLineup() {
 }
 
 GameController::TeamSource GameController::TeamDataFetchAction() {
-    // TODO: TeamDataFactory::GetRandomTeamFromLeagueRankingInRange while LeaderboardController::LeaderboardEnabled()
+    const Ref<LeaderboardController> leagues = LeaderboardController::TryInstance();
+    if (leagues && leagues->LeaderboardEnabled())
+        return TeamDataFactory::GetRandomTeamFromLeagueRankingInRange;
     return TeamDataFetchActionFallback();
 }
 

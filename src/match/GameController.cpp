@@ -9,6 +9,7 @@
 #include "data/migrations/LevelUnlocksMigration.h"
 #include "data/migrations/NewUpgradeSystemMigration.h"
 #include "engine/text/Localization.h"
+#include "leagues/LeaderboardController.h"
 #include "match/SceneController.h"
 #include "match/difficulty/DifficultyController.h"
 #include "match/flow/LevelProgress.h"
@@ -150,18 +151,30 @@ void GameController::OnInitialize() {
 void GameController::InitializeLeague() {
     if (!GameConfig::Instance().LeaderboardEnabled)
         return;
-    // TODO: LeaderboardController::Instance()->Initialize(). Below LevelRequirementMet, subscribe OnLevelChanged to the
-    // stat "Level" and ClearLevelUpListener to LeaderboardsRefreshed; else, unless IsInitialized,
-    // RefreshLeaderboards(LeagueIds). Then SetLeagueReady(LevelRequirementMet).
+    const Ref<LeaderboardController> leagues = LeaderboardController::Instance();
+    if (!leagues)
+        return;
+    leagues->Initialize();
+    if (!leagues->LevelRequirementMet()) {
+        PlayerData::Stats()["Level"].Changed.Subscribe(this, &GameController::OnLevelChanged);
+        Orvanta::OrvLeaderboardController::LeaderboardsRefreshed.Subscribe(this, &GameController::ClearLevelUpListener);
+    } else if (!leagues->IsInitialized()) {
+        leagues->RefreshLeaderboards();
+    }
+    PlayerData::Instance().SetLeagueReady(leagues->LevelRequirementMet());
 }
 
 void GameController::OnLevelChanged() {
-    // TODO: LeaderboardController: once LevelRequirementMet, SetLeagueReady(true) and RefreshLeaderboards({})
+    const Ref<LeaderboardController> leagues = LeaderboardController::TryInstance();
+    if (!leagues || !leagues->LevelRequirementMet())
+        return;
+    PlayerData::Instance().SetLeagueReady(true);
+    leagues->RefreshLeaderboards();
 }
 
 void GameController::ClearLevelUpListener() {
     PlayerData::Stats()["Level"].Changed.Unsubscribe(this, &GameController::OnLevelChanged);
-    // TODO: OrvLeaderboardController::LeaderboardsRefreshed.Unsubscribe(this, &GameController::ClearLevelUpListener)
+    Orvanta::OrvLeaderboardController::LeaderboardsRefreshed.Unsubscribe(this, &GameController::ClearLevelUpListener);
 }
 
 void GameController::OnStorePurchase() {

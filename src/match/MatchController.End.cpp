@@ -8,6 +8,7 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "framework/CoroutineController.h"
+#include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
 #include "match/cameras/CameraController.h"
 #include "match/flow/MatchEndSequence.h"
@@ -32,7 +33,9 @@ void StopWaitingForInterstitial() {
 }
 
 int LeagueScoreFor(MatchResultType result) {
-    // TODO: 0 unless LeaderboardController's LeaderboardEnabled
+    const Engine::Ref<LeaderboardController> leagues = LeaderboardController::TryInstance();
+    if (!leagues || !leagues->LeaderboardEnabled())
+        return 0;
     const GameConfig& config = GameConfig::Instance();
     return result == MatchResultType::Win    ? config.LeagueWinScore
            : result == MatchResultType::Draw ? config.LeagueDrawScore

@@ -6,6 +6,8 @@
 #include "data/GameConfig.h"
 #include "framework/CoroutineController.h"
 #include "framework/OrvLog.h"
+#include "leagues/LeaderboardController.h"
+#include "leagues/views/LeaderboardProgressPanelParams.h"
 #include "match/flow/MatchEndPanelController.h"
 #include "match/flow/SpecialOffers.h"
 #include "progression/quests/QuestController.h"
@@ -34,9 +36,25 @@ bool HasQuestRewardWaiting() {
 
 /// Answers at once without a league, and otherwise when its board has tried to update, which may be never.
 void RequestRankPanel(const RankPanelHandler& onAnswer) {
-    // TODO: LeaderboardController: with LeaderboardEnabled and a League board, answer from its DoAfterUpdateTry:
-    // LeaderboardProgressPanelParams when the state is Updated, IsPlayerRankIncreased and its entry is Ready
-    onAnswer({});
+    const Engine::Ref<LeaderboardController> leagues = LeaderboardController::TryInstance();
+    const auto board =
+        leagues && leagues->LeaderboardEnabled() ? leagues->GetLeaderboardByMode(LeaderboardModes::League) : nullptr;
+    if (!board) {
+        onAnswer({});
+        return;
+    }
+    board->DoAfterUpdateTry(WhileAlive(leagues.Get(), [leagues, onAnswer](LeaderboardState state) {
+        const int id = leagues->GetLeaderboardIdByMode(LeaderboardModes::League);
+        if (state != LeaderboardState::Updated || id == -1) {
+            onAnswer({});
+            return;
+        }
+        LeaderboardParams params = leagues->GetLeaderboardPanelParams({id}).front();
+        if (leagues->IsPlayerRankIncreased() && params.Ready)
+            onAnswer(LeaderboardProgressPanelParams(std::move(params)));
+        else
+            onAnswer({});
+    }));
 }
 
 /// The offer that took the place of this match's interstitial, if one did.
