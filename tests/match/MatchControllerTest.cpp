@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(MatchControllerTest, AGoallessMatchGetsOneOvertimeOnAShrinkingPitchAndEndsDrawn) {
-    Begin(R"({"matchTime":2,"extraTime":3})");
+    Begin(R"({"matchTime":2,"extraTime":3,"leaderboardLevelRequirement":1})");
     int overtimes = 0;
     int timeUps = 0;
     MatchController::OverTime.Subscribe([&] { ++overtimes; });
@@ -100,7 +100,7 @@ TEST_F(MatchControllerTest, TheDecidingGoalEndsTheMatchAfterItsCelebration) {
     };
     for (const Case& test : {Case{true, MatchResultType::Win, 100, 3}, Case{false, MatchResultType::Lose, 0, 0}}) {
         PlayerData::Instance().SetCurrencyAmount(0);
-        Begin();
+        Begin(R"({"leaderboardLevelRequirement":1})");
         GameFieldBehaviour& field = *Match().GameField;
         Score(test.HomeScores ? field.AwayGoalCollider() : field.HomeGoalCollider(), &Away(1), GoalReason::Shoot);
         EXPECT_EQ(Match().State, GameState::Goal);

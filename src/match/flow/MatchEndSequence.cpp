@@ -13,6 +13,8 @@
 #include "progression/quests/QuestController.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "screens/params/QuestPanelParams.h"
+#include "ui/navigation/Nav.h"
+#include "ui/navigation/PanelManager.h"
 
 namespace Game::MatchEndSequence {
 
@@ -50,7 +52,9 @@ void RequestRankPanel(const RankPanelHandler& onAnswer) {
             return;
         }
         LeaderboardParams params = leagues->GetLeaderboardPanelParams({id}).front();
-        if (leagues->IsPlayerRankIncreased() && params.Ready)
+        // TODO: LeaderboardProgressPanel has no view yet; until it has, a climb goes on without its panel.
+        const bool hasView = Nav::Panel() && Nav::Panel()->CheckDefinition(LeaderboardProgressPanelParams::Type);
+        if (hasView && leagues->IsPlayerRankIncreased() && params.Ready)
             onAnswer(LeaderboardProgressPanelParams(std::move(params)));
         else
             onAnswer({});

@@ -11,6 +11,7 @@
 #include "content/ui/widgets/SettingsDrawer.h"
 #include "content/ui/widgets/UpgradeRows.h"
 #include "engine/video/VideoPlayer.h"
+#include "leagues/views/LevelRequiredLeaderboardButton.h"
 #include "progression/shop/PremiumShopParameterGetter.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/tutorials/UpgradeTutorials.h"
@@ -22,6 +23,7 @@
 #include "screens/elements/upgrades/UpgradeItemListElement.h"
 #include "screens/elements/upgrades/UpgradeNotificationElement.h"
 #include "services/ads/NoAdsButtonBehaviour.h"
+#include "ui/elements/InternetRequiredButtonBehaviour.h"
 #include "ui/elements/LayoutBehaviour.h"
 #include "ui/elements/NewYear_LightbulbElement.h"
 #include "ui/elements/NotificationElementsAnimationController.h"
@@ -97,6 +99,17 @@ void AddUpgradeGate(Node button, bool inBar) {
     badge->Button = button;
 }
 
+/// Locked below the level at which the leagues open, and while there is no connection.
+void AddLeagueGate(Node button, bool inBar) {
+    const auto gate = button.Add<LevelRequiredLeaderboardButton>();
+    gate->Button = button;
+    gate->RequiredLevelText = inBar ? button.Find<Label>("Caption") : button.Find<Label>("Subtitle");
+    gate->ButtonImage = button.Find<Image>("Icon");
+    gate->ImagePositionChangeAmount = {0, 6};
+    gate->UnlockedLocalizationPath = League.Term;
+    button.Add<InternetRequiredButtonBehaviour>()->Validate();
+}
+
 /// Quests, league and upgrades: at the sides in the classic layout, and otherwise in a bar where the banner would be.
 void AddFeatureLayout(Node root, MainMenuPanel& panel, unsigned layoutId, bool hasUpgradeButton) {
     const bool inBar = layoutId == MainMenuPanel::AlternativeLayout;
@@ -118,7 +131,7 @@ void AddFeatureLayout(Node root, MainMenuPanel& panel, unsigned layoutId, bool h
     // Under a square button the timer takes the name's place.
     const auto timer = inBar ? AddPill(quests, "QuestTimer", {190, 48}, {}, Theme::Navy).At(Anchor::Top, 0, 14)
                              : quests.Find<Label>("Subtitle");
-    // TODO: on league.Find("League"): the leaderboard button's level gate, and InternetRequiredButtonBehaviour
+    AddLeagueGate(league.Find("League"), inBar);
     if (hasUpgradeButton)
         AddUpgradeGate(upgrades.Find("Upgrades"), inBar);
 
