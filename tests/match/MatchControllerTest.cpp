@@ -5,6 +5,7 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/core/Time.h"
+#include "leagues/LeaderboardController.h"
 #include "match/CollisionResolveBehaviour.h"
 #include "match/GameBaseController.h"
 #include "match/GameController.h"
@@ -58,8 +59,15 @@ protected:
     std::optional<MatchStatistics> MatchEnded;
 };
 
+/// League points are given only while the leagues are open.
+void AddLeagues() {
+    if (!LeaderboardController::TryInstance())
+        Scene::Build("Leagues", nullptr, [](SceneObject& object) { object.Add<LeaderboardController>(); });
+}
+
 TEST_F(MatchControllerTest, AGoallessMatchGetsOneOvertimeOnAShrinkingPitchAndEndsDrawn) {
     Begin(R"({"matchTime":2,"extraTime":3,"leaderboardLevelRequirement":1})");
+    AddLeagues();
     int overtimes = 0;
     int timeUps = 0;
     MatchController::OverTime.Subscribe([&] { ++overtimes; });
@@ -101,6 +109,7 @@ TEST_F(MatchControllerTest, TheDecidingGoalEndsTheMatchAfterItsCelebration) {
     for (const Case& test : {Case{true, MatchResultType::Win, 100, 3}, Case{false, MatchResultType::Lose, 0, 0}}) {
         PlayerData::Instance().SetCurrencyAmount(0);
         Begin(R"({"leaderboardLevelRequirement":1})");
+        AddLeagues();
         GameFieldBehaviour& field = *Match().GameField;
         Score(test.HomeScores ? field.AwayGoalCollider() : field.HomeGoalCollider(), &Away(1), GoalReason::Shoot);
         EXPECT_EQ(Match().State, GameState::Goal);

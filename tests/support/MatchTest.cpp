@@ -8,7 +8,6 @@
 #include "engine/animation/StateMachine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
 #include "match/SceneController.h"
 #include "match/difficulty/DifficultyController.h"
@@ -30,7 +29,6 @@ public:
 
 void AddStage(SceneObject& root) {
     root.Add<DormantGameController>();
-    root.Add<LeaderboardController>();
     Catalogue catalogue = Catalogue::Load(CharacterTemplates::Body());
     auto& items = root.Add<CustomizationController>();
     items.HatCollection = catalogue.Hats;
