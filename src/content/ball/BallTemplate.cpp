@@ -6,12 +6,14 @@
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/TriggerBehaviour.h"
 #include "match/BallBehaviour.h"
 #include "match/BallTrailBehaviour.h"
+#include "match/trail/GPUTrailBase.h"
 
 namespace Game {
 using namespace Engine;
@@ -28,6 +30,15 @@ void BuildBall(SceneObject& ball, const BallLooks& looks) {
     SceneObject& trail = ball.AddChild("Trail");
     behaviour.Trail = &trail.Add<BallTrailBehaviour>();
     behaviour.Trail->DefaultTrail = &Effects::AddBallTrail(trail, looks.Trail);
+    // The device-built ribbon stands by; the ball's trail starts with the plain one.
+    auto& gpuTrail = trail.Add<GPUTrail>();
+    gpuTrail.MaterialShared =
+        std::make_shared<Material>(Material{.Light = Shading::Unlit, .Blend = Blending::Alpha, .Tint = looks.Trail});
+    gpuTrail.Life = behaviour.Trail->DefaultTrail->Lifetime;
+    gpuTrail.StartWidth = behaviour.Trail->DefaultTrail->StartWidth;
+    gpuTrail.EndWidth = behaviour.Trail->DefaultTrail->EndWidth;
+    gpuTrail.SetEnabled(false);
+    behaviour.Trail->GpuTrail = &gpuTrail;
 
     ball.SetLayer(Layers::Named(LayerNames::Ball));
     auto& body = ball.Add<Rigidbody>();

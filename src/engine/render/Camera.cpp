@@ -40,7 +40,8 @@ Viewpoint Camera::CurrentViewpoint() const {
                         .Rotation = Owner().Rotation(),
                         .FieldOfView = FittedFieldOfView(FieldOfView),
                         .Sky = Target ? nullptr : Graphics::Sky(),
-                        .Background = Background};
+                        .Background = Background,
+                        .Source = this};
     if (const SunLight* sun = LiveList<SunLight>::Latest()) {
         viewpoint.SunDirection = sun->Owner().Forward();
         viewpoint.Shadows = sun->CastsShadows && viewpoint.SunDirection.y < 0.0f;

@@ -6,6 +6,17 @@ void RenderQueue::Clear() {
     _meshes.clear();
     _looseItems.clear();
     _looseVertices.clear();
+    _gpuWork.clear();
+    _gpuDraws.clear();
+}
+
+void RenderQueue::AddGpuWork(std::vector<GpuStep> steps) {
+    _gpuWork.insert(_gpuWork.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+}
+
+void RenderQueue::AddGpuDraw(GpuDraw draw) {
+    if (draw.Surface)
+        _gpuDraws.push_back(std::move(draw));
 }
 
 void RenderQueue::Add(MeshItem item) {

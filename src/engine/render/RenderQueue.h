@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GpuWork.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -35,7 +36,13 @@ public:
     void AddQuad(const std::shared_ptr<Material>& material, const std::array<Vertex, 4>& corners);
     void AddTriangle(const std::shared_ptr<Material>& material, const std::array<Vertex, 3>& corners);
 
+    /// Device work that must run before this picture, and what it draws.
+    void AddGpuWork(std::vector<GpuStep> steps);
+    void AddGpuDraw(GpuDraw draw);
+
     const std::vector<MeshItem>& Meshes() const { return _meshes; }
+    const std::vector<GpuStep>& GpuWork() const { return _gpuWork; }
+    const std::vector<GpuDraw>& GpuDraws() const { return _gpuDraws; }
     const std::vector<LooseItem>& LooseItems() const { return _looseItems; }
     const std::vector<Vertex>& LooseVertices() const { return _looseVertices; }
 
@@ -43,6 +50,8 @@ private:
     std::vector<MeshItem> _meshes;
     std::vector<LooseItem> _looseItems;
     std::vector<Vertex> _looseVertices;
+    std::vector<GpuStep> _gpuWork;
+    std::vector<GpuDraw> _gpuDraws;
 };
 
 /// A corner of a loose, textured triangle.

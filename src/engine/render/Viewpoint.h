@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Camera;
 struct Material;
 
 /// From where, and against what, one 3D picture is drawn.
@@ -21,6 +22,7 @@ struct Viewpoint {
     Color Background = Colors::Clear;        ///< Shown where there is no sky.
     Vec3 SunDirection{0.36f, -0.80f, 0.48f}; ///< The way the light travels.
     bool Shadows = false;
+    const Camera* Source = nullptr; ///< The camera whose picture this is, if any.
 
     /// From the world to clip space, for a picture `aspect` times as wide as it is high.
     Mat4 WorldToClip(float aspect) const {

@@ -81,6 +81,7 @@ ScenePass::ScenePass(TextureCache& textures)
 }
 
 void ScenePass::Draw(const RenderQueue& queue, const Viewpoint& viewpoint, const Canvas& canvas) {
+    _gpu.Run(queue.GpuWork());
     _viewpoint = viewpoint;
     _worldToClip = viewpoint.WorldToClip(static_cast<float>(canvas.Width) / static_cast<float>(canvas.Height));
     if (canvas.TopRowFirst) {
@@ -109,6 +110,8 @@ void ScenePass::Draw(const RenderQueue& queue, const Viewpoint& viewpoint, const
     }
     DrawSeeThrough(queue, meshes);
     DrawHiddenParts(meshes);
+    for (const GpuDraw& draw : queue.GpuDraws())
+        _gpu.Draw(draw, _worldToClip);
     glDisable(GL_DEPTH_TEST);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Viewpoint.h"
+#include "engine/render/gl/GpuPass.h"
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/ShaderFamily.h"
 
@@ -24,7 +25,10 @@ public:
 
     void Draw(const RenderQueue& queue, const Viewpoint& viewpoint, const Canvas& canvas);
 
-    void Sweep() { _meshes.Sweep(); }
+    void Sweep() {
+        _meshes.Sweep();
+        _gpu.Sweep();
+    }
 
 private:
     /// A mesh that is in view.
@@ -48,6 +52,7 @@ private:
 
     TextureCache& _textures;
     MeshCache _meshes;
+    GpuPass _gpu;
     ShaderFamily _surfaceShaders;
     ShaderFamily _skyShader;
     GlObject _noVertices = GlObject::VertexArray();
