@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "framework/CoroutineController.h"
 #include "services/InternetConnectionController.h"
+#include "services/consent/ZubGmIDFAController.h"
 #include "services/purchases/IapController.h"
 #include "services/push/PushNotificationController.h"
 #include "services/rating/RateUsController.h"
@@ -93,7 +94,9 @@ void GameBaseController::OnInitialized() {
     IapController::Instance().Initialize();
     RateUsController::Instance().Initialize();
     PushNotificationController::Instance().Initialize();
-    // TODO: when IdfaAuthenticationOnInitialize, ZubGmIDFAController::TryToInitiateAuthorization(true, true, {})
+    ZubGmIDFAController::Initialize();
+    if (Game::GameConfig::Instance().IdfaAuthenticationOnInitialize.Value())
+        ZubGmIDFAController::TryToInitiateAuthorization(true, true, {});
     if (Game::GameConfig::Instance().RemoteGameSettings.MinClientVersion > OrvGameConfig::ClientVersion()) {
         _log.Warning("Min Client Version requirement does NOT satisfied!");
         if (const Ref<PopupManager> popups = Nav::Popup())

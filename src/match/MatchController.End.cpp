@@ -14,6 +14,7 @@
 #include "match/flow/MatchEndSequence.h"
 #include "services/ads/AdController.h"
 #include "services/ads/OrvAd.h"
+#include "services/consent/ZubGmIDFAController.h"
 #include "ui/navigation/Nav.h"
 
 #include <fmt/core.h>
@@ -87,8 +88,7 @@ Routine MatchController::MatchEndRoutine() {
     CameraController::Instance()->ChangeToMenuCam();
     OrvGm::LiveTune().ApplyResult();
     DragHandler::Instance()->Reset();
-    // TODO: as the callback of ZubGmIDFAController::TryToInitiateAuthorization(false, false, ...)
-    ShowInterstitial();
+    ZubGmIDFAController::TryToInitiateAuthorization(false, false, WhileAlive(this, [this] { ShowInterstitial(); }));
 }
 
 void MatchController::ShowInterstitial() {
