@@ -2,6 +2,8 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/RagdollHelper.h"
+#include "coinrush/characters/CoinRushCharacterBehaviour.h"
+#include "data/models/TeamData.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/OrvObjectPoolManager.h"
 #include "progression/customization/SetController.h"
@@ -44,6 +46,22 @@ void PlayerBodyBehaviour::SetParent(CharacterBehaviour& parent) {
     _parent = &parent;
     parent.StateChanged.Subscribe(this, &PlayerBodyBehaviour::OnStateChanged);
     AssignSet(parent.Side() == Side::Away ? SetController::GetTeamSet(parent.Team()) : SetController::GetPlayerSet());
+}
+
+void PlayerBodyBehaviour::SetParent(CoinRush::CoinRushCharacterBehaviour& parent) {
+    Owner().SetParent(&parent.Owner(), Keep::World);
+    Owner().SetLocalRotation({});
+    if (_parent)
+        _parent->StateChanged.Unsubscribe(this, &PlayerBodyBehaviour::OnStateChanged);
+    _parent = nullptr;
+    if (!parent.IsBot) {
+        AssignSet(SetController::GetPlayerSet());
+        return;
+    }
+    TeamData outfit;
+    outfit.UniformData = parent.Uniform();
+    outfit.HatData = parent.Hat();
+    AssignSet(SetController::GetTeamSet(outfit));
 }
 
 void PlayerBodyBehaviour::SetCharacterUniform(const std::shared_ptr<Material>& uniformMaterial) {

@@ -13,6 +13,10 @@ class Renderer;
 
 namespace Game {
 
+namespace CoinRush {
+class CoinRushCharacterBehaviour;
+}
+
 class CharacterBehaviour;
 class RagdollHelper;
 
@@ -38,7 +42,8 @@ public:
 
     /// Becomes the character's child, follows its state, and wears the set of its side.
     void SetParent(CharacterBehaviour& parent);
-    // TODO: SetParent(CoinRushCharacterBehaviour&): AssignSet with the bots' set or the player's
+    /// The Coin Rush form: a bot wears the set of the bots' outfit, the player its own.
+    void SetParent(CoinRush::CoinRushCharacterBehaviour& parent);
 
     void SetCharacterUniform(const std::shared_ptr<Engine::Material>& uniformMaterial); ///< None changes nothing.
     void SetCharacterHat(const Engine::Template& hat);

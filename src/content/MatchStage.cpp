@@ -7,6 +7,7 @@
 #include "content/characters/CharacterTemplates.h"
 #include "content/characters/CharacterTuning.h"
 #include "content/characters/PhysicsTuning.h"
+#include "content/coinrush/CoinRushTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SunLight.h"
 #include "match/CollisionResolveBehaviour.h"
@@ -31,6 +32,9 @@ void AddTo(SceneObject& scene) {
     controller.DirectionalLight = &SceneCameras::AddSun(scene);
     controller.BotPrefab = CharacterTemplates::Character();
     controller.PlayerFillBarPrefab = CharacterTemplates::BottomView();
+    controller.CoinRushPlayer = CoinRushTemplates::Player();
+    controller.CoinRushBot = CoinRushTemplates::Bot();
+    CoinRushTemplates::AddSceneData(stage);
     controller.DefaultBallPhysicsMat = PhysicsTuning::Material("Ball");
     controller.BouncyBallPhysicsMat = PhysicsTuning::Material("BouncyBall");
     PreviewStudio::AddTo(scene, controller);

@@ -1,6 +1,8 @@
 #include "match/GameController.h"
 
 #include "characters/input/DragHandler.h"
+#include "coinrush/CoinRushController.h"
+#include "coinrush/ui/CoinRushOverPanel.h"
 #include "leagues/LeaderboardController.h"
 #include "match/MatchController.h"
 #include "match/SceneController.h"
@@ -144,13 +146,13 @@ void GameController::OnMatchStarted() {
 }
 
 void GameController::PrepareCoinRush() {
-    // TODO: CoinRushOverPanel::HomeButtonClicked.Subscribe(this, &GameController::OnHomeButtonClicked)
-    // TODO: CoinRushController::MatchStarted.Subscribe(this, &GameController::OnCoinRushStarted)
+    CoinRush::CoinRushOverPanel::HomeButtonClicked.Subscribe(this, &GameController::OnHomeButtonClicked);
+    CoinRush::CoinRushController::MatchStarted.Subscribe(this, &GameController::OnCoinRushStarted);
     SceneController::Instance()->PrepareForCoinRush();
 }
 
 void GameController::OnCoinRushStarted() {
-    // TODO: CoinRushController::MatchStarted.Unsubscribe(this, &GameController::OnCoinRushStarted)
+    CoinRush::CoinRushController::MatchStarted.Unsubscribe(this, &GameController::OnCoinRushStarted);
     DragHandler::Instance()->Toggle(true);
 }
 

@@ -1,5 +1,6 @@
 #include "match/GameController.h"
 
+#include "coinrush/ui/CoinRushOverPanel.h"
 #include "data/PlayerData.h"
 #include "engine/core/Log.h"
 #include "match/MatchController.h"
@@ -88,7 +89,7 @@ void GameController::OnContinueButtonClicked(bool rematch) {
 void GameController::OnHomeButtonClicked() {
     _log.Error("UnRegister OnContinueButton", "OnHomeButtonClicked");
     StopListeningToResult();
-    // TODO: CoinRushOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::OnHomeButtonClicked)
+    CoinRush::CoinRushOverPanel::HomeButtonClicked.Unsubscribe(this, &GameController::OnHomeButtonClicked);
     CameraController::Instance()->ChangeToMenuCam();
     if (GameConfig::Instance().ShowInMainMenu)
         QueuePromptsForHome();

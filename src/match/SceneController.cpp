@@ -2,6 +2,7 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/boids/BoidsController.h"
+#include "coinrush/CoinRushController.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/render/Graphics.h"
@@ -40,10 +41,15 @@ void SceneController::OnStart() {
 
 void SceneController::OnDestroy() {
     _matchController.reset();
+    _coinRushController.reset();
 }
 
 Ref<MatchController> SceneController::MatchController() const {
     return _matchController.get();
+}
+
+Ref<CoinRush::CoinRushController> SceneController::CoinRushController() const {
+    return _coinRushController.get();
 }
 
 const CharacterStats& SceneController::GetPlayerStats() const {
@@ -109,7 +115,8 @@ void SceneController::PrepareForMatch(const TeamData& homeTeam, const TeamData& 
 void SceneController::PrepareForCoinRush() {
     LeaveMenu();
     ClearField();
-    // TODO: create and keep CoinRushController(*_currentGameField)
+    _coinRushController.reset();
+    _coinRushController = std::make_unique<CoinRush::CoinRushController>(*_currentGameField);
     MatchPrepared.Raise();
 }
 

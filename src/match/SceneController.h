@@ -13,6 +13,10 @@ class SunLight;
 
 namespace Game {
 
+namespace CoinRush {
+class CoinRushController;
+}
+
 class BallBehaviour;
 struct BotBehaviourConfig;
 class CharacterBehaviour;
@@ -49,6 +53,9 @@ public:
     /// Of the last match, also after its end; none before the first.
     Engine::Ref<Game::MatchController> MatchController() const;
 
+    /// Of the last Coin Rush, also after its end; none before the first.
+    Engine::Ref<CoinRush::CoinRushController> CoinRushController() const;
+
     const CharacterStats& GetPlayerStats() const;
     bool LightShadowsEnabled() const;
     void SetLightShadowsEnabled(bool enabled);
@@ -76,6 +83,7 @@ private:
     int _selectedFieldIndex = 0;
     Engine::Ref<GameFieldBehaviour> _currentGameField;
     std::unique_ptr<Game::MatchController> _matchController;
+    std::unique_ptr<CoinRush::CoinRushController> _coinRushController;
 };
 
 } // namespace Game

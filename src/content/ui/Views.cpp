@@ -1,4 +1,7 @@
+#include "coinrush/ui/CoinRushOverPanel.h"
+#include "coinrush/ui/CoinRushPanel.h"
 #include "content/ui/ViewRegistry.h"
+#include "content/ui/views/CoinRushPanelLayouts.h"
 #include "content/ui/views/CustomizationPanelLayout.h"
 #include "content/ui/views/EnergyPopupLayout.h"
 #include "content/ui/views/GameOverPanelLayout.h"
@@ -27,6 +30,8 @@ namespace Game {
 
 void RegisterViews(ViewRegistry& views) {
     // Panels
+    views.Add("CoinRushOverPanel", BuildCoinRushOverPanel);
+    views.Add("CoinRushPanel", BuildCoinRushPanel);
     views.Add("CustomizationPanel", BuildCustomizationPanel);
     views.Add("GameOverPanel", BuildGameOverPanel);
     views.Add("InGamePanel", BuildInGamePanel);

@@ -22,6 +22,12 @@ public:
     void OnCreate() override { EnsureNumber(); }
     void OnUpdate() override { _currencyOrvNumber->Update(); }
 
+protected:
+    /// Counts with another formatter and pace from now on.
+    void ReplaceNumber(Orvanta::OrvNumber::Format formatter, float increaseTime, float decreaseTime) {
+        _currencyOrvNumber.emplace(IncrementedRewardText, std::move(formatter), increaseTime, decreaseTime);
+    }
+
 private:
     void EnsureNumber();
 

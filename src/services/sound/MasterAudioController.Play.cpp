@@ -2,6 +2,10 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/input/PlayerController.h"
+#include "coinrush/CoinRushController.h"
+#include "coinrush/bots/CoinRushAgentController.h"
+#include "coinrush/characters/CoinRushCharacterBehaviour.h"
+#include "coinrush/characters/CoinRushPlayerController.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "match/BallBehaviour.h"
@@ -77,9 +81,19 @@ void MasterAudioController::OnStateChanged(CharacterBehaviour& character, Charac
 }
 
 void MasterAudioController::ListenToCoinRush() {
-    // TODO: CoinRushController::MatchStarted: OnKickOff; CoinRushAgentController::Falled: "PlayerFallingImpact" at the
-    // bot; CharacterRaging of the player's character: FuryLoop; CoinRushPlayerController::CharacterStopped: stop it;
-    // CoinRushCharacterController::RagdolledNotification: "Acceleration_1" at the player
+    using namespace CoinRush;
+    On(CoinRushController::MatchStarted, OnKickOff);
+    On(CoinRushAgentController::Falled,
+       [](CoinRushAgentController& bot) { PlaySound3DOnTransform(bot, "PlayerFallingImpact"); });
+    On(CoinRushCharacterBehaviour::CharacterRaging, [](CoinRushCharacterBehaviour& character) {
+        if (!character.IsBot)
+            PlaySound(FuryLoop);
+    });
+    On(CoinRushPlayerController::CharacterStopped, [] { StopSound(FuryLoop); });
+    On(CoinRushCharacterController::RagdolledNotification,
+       [](CoinRushCharacterController&, CoinRushCharacterController& knocker) {
+           PlaySound3DOnTransform(knocker, "Acceleration_1");
+       });
 }
 
 } // namespace Game

@@ -111,7 +111,8 @@ void AddSearch(Node middle, GameStartOpponentSearchAnimationBehaviour& versus) {
     versus.FinalStepDurationScaler = 2.0f;
 }
 
-/// The day's quests, a line each, so that the player knows what to go for.
+} // namespace
+
 Node AddQuestLines(Node screen) {
     constexpr float LineHeight = 96;
     constexpr int Lines = 3;
@@ -133,8 +134,6 @@ Node AddQuestLines(Node screen) {
     }
     return view;
 }
-
-} // namespace
 
 Built<Image> AddVersusCard(Node parent, std::string name, bool upper) {
     const Node card =

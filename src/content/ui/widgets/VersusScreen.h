@@ -12,6 +12,9 @@ Built<Engine::Image> AddVersusCard(Node parent, std::string name, bool upper);
 /// The golden disc on that line, with its label.
 Built<Engine::Label> AddVersusDisc(Node parent, std::string name, std::string term = {});
 
+/// The day's quests, a line each, along the bottom of a versus screen.
+Node AddQuestLines(Node screen);
+
 /// A match's versus screen with its search for an opponent; hidden at first. Its `Tutorial` is left to be set.
 Built<GameStartAnimationBehaviour> AddVersusScreen(Node parent);
 

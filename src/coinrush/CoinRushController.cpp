@@ -1,0 +1,140 @@
+#include "coinrush/CoinRushController.h"
+
+#include "coinrush/characters/CoinRushCharacterController.h"
+#include "coinrush/ui/CoinRushPanelParams.h"
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "data/models/CustomizationItemData.h"
+#include "framework/CoroutineController.h"
+#include "match/CollisionResolveBehaviour.h"
+#include "match/GameController.h"
+#include "match/GameFieldBehaviour.h"
+#include "match/cameras/CameraController.h"
+#include "match/presentation/MatchLineupAnimationBehaviour.h"
+#include "match/teams/TeamDataFactory.h"
+#include "progression/customization/CustomizationController.h"
+#include "services/ads/AdController.h"
+#include "ui/navigation/Nav.h"
+#include "ui/navigation/PanelManager.h"
+
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+namespace Game::CoinRush {
+using namespace Engine;
+using namespace Orvanta;
+
+namespace {
+
+/// Halves go to the even neighbour.
+int RoundEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+template <class T>
+Ref<T> DrawRichItem() {
+    const Ref<CustomizationController> items = CustomizationController::Instance();
+    const Ref<T> rich = items->GetRandomCustomizationItem<T>([](const T& item) { return item.Tier > ItemTier::Tier2; });
+    // A catalogue without rich items still dresses the bots.
+    return rich ? rich : items->GetRandomCustomizationItem<T>();
+}
+
+void ToggleBanner(bool show) {
+    if (const Ref<AdController> ads = AdController::Instance())
+        ads->ToggleBannerVisibility(show);
+}
+
+} // namespace
+
+int CoinRushController::KnockOutBonus(float winReward) {
+    const GameConfig& config = GameConfig::Instance();
+    int waves = RoundEven(config.CrMatchDuration / config.CrSpawnInterval);
+    if (waves < 1)
+        waves = RoundEven(config.CrMatchDuration.DefaultValue() / config.CrSpawnInterval.DefaultValue());
+    int bots = config.CrWaveBotCount;
+    if (bots < 1)
+        bots = config.CrWaveBotCount.DefaultValue();
+    return RoundEven(winReward * config.CrLevelCoinScaler / static_cast<float>(bots * waves));
+}
+
+CoinRushController::CoinRushController(GameFieldBehaviour& stadium) {
+    GameController::Instance()->StartSession();
+    SpawnController = std::make_unique<CoinRushSpawnController>(stadium.GetFieldBounds());
+
+    const int rewardLevel = std::max(1, PlayerData::Instance().Level() - 1);
+    _knockOutCoinBonus = KnockOutBonus(GameController::CalculateCoinRewardForWin(rewardLevel));
+    _remainingTime = GameConfig::Instance().CrMatchDuration;
+    _earnedCoin = 0;
+    CoinRushCharacterController::RagdolledNotification.Subscribe(this, &CoinRushController::OnKnockDown);
+
+    auto [player, rushed] = PrepareUniforms();
+    Nav::Panel()->ChangePanel(CoinRushPanelParams(std::move(player), std::move(rushed)));
+    MatchLineupAnimationBehaviour::CountdownFinished.Subscribe(this, &CoinRushController::StartMatch);
+}
+
+CoinRushController::~CoinRushController() {
+    CoinRushCharacterController::RagdolledNotification.Unsubscribe(this, &CoinRushController::OnKnockDown);
+    MatchLineupAnimationBehaviour::CountdownFinished.Unsubscribe(this, &CoinRushController::StartMatch);
+}
+
+std::pair<TeamData, TeamData> CoinRushController::PrepareUniforms() {
+    TeamData player = TeamDataFactory::GetPlayerTeamData();
+    PlayerUniform = player.UniformData;
+    PlayerHat = player.HatData;
+    TeamData rushed = TeamDataFactory::GetRandomTeamData();
+    BotUniform = DrawRichItem<UniformItemData>();
+    BotHat = DrawRichItem<HatItemData>();
+    rushed.UniformData = BotUniform;
+    rushed.HatData = BotHat;
+    return {std::move(player), std::move(rushed)};
+}
+
+void CoinRushController::StartMatch() {
+    SpawnController->InitialSpawn();
+    CoroutineController::StartCoroutine(SpawnController->BotSpawnRoutine(), BotSpawnRoutineKey);
+    CoroutineController::StartCoroutine(RemainingTimeRoutine(), RemainingTimeRoutineKey);
+    _isMatchStarted = true;
+    MatchStarted.Raise();
+    ToggleBanner(true);
+}
+
+void CoinRushController::OnKnockDown(CoinRushCharacterController&, CoinRushCharacterController&) {
+    _earnedCoin += _knockOutCoinBonus;
+    EarnedCoinChanged.Raise(_earnedCoin);
+}
+
+Routine CoinRushController::RemainingTimeRoutine() {
+    while (true) {
+        co_await NextFrame();
+        _remainingTime -= Time::DeltaTime();
+        if (_remainingTime <= 0.0f) {
+            CoroutineController::StartCoroutine(MatchEndRoutine(), MatchEndRoutineKey);
+            co_return;
+        }
+    }
+}
+
+Routine CoinRushController::MatchEndRoutine() {
+    CoroutineController::StopCoroutine(BotSpawnRoutineKey);
+    if (_earnedCoin <= 0)
+        _earnedCoin = GameConfig::Instance().CrDefaultReward;
+    _isMatchStarted = false;
+    MatchEnded.Raise(CoinRushStatistics{});
+    CameraController::Instance()->ChangeToMenuCam();
+    GameController::Instance()->AddCoin(static_cast<float>(_earnedCoin));
+    co_await RealSeconds(1.0f);
+    SpawnController->DisposePlayers();
+    Nav::Panel()->ChangePanel(CoinRushOverPanelParams(_earnedCoin));
+    co_await NextFrame();
+    Dispose();
+}
+
+void CoinRushController::Dispose() {
+    CoinRushCharacterController::RagdolledNotification.Unsubscribe(this, &CoinRushController::OnKnockDown);
+    MatchLineupAnimationBehaviour::CountdownFinished.Unsubscribe(this, &CoinRushController::StartMatch);
+    if (const Ref<CollisionResolveBehaviour> resolver = CollisionResolveBehaviour::TryInstance())
+        resolver->UnregisterEvents();
+}
+
+} // namespace Game::CoinRush

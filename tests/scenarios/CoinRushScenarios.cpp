@@ -1,0 +1,75 @@
+#include "support/GameRun.h"
+
+using Engine::Json;
+
+namespace {
+
+constexpr const char* CoinRushOn =
+    R"({"crEnabled": true, "crInitializeLevel": 0, "lootboxEnabled": false, "enableQuests": false})";
+
+bool Succeeded(const Json& answer) {
+    return answer["ok"].AsBool().value_or(false);
+}
+
+/// The first of these names that can be tapped, waiting up to a minute; empty when none comes.
+std::string FirstTappable(GameRun& game, const std::vector<std::string>& names) {
+    for (int second = 0; second < 60; ++second) {
+        const Json screen = game.Do("ui");
+        for (const std::string& name : names) {
+            for (const Json& widget : screen["widgets"].Items()) {
+                if (widget["name"].AsString() == name && widget["tappable"].AsBool().value_or(false))
+                    return name;
+            }
+        }
+        game.Do("wait 1");
+    }
+    return {};
+}
+
+/// Wins matches from the menu, one after the other, until a result offers Coin Rush, and takes it.
+void WinUntilCoinRush(GameRun& game) {
+    game.Do({"until Play 20", "wait 1", "tap Play"});
+    for (int match = 0; match < 8; ++match) {
+        game.Do({"kickoff", "goal home", "until GameOverPanel 30"});
+        // A completed level first announces what it unlocked, an item at a time.
+        std::string next;
+        while ((next = FirstTappable(game, {"Use", "CoinRush", "Continue"})) == "Use")
+            game.Do("tap Use");
+        ASSERT_FALSE(next.empty()) << "the result has no way on";
+        game.Do("tap " + next);
+        if (next == "CoinRush")
+            return;
+    }
+    FAIL() << "no win offered Coin Rush";
+}
+
+// A Coin Rush runs from its versus screen to its result, knocks bots down for coins, multiplies them by video and goes
+// home; ordinary matches follow and a second Coin Rush runs as well as the first.
+TEST(CoinRushScenario, TwoCoinRushesWithMatchesBetweenEarnAndGoHome) {
+    TestProfile profile;
+    GameRun game(profile, {.Settings = CoinRushOn});
+    WinUntilCoinRush(game);
+    EXPECT_TRUE(Succeeded(game.Do("until CoinRushPanel 10")));
+    const Json played = game.Do("autoplay");
+    const int earned = played["score"].AsInt().value_or(0);
+    EXPECT_GT(earned, 10) << "the scripted finger knocks bots down";
+    game.Do("until CoinRushOverPanel 5");
+    const Json result = game.Do("ui");
+    EXPECT_EQ(result["panel"].AsString(), "CoinRushOverPanel");
+    game.Do({"wait 2", "tap Multiply", "wait 6"});
+    game.Do({"tap Continue", "until MainMenuPanel 20"});
+    const Json menu = game.Do("ui");
+    EXPECT_EQ(menu["panel"].AsString(), "MainMenuPanel");
+
+    // An ordinary match in between, lost so that nothing offers Coin Rush.
+    game.Do({"wait 1", "tap Play", "kickoff", "goal away", "until GameOverPanel 30", "until Home 10", "tap Home",
+             "until MainMenuPanel 20"});
+
+    WinUntilCoinRush(game);
+    game.Do({"until CoinRushPanel 10", "autoplay", "until CoinRushOverPanel 5", "wait 1", "tap Home",
+             "until MainMenuPanel 20", "wait 1", "tap Play", "kickoff"});
+    EXPECT_TRUE(Succeeded(game.Do("goal home"))) << "a match plays after Coin Rush";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+} // namespace
