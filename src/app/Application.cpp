@@ -13,6 +13,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "framework/OrvLog.h"
+#include "standins/analytics/AttributionStandIn.h"
+#include "standins/analytics/SocialStandIn.h"
 #include "standins/backend/LocalBackend.h"
 #include "standins/device/AdsStandIn.h"
 #include "standins/device/AudioStandIn.h"
@@ -93,6 +95,8 @@ void Application::InstallServices(const Options& options) {
     InstallService<RatingPrompt, RatingStandIn>(_services);
     InstallService<AdMediation, AdsStandIn>(_services);
     InstallService<PushService, PushStandIn>(_services);
+    InstallService<SocialSdk, SocialStandIn>(_services);
+    InstallService<Attribution, AttributionStandIn>(_services);
     if (_services.IsDriven)
         InstallService<AudioOutput, AudioStandIn>(_services);
     else

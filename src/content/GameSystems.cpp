@@ -18,6 +18,7 @@
 #include "progression/shop/PremiumShopController.h"
 #include "services/ads/GameAdController.h"
 #include "services/ads/OrvAd.h"
+#include "services/attribution/ZubGMAppsFlyerController.h"
 #include "ui/localisation/LocalizationParamsManager.h"
 
 #include <fmt/core.h>
@@ -101,6 +102,9 @@ void AddTo(SceneObject& scene) {
     AddFlags(systems.Add<LeaderboardController>().CountryFlags);
     Stock(systems.Add<QuestController>());
     AddAds(systems);
+    auto& attribution = systems.AddChild("Attribution").Add<ZubGMAppsFlyerController>();
+    attribution.DevToken = Orvanta::Deployment::Setting("attributionDevKey");
+    attribution.AndroidAppId = Orvanta::Deployment::Setting("attributionAppId");
     Sounds::AddTo(systems);
     SceneObject& controller = scene.AddChild("GameController");
     controller.Add<LocalizationParamsManager>();

@@ -13,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "framework/CoroutineController.h"
 #include "services/InternetConnectionController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/FacebookController.h"
 #include "services/consent/ZubGmIDFAController.h"
 #include "services/purchases/IapController.h"
 #include "services/push/PushNotificationController.h"
@@ -87,7 +89,10 @@ void GameBaseController::OnStart() {
 void GameBaseController::OnConnectionAvailable() {
     if (!Game::GameConfig::Instance().IsSubscriptionModeActive())
         OrvGm::Initialize();
-    // TODO: CoroutineController::DoAfterFixedUpdate(AnalyticsController::Instance().Initialize)
+    CoroutineController::DoAfterFixedUpdate([] {
+        FacebookController::Initialize();
+        Game::AnalyticsController::Instance().Initialize();
+    });
 }
 
 void GameBaseController::OnInitialized() {

@@ -13,11 +13,15 @@ Journal::Journal(const std::filesystem::path& file) : _file(file, std::ios::trun
         throw std::runtime_error("cannot write " + file.string());
 }
 
-void Journal::Write(std::string_view service, std::string_view call, std::string_view name, const Json& data) {
+void Journal::Write(std::string_view service, std::string_view call, std::string_view name, const Json& data,
+                    const Json& extra) {
     constexpr double millisecondsPerSecond = 1000;
     const double time = std::round(Time::RealTime() * millisecondsPerSecond) / millisecondsPerSecond;
-    const Json line =
-        Json::Object({{"time", time}, {"service", service}, {"call", call}, {"name", name}, {"data", data}});
+    Json line = Json::Object({{"time", time}, {"service", service}, {"call", call}, {"name", name}, {"data", data}});
+    if (extra.IsObject()) {
+        for (const auto& [key, value] : extra.Members())
+            line.Set(key, value);
+    }
     _file << line.ToText() << '\n' << std::flush;
 }
 

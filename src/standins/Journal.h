@@ -15,8 +15,9 @@ public:
     /// Starts the file afresh. Throws when it cannot be written.
     explicit Journal(const std::filesystem::path& file);
 
+    /// `extra`, when an object, adds its members to the line after `data`.
     void Write(std::string_view service, std::string_view call, std::string_view name,
-               const Engine::Json& data = Engine::Json::Object());
+               const Engine::Json& data = Engine::Json::Object(), const Engine::Json& extra = {});
 
 private:
     std::ofstream _file;

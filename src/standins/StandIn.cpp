@@ -31,8 +31,8 @@ bool StandIn::Script(const std::string& outcome) {
     return true;
 }
 
-void StandIn::Record(std::string_view call, std::string_view name, const Json& data) {
-    _environment.Calls.Write(_name, call, name, data);
+void StandIn::Record(std::string_view call, std::string_view name, const Json& data, const Json& extra) {
+    _environment.Calls.Write(_name, call, name, data, extra);
 }
 
 void StandIn::AnswerLater(float seconds, std::function<void()> answer) {

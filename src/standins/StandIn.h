@@ -30,8 +30,9 @@ protected:
 
     bool IsDriven() const { return _environment.IsDriven; }
 
-    /// Adds a line to the journal. Mask tokens and advertising ids first.
-    void Record(std::string_view call, std::string_view name, const Engine::Json& data = Engine::Json::Object());
+    /// Adds a line to the journal, with the members of `extra` after `data`. Mask tokens and advertising ids first.
+    void Record(std::string_view call, std::string_view name, const Engine::Json& data = Engine::Json::Object(),
+                const Engine::Json& extra = {});
 
     /// Runs `answer` after that much real time, in a later frame at the earliest.
     void AnswerLater(float seconds, std::function<void()> answer);

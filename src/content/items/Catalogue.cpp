@@ -64,6 +64,8 @@ std::string NameTermOf(std::string_view category, std::string_view name) {
 
 void ReadCommon(const Json& entry, CustomizationItemData& item) {
     item.Name = TextOf(entry, "name");
+    // What the analytics call the item: its own description where the catalogue gives one, else its name.
+    item.Description = entry["description"].AsString().value_or(item.Name);
     item.Tier = static_cast<ItemTier>(Required(entry, "tier", &Json::AsInt));
     item.RequirementType = FindNamed(Unlocks, TextOf(entry, "unlock"), "way to unlock");
     if (item.RequirementType == RequirementType::Level)

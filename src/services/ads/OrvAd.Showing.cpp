@@ -4,6 +4,7 @@
 #include "backend/OrvGmReporting.h"
 #include "engine/core/Json.h"
 #include "engine/device/Device.h"
+#include "engine/device/SocialSdk.h"
 #include "framework/CoroutineController.h"
 #include "framework/OrvLog.h"
 #include "ui/navigation/LoadingOverlayParams.h"
@@ -305,8 +306,8 @@ void OrvAd::OnImpressionTrackedEvent(const std::string& unitId, const std::optio
         return;
     }
     OrvGm::Reporting().UpdateEstimatedAdRevenue(revenue * 10000, format);
-    // TODO: the social service's app event "fb_mobile_content_view" with value revenue * 10000 and the parameters
-    // "fb_content_type" = format, "fb_currency" = currency
+    Engine::Service<SocialSdk>().LogAppEvent("fb_mobile_content_view", revenue * 10000,
+                                             Json::Object({{"fb_content_type", format}, {"fb_currency", currency}}));
 }
 
 } // namespace Orvanta
