@@ -85,45 +85,45 @@ UpgradeData OldRow(const Stat& stat, const GameUpgrades& upgrades, bool free) {
             }};
 }
 
-UpgradeData NewRow(const CombinedRow& spec, const GameUpgrades& upgrades, bool free);
+UpgradeData NewRow(const CombinedRow& entry, const GameUpgrades& upgrades, bool free);
 
-void BuyNewRow(const CombinedRow& spec, int capturedLevel, const UpgradeData& row,
+void BuyNewRow(const CombinedRow& entry, int capturedLevel, const UpgradeData& row,
                const UpgradeOperationHandler& onComplete) {
     const bool priced = row.UpgradePaymentType == UpgradePaymentType::Priced;
     const bool belowMax =
-        spec.Level(UpgradeController::GetPlayerUpgrades()) < GameConfig::Instance().NewUpgradeSystemMaxLevel;
+        entry.Level(UpgradeController::GetPlayerUpgrades()) < GameConfig::Instance().NewUpgradeSystemMaxLevel;
     const bool upgraded = belowMax && (!priced || Coins() >= row.Price);
     if (!upgraded) {
         if (onComplete)
             onComplete(row, false);
         return;
     }
-    RaiseLevel(spec.Odd && capturedLevel % 2 != 0 ? *spec.Odd : *spec.Even);
+    RaiseLevel(entry.Odd && capturedLevel % 2 != 0 ? *entry.Odd : *entry.Even);
     if (priced)
         TakeCoins(row.Price);
-    const UpgradeData rebuilt = NewRow(spec, UpgradeController::GetPlayerUpgrades(), false);
+    const UpgradeData rebuilt = NewRow(entry, UpgradeController::GetPlayerUpgrades(), false);
     if (priced)
         UpgradeController::OnUpgraded.Raise(row, rebuilt);
     if (onComplete)
         onComplete(rebuilt, true);
 }
 
-UpgradeData NewRow(const CombinedRow& spec, const GameUpgrades& upgrades, bool free) {
-    const int level = spec.Level(upgrades);
-    const float factor = (UpgradeController::MetaData().*spec.Even->Tuning).PriceFactor;
+UpgradeData NewRow(const CombinedRow& entry, const GameUpgrades& upgrades, bool free) {
+    const int level = entry.Level(upgrades);
+    const float factor = (UpgradeController::MetaData().*entry.Even->Tuning).PriceFactor;
     const float price = UpgradeCalculations::CalculateUpgradePrice(level, factor);
     const bool rewarded = free || UpgradeController::CheckIsNextUpgradeShouldBeRewarded(price, level);
-    return {.UpgradeId = spec.Id,
+    return {.UpgradeId = entry.Id,
             .Level = level,
             .MaxLevel = GameConfig::Instance().NewUpgradeSystemMaxLevel,
             .Price = price,
             .UpgradeMethod =
-                [&spec, level](const UpgradeData& row, const UpgradeOperationHandler& onComplete) {
-                    BuyNewRow(spec, level, row, onComplete);
+                [&entry, level](const UpgradeData& row, const UpgradeOperationHandler& onComplete) {
+                    BuyNewRow(entry, level, row, onComplete);
                 },
-            .UpgradeType = spec.Type,
+            .UpgradeType = entry.Type,
             .UpgradePaymentType = rewarded ? UpgradePaymentType::Rewarded : UpgradePaymentType::Priced,
-            .NewUpgradeRequestHandler = [&spec, upgrades](bool free) { return NewRow(spec, upgrades, free); }};
+            .NewUpgradeRequestHandler = [&entry, upgrades](bool free) { return NewRow(entry, upgrades, free); }};
 }
 
 } // namespace
