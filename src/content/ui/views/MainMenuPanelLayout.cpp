@@ -27,8 +27,11 @@
 #include "ui/elements/LayoutBehaviour.h"
 #include "ui/elements/NewYear_LightbulbElement.h"
 #include "ui/elements/NotificationElementsAnimationController.h"
+
 #include "ui/elements/PulseAnimationBehaviour.h"
 #include "ui/elements/ThemeEnabler.h"
+
+#include <algorithm>
 
 namespace Game {
 using namespace Engine;
@@ -251,7 +254,6 @@ Node AddShopButton(Node root, NotificationElementsAnimationController& badges) {
 }
 
 void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
-    // TODO: put every other badge into its NotificationElements
     NotificationElementsAnimationController& badges = *root.Add<NotificationElementsAnimationController>();
     panel.Layouts = root.Add<LayoutBehaviour>();
 
@@ -273,6 +275,12 @@ void LayOutMenu(Node root, MainMenuPanel& panel, bool hasUpgradeButton) {
     OnClick(AddPlayButton(root).At(Anchor::Bottom, 0, PlayY), panel, &MainMenuPanel::OnPlayButtonClicked);
     AddSeasonalDecoration(root);
     AddSettingsDrawer(root);
+
+    // Every badge of the menu takes its turn in the rotation; the shop's joined it when it was made.
+    for (NotificationElement* badge : root.Object().GetAllInChildren<NotificationElement>(Search::All)) {
+        if (std::ranges::find(badges.NotificationElements, badge) == badges.NotificationElements.end())
+            badges.NotificationElements.push_back(badge);
+    }
 }
 
 } // namespace
