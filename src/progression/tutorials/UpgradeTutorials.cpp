@@ -19,6 +19,7 @@ using namespace Orvanta;
 namespace {
 
 constexpr const char* UpgradePanelType = "UpgradePanel";
+constexpr float RemoveAfterSeconds = 10.0f; ///< Real seconds after the three-row tutorial is done.
 
 bool ShowsOnScreen(const Ref<ButtonElement>& button) {
     return button && button->Owner().ActiveInHierarchy();
@@ -198,6 +199,12 @@ void NewUpgradeSystemTutorial::Complete() {
     });
     Show(false);
     Completed();
+    // It runs once in a profile's life, so it does not stay in the scene once it has faded from view.
+    const Ref<SceneObject> self = &Owner();
+    CoroutineController::DoAfterGivenTime(RemoveAfterSeconds, [self] {
+        if (self)
+            self->Destroy();
+    });
 }
 
 } // namespace Game
