@@ -88,6 +88,26 @@ TEST_F(RewardsTest, EveryWayOutPaysOnceAndWhatArrivedMeanwhileIsPaidToo) {
     Localization::SetLanguageCode("en");
 }
 
+TEST_F(RewardsTest, AMergedArrivalShowsAtOnceAndAPopupShutAtOnceStillPaysItOnce) {
+    OrvRewardsController::AddRewards({League(5, 2, 1, 1250)});
+    OrvRewardsController::NotifyRewards();
+    RunSeconds(0.5);
+    OrvRewardsController::AddRewards({League(6, 2, 1, 450)});
+    OrvRewardsController::NotifyRewards();
+    RunFrames();
+    EXPECT_EQ(TextOf("RewardAmountText"), "1.7k") << "the popup shows what it pays";
+
+    Nav::Popup()->CloseNow();
+    RunSeconds(0.5);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Coins(), 1700);
+    EXPECT_TRUE(StoredIds().empty());
+    OrvRewardsController::NotifyRewards();
+    RunSeconds(0.5);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Coins(), 1700);
+}
+
 TEST_F(RewardsTest, ALocalRewardIsShownAndPaidWithoutTouchingTheStore) {
     OrvRewardsController::AddRewards({League(5, 0, 2, 400)});
     OrvRewardsController::QuickReward(0, std::make_shared<NotificationReward>(300));

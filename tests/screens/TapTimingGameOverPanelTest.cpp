@@ -10,6 +10,9 @@
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
+#include "ui/navigation/PopupManager.h"
+
+#include <algorithm>
 
 using namespace Engine;
 using namespace Game;
@@ -30,6 +33,23 @@ TEST(BonusAreaTest, BothEndsCountAndOnASharedEdgeTheEarlierAreaWins) {
             }
         }
         EXPECT_EQ(found, multiplier) << x;
+    }
+}
+
+TEST(BonusAreaTest, EvenAreasMeetEdgeToEdgeAndReachTheEndOfTheSweep) {
+    struct Case {
+        float Start, End;
+        int Count;
+    };
+    for (const auto& [start, end, count] : {Case{-380, 380, 5}, Case{-380, 380, 7}, Case{0, 1, 10}, Case{-1, 1, 3}}) {
+        SCOPED_TRACE(testing::Message() << start << ".." << end << " in " << count);
+        const std::vector<int> multipliers(static_cast<size_t>(count), 2);
+        const std::vector<BonusArea> areas = HorizontalMultiplyElement::EvenAreas(start, end, multipliers);
+        ASSERT_EQ(areas.size(), multipliers.size());
+        EXPECT_EQ(areas.front().BonusAreaStart, start);
+        EXPECT_EQ(areas.back().BonusAreaEnd, end);
+        for (size_t index = 1; index < areas.size(); ++index)
+            EXPECT_EQ(areas[index].BonusAreaStart, areas[index - 1].BonusAreaEnd);
     }
 }
 
@@ -90,10 +110,18 @@ TEST_F(TapTimingGameOverPanelTest, EachResultFillsTheItemAndAFullOneIsOfferedThe
     EXPECT_EQ(PlayerData::Instance().CurrentUnlockPercentage(), 100);
     EXPECT_EQ(Offered(), "13");
 
-    // Turned down, it counts as done.
-    Tap("NoThanks");
+    // Turned down, however it is shut, it counts as done, and once only even when it was offered twice.
+    const std::shared_ptr<Lootable> offered =
+        dynamic_cast<const RewardAdPopupParams&>(*Nav::Popup()->ActiveParams()).ItemData;
+    Nav::Popup()->CloseNow();
     RunSeconds(0.5);
     EXPECT_TRUE(PlayerData::Instance().ProgressCompletedItems().Contains(ItemData(13, 4, 0)));
+    Nav::Popup()->Register(RewardAdPopupParams(offered));
+    RunSeconds(0.5);
+    ASSERT_EQ(Offered(), "13");
+    Tap("NoThanks");
+    RunSeconds(0.5);
+    EXPECT_EQ(std::ranges::count(PlayerData::Instance().ProgressCompletedItems(), ItemData(13, 4, 0)), 1);
     EXPECT_EQ(Progress(), "25%");
     EXPECT_EQ(PlayerData::Instance().CurrentItemId(), 24);
 

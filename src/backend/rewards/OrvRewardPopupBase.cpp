@@ -16,6 +16,8 @@ void OrvRewardPopupBase::InitializePopup(const OrvRewardPopupParams& parameters)
     _activeViews.clear();
     const RewardData* stored = OrvRewardsController::FindPending(parameters.Reward().GetId());
     _currentReward = stored ? *stored : parameters.Reward();
+    OrvRewardsController::PendingRewardChanged.Unsubscribe(this, &OrvRewardPopupBase::OnPendingRewardChanged);
+    OrvRewardsController::PendingRewardChanged.Subscribe(this, &OrvRewardPopupBase::OnPendingRewardChanged);
     TitleText->SetText(GetTitleText(parameters));
     MessageText->SetText(GetMessageText(parameters));
     if (!_currentReward->CustomReward)
@@ -44,12 +46,25 @@ void OrvRewardPopupBase::OnOpened() {
     ClaimButton->SetInteractable(true);
 }
 
+void OrvRewardPopupBase::OnPendingRewardChanged(const std::string& rewardId) {
+    if (!IsOpen() || !_currentReward || _currentReward->GetId() != rewardId || !Parameters())
+        return;
+    DisposeRewardViews();
+    InitializePopup(Parameters()->As<OrvRewardPopupParams>());
+}
+
 void OrvRewardPopupBase::Close() {
     PopupView::Close();
+    OrvRewardsController::PendingRewardChanged.Unsubscribe(this, &OrvRewardPopupBase::OnPendingRewardChanged);
     ClaimButton->SetInteractable(false);
     if (const std::optional<RewardData> reward = std::exchange(_currentReward, std::nullopt))
         OrvRewardsController::ClaimReward(reward->GetId());
     DisposeRewardViews();
+}
+
+void OrvRewardPopupBase::ClosePopupNow() {
+    Close();
+    PopupView::ClosePopupNow();
 }
 
 std::string OrvRewardPopupBase::GetTitleText(const OrvRewardPopupParams& /*parameters*/) {

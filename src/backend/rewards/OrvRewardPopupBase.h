@@ -36,6 +36,8 @@ public:
     Engine::Ref<Game::ButtonElement> ClaimButton; ///< Its click is `ConfirmAndClose`.
 
     void Close() override;
+    /// Pays and claims through `Close` too, then ends at once.
+    void ClosePopupNow() override;
     void OnOpened() override;
 
     virtual void ConfirmAndClose() { Close(); }
@@ -52,6 +54,9 @@ protected:
     const std::optional<RewardData>& CurrentReward() const { return _currentReward; }
 
 private:
+    /// Shows what a merged arrival has added to the reward on view.
+    void OnPendingRewardChanged(const std::string& rewardId);
+
     std::vector<Engine::Ref<Engine::SceneObject>> _activeViews;
     std::optional<RewardData> _currentReward;
 };

@@ -76,6 +76,7 @@ void OrvRewardsController::NotifyRewardsAsPack(const std::vector<RewardData>& re
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
     unclaimed.Clear();
     std::map<std::string, RewardData>& pending = Engine::Global<Pending>().Rewards;
+    std::vector<std::string> changed;
     for (const RewardData& reward : rewardsList) {
         const RewardDTO record = mapper->Map(reward);
         Logger.Debug("Request to notify with popup => reward id: " + HashOf(record));
@@ -84,6 +85,7 @@ void OrvRewardsController::NotifyRewardsAsPack(const std::vector<RewardData>& re
         if (const auto waiting = pending.find(id); waiting != pending.end()) {
             // Its popup pays what is stored by then, merged arrivals included.
             waiting->second = reward;
+            changed.push_back(id);
             continue;
         }
         Logger.Debug("Not pending, notify reward: " + HashOf(record) + " => " + record.ToJson().ToText());
@@ -91,6 +93,8 @@ void OrvRewardsController::NotifyRewardsAsPack(const std::vector<RewardData>& re
         Nav::Popup()->Register(OrvRewardPopupParams(reward));
     }
     PlayerStats::SaveDirtyStats();
+    for (const std::string& id : changed)
+        PendingRewardChanged.Raise(id);
 }
 
 void OrvRewardsController::QuickReward(int rewardSource, std::shared_ptr<CustomRewardBase> reward) {

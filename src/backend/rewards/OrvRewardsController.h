@@ -2,6 +2,7 @@
 
 #include "backend/RewardDTO.h"
 #include "backend/rewards/RewardData.h"
+#include "engine/core/Event.h"
 
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace Orvanta {
 /// Keeps the rewards that the backend has granted until the player has claimed them, and queues a popup for each.
 class OrvRewardsController {
 public:
+    /// A reward whose popup is waiting or open has grown by a merged arrival; the id.
+    static inline Engine::StaticEvent<const std::string&> PendingRewardChanged;
+
     /// Stores the grants that are not stored yet. Shows nothing.
     static void AddRewards(const std::vector<RewardDTO>& rewards);
 

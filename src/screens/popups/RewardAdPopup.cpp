@@ -45,10 +45,18 @@ void RewardAdPopup::OnConfirm() {
 void RewardAdPopup::Close() {
     if (!IsOpen())
         return;
-    if (_item && _item->CustomizationItem())
-        PlayerData::Instance().ProgressCompletedItems().Add(ItemData(*_item->CustomizationItem()));
+    if (_item && _item->CustomizationItem()) {
+        ObservableList<ItemData>& completed = PlayerData::Instance().ProgressCompletedItems();
+        if (const ItemData item(*_item->CustomizationItem()); !completed.Contains(item))
+            completed.Add(item);
+    }
     RewardedButtonElement->VideoFinished.Unsubscribe(this, &RewardAdPopup::OnVideoFinished);
     PopupView::Close();
+}
+
+void RewardAdPopup::ClosePopupNow() {
+    Close();
+    PopupView::ClosePopupNow();
 }
 
 } // namespace Game

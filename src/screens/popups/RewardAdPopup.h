@@ -31,6 +31,8 @@ public:
 
     void Open(const Orvanta::PopupParams& parameters) override;
     void Close() override;
+    /// Records the item through `Close` too, then ends at once.
+    void ClosePopupNow() override;
 
     /// The offer's buttons with `offer`, else the one that puts the item on.
     void ActivateButtons(bool offer);
