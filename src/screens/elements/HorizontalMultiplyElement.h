@@ -4,6 +4,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +33,9 @@ struct HorizontalMultiplyElement {
     float StartingPosition = 0.0f;           ///< Of the arrow's anchored x.
     float EndingPosition = 0.0f;
     Engine::Ease EaseType = Engine::Ease::Linear;
+
+    /// Areas of one width side by side, one for each multiplier, that cover `start` to `end` to the last bit.
+    static std::vector<BonusArea> EvenAreas(float start, float end, std::span<const int> multipliers);
 
     /// From the starting position, for ever.
     void StartArrowMovement();

@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Game {
 using namespace Engine;
 
@@ -45,20 +47,24 @@ void AddGauge(Node root, TapTimingGameOverPanel& panel) {
     const auto track = AddBox(container, "Track", Theme::Ink, 24).Size(GaugeSize.x + 16, GaugeSize.y + 16).At(0, -30);
     const std::array areas{Area{2, Theme::Blue}, Area{3, Theme::Green}, Area{5, Theme::Gold}, Area{3, Theme::Green},
                            Area{2, Theme::Blue}};
-    const float width = GaugeSize.x / static_cast<float>(areas.size());
-    float left = -GaugeSize.x / 2;
-    for (const Area& area : areas) {
-        const auto segment = AddBox(track, "Area", area.Tint, 14).Size(width - 6, GaugeSize.y).At(left + width / 2, 0);
+    std::array<int, areas.size()> multipliers{};
+    std::ranges::transform(areas, multipliers.begin(), &Area::Multiplier);
+    HorizontalMultiplyElement& gauge = panel.HorizontalMultiply;
+    gauge.StartingPosition = -GaugeSize.x / 2;
+    gauge.EndingPosition = GaugeSize.x / 2;
+    gauge.BonusAreas = HorizontalMultiplyElement::EvenAreas(gauge.StartingPosition, gauge.EndingPosition, multipliers);
+    for (size_t index = 0; index < areas.size(); ++index) {
+        const BonusArea& area = gauge.BonusAreas[index];
+        const float width = area.BonusAreaEnd - area.BonusAreaStart;
+        const auto segment = AddBox(track, "Area", areas[index].Tint, 14)
+                                 .Size(width - 6, GaugeSize.y)
+                                 .At((area.BonusAreaStart + area.BonusAreaEnd) / 2, 0);
         AddLabel(segment, "Multiplier", Theme::NormalText)
             .Size(width - 10, GaugeSize.y - 10)
-            ->SetText(fmt::format("×{}", area.Multiplier));
-        panel.HorizontalMultiply.BonusAreas.push_back({left, left + width, area.Multiplier});
-        left += width;
+            ->SetText(fmt::format("×{}", area.RewardMultiplier));
     }
     const auto arrow = AddIcon(container, "arrow-down", 70, Theme::White).At(0, 15);
-    panel.HorizontalMultiply.Gauge = arrow;
-    panel.HorizontalMultiply.StartingPosition = -GaugeSize.x / 2;
-    panel.HorizontalMultiply.EndingPosition = GaugeSize.x / 2;
+    gauge.Gauge = arrow;
     panel.HorizontalMultiply.EaseType = Ease::InOutSine;
     panel.HorizontalMultiply.MultiplyElementContainer = container;
     container.Object().SetActive(false);
