@@ -16,6 +16,7 @@
 #include "standins/analytics/AttributionStandIn.h"
 #include "standins/analytics/SocialStandIn.h"
 #include "standins/backend/LocalBackend.h"
+#include "standins/consent/ConsentStandIn.h"
 #include "standins/device/AdsStandIn.h"
 #include "standins/device/AudioStandIn.h"
 #include "standins/device/DeviceStandIn.h"
@@ -97,6 +98,7 @@ void Application::InstallServices(const Options& options) {
     InstallService<PushService, PushStandIn>(_services);
     InstallService<SocialSdk, SocialStandIn>(_services);
     InstallService<Attribution, AttributionStandIn>(_services);
+    InstallService<TrackingConsent, ConsentStandIn>(_services, options.Platform);
     if (_services.IsDriven)
         InstallService<AudioOutput, AudioStandIn>(_services);
     else

@@ -15,6 +15,7 @@
 #include "services/InternetConnectionController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/FacebookController.h"
+#include "services/consent/CommonUiController.h"
 #include "services/consent/ZubGmIDFAController.h"
 #include "services/purchases/IapController.h"
 #include "services/push/PushNotificationController.h"
@@ -100,6 +101,7 @@ void GameBaseController::OnInitialized() {
     RateUsController::Instance().Initialize();
     PushNotificationController::Instance().Initialize();
     ZubGmIDFAController::Initialize();
+    Game::CommonUiController::Initialize();
     if (Game::GameConfig::Instance().IdfaAuthenticationOnInitialize.Value())
         ZubGmIDFAController::TryToInitiateAuthorization(true, true, {});
     if (Game::GameConfig::Instance().RemoteGameSettings.MinClientVersion > OrvGameConfig::ClientVersion()) {

@@ -6,6 +6,7 @@
 #include "content/ui/views/EnergyPopupLayout.h"
 #include "content/ui/views/GameOverPanelLayout.h"
 #include "content/ui/views/GeneralInformationPopupLayout.h"
+#include "content/ui/views/IDFAAuthorizationOverlayLayout.h"
 #include "content/ui/views/InGamePanelLayout.h"
 #include "content/ui/views/LanguagePopupLayout.h"
 #include "content/ui/views/LoadingPanelLayout.h"
@@ -60,6 +61,7 @@ void RegisterViews(ViewRegistry& views) {
 
     // Overlays
     views.Add("AdsNotReadyOverlay", BuildAdsNotReadyOverlay);
+    views.Add("IDFAAuthorizationOverlay", BuildIDFAAuthorizationOverlay);
     views.Add("PlayerInfoOverlay", BuildPlayerInfoOverlay);
     views.Add("PlayerInfoUpgradesOverlay", BuildUpgradesPlayerInfoOverlay);
 }

@@ -56,7 +56,10 @@ void FacebookController::InitCallback() {
 }
 
 void FacebookController::OnInitialize() {
-    Service<SocialSdk>().SetAdvertiserTrackingEnabled(true);
+    // Where the platform asks for consent, tracking waits for it, also when it was refused in an earlier run.
+    const IDFAAuthorizationStatus status = ZubGmIDFAController::IDFAAuthorizationStatus();
+    Service<SocialSdk>().SetAdvertiserTrackingEnabled(status == IDFAAuthorizationStatus::Authorized ||
+                                                      status == IDFAAuthorizationStatus::NotNecessary);
     ActivateApp();
 }
 

@@ -10,8 +10,9 @@ namespace Orvanta {
 
 enum class IDFAAuthorizationStatus { NotNecessary = -1, NotDetermined, Restricted, Denied, Authorized };
 
-/// The one way in which the game asks for the player's consent to tracking, at the start and after every match.
-// TODO: the platform's consent prompt and the game's own pre-prompt, for phones that ask
+/// The one way in which the game asks for the player's consent to tracking, at the start and after every match. Where
+/// the platform has no consent prompt a request goes straight on; where it has one, the game may first explain the
+/// request with a pre-prompt of its own, and the request's continuation waits for the player's answer.
 class ZubGmIDFAController {
 public:
     static inline Engine::StaticEvent<Orvanta::IDFAAuthorizationStatus> AuthorizationStatusChanged;
@@ -21,9 +22,12 @@ public:
     /// Creates the remote settings; before any request.
     static void Initialize();
 
-    /// Asks where the platform wants it, then runs `callback`; where it does not, runs it at once.
+    /// Asks where the platform wants it and the settings make it due, then runs `callback`; otherwise runs it at once.
+    /// At the start a request is due every time unless `overrideInterval` is off; after a match it is due once the
+    /// player has played "idfaAuthorizationInitialThreshold" matches, and then every "idfaAuthorizationInterval"th.
     static void TryToInitiateAuthorization(bool overrideInterval, bool atStart, std::function<void()> callback);
 
+    /// Whether the platform has a consent prompt and the player has not answered it.
     static bool IsAuthorizationNeeded();
 
     /// The request, with the game's own pre-prompt first when the remote settings want it.
@@ -32,12 +36,14 @@ public:
     /// The platform's request, once a device and only while it is switched on.
     static void RequestAuthorization(bool atStart, bool isInitial);
 
+    /// Whether the platform's prompt is waiting for the player.
+    static bool IsRequestInProgress();
+
     /// Runs the waiting continuation, once.
     static void ExecuteCallback();
 
-    static Orvanta::IDFAAuthorizationStatus IDFAAuthorizationStatus() {
-        return Orvanta::IDFAAuthorizationStatus::NotNecessary;
-    }
+    /// NotNecessary where the platform has no consent prompt; otherwise the platform's answer so far.
+    static Orvanta::IDFAAuthorizationStatus IDFAAuthorizationStatus();
 
     static bool IDFAAuthorizationRequested();
     static void SetIDFAAuthorizationRequested(bool requested);
@@ -55,6 +61,9 @@ private:
     };
 
     static Settings& RemoteSettings();
+
+    /// Whether a request is due now, and whether it is the first of its kind.
+    static bool IsRequestDue(bool overrideInterval, bool atStart, bool& isInitial);
 };
 
 } // namespace Orvanta
