@@ -2,9 +2,11 @@
 
 #include "backend/OrvGm.h"
 #include "backend/tuning/StandardDeviationEnumerableExtensions.h"
+#include "content/GameScene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "match/GameController.h"
 #include "support/BackendTest.h"
 
 using namespace Engine;
@@ -53,6 +55,7 @@ TEST_F(LiveTuneTest, ANearlyFastDeviceSettlesOneStepDownAndReportsIt) {
     EXPECT_THAT(_completed, ElementsAre(std::tuple(9, 58, Source::Runtime)));
     EXPECT_EQ(Preferences::GetInt("qualitySetting"), 9);
     EXPECT_EQ(Time::TargetFrameRate(), 58);
+    EXPECT_EQ(Time::VSyncCount(), 0);
     EXPECT_EQ(Screen::Resolution(), IVec2(510, 907));
     EXPECT_THAT(LastRequest("/tracker/performance").Fields,
                 ElementsAre(Pair("playerId", "5000000001"), Pair("gameId", "16"), Pair("deviceModel", "Unknown"),
@@ -105,6 +108,26 @@ TEST_F(LiveTuneTest, TheLocalSwitchTurnsItOff) {
     Shake({{"qualitySetting", 7}});
     PlayMatchAt(15);
     EXPECT_TRUE(_applied.empty());
+    EXPECT_EQ(std::pair(Time::TargetFrameRate(), Time::VSyncCount()), std::pair(60, 1));
+}
+
+TEST_F(LiveTuneTest, InTheGameMeasuredFramesSetTheQualityLevelAndTheRenderScale) {
+    using enum Game::GameConfig::QualityLevel;
+    Screen::SetSize({540, 960});
+    _server.On("/tracker/initialize", Handshake());
+    Game::GameScene::Build();
+    ASSERT_TRUE(RunUntil(OrvGm::IsInitialized));
+    const auto shown = [] {
+        return std::pair(Game::GameController::Instance()->QualityLevel(), Screen::Resolution().y);
+    };
+
+    RunAt(24.2, 4);
+    EXPECT_EQ(shown(), std::pair(Medium, 653));
+    PlayMatchAt(22);
+    EXPECT_EQ(shown(), std::pair(Medium, 576)) << "the device falls short of even the lower target";
+    PlayMatchAt(19);
+    EXPECT_EQ(shown(), std::pair(High, 960)) << "and is best served at the setting that it started with";
+    EXPECT_EQ(Preferences::GetInt("qualitySetting"), 10);
 }
 
 TEST(SkipOutliersTest, KeepsWhatLiesWithinOneDeviationBoundsIncluded) {

@@ -265,6 +265,7 @@ void OrvGmLiveTune::SetQualitySetting(int qualitySetting) {
 
 void OrvGmLiveTune::ApplyQualitySetting(int qualitySetting) {
     Time::SetTargetFrameRate(_targetFps);
+    Time::SetVSyncCount(0);
     QualitySettingsApplied.Raise(qualitySetting);
 }
 

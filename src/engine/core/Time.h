@@ -20,6 +20,7 @@ struct Clock {
     float Scale = 1;
     bool InFixedStep = false;
     int TargetFrameRate = 60;
+    int VSyncCount = 1;
     std::int64_t Frame = 0;
     std::optional<DateTime> CalendarStart;
 };
@@ -71,6 +72,14 @@ inline int TargetFrameRate() {
 }
 inline void SetTargetFrameRate(int rate) {
     State().TargetFrameRate = rate;
+}
+
+/// The display refreshes that each shown frame waits for; 0 leaves the pace to the target frame rate alone.
+inline int VSyncCount() {
+    return State().VSyncCount;
+}
+inline void SetVSyncCount(int count) {
+    State().VSyncCount = count > 0 ? count : 0;
 }
 
 } // namespace Engine::Time

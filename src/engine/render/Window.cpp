@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/scene/Runtime.h"
@@ -132,9 +133,8 @@ struct Window::Desktop {
     FrameRenderer Frames;
 };
 
-Window::Window(const std::string& title, std::optional<IVec2> size) : _desktop(std::make_unique<Desktop>(title, size)) {
-    SDL_GL_SetSwapInterval(1);
-}
+Window::Window(const std::string& title, std::optional<IVec2> size)
+    : _desktop(std::make_unique<Desktop>(title, size)) {}
 
 Window::~Window() = default;
 
@@ -164,6 +164,10 @@ bool Window::ProcessEvents(Runtime& runtime) {
 }
 
 void Window::Present() {
+    if (_vSyncCount != Time::VSyncCount()) {
+        _vSyncCount = Time::VSyncCount();
+        SDL_GL_SetSwapInterval(_vSyncCount);
+    }
     _desktop->Frames.Draw(0, Screen::Size());
     SDL_GL_SwapWindow(_desktop->Handle.get());
 }

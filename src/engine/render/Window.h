@@ -31,6 +31,7 @@ private:
     struct Desktop;
 
     std::unique_ptr<Desktop> _desktop;
+    int _vSyncCount = -1; ///< As the driver was last told.
 };
 
 } // namespace Engine
