@@ -103,6 +103,20 @@ TEST_F(ConsentScenario, LaterLeavesThePlatformAloneAndTheMatchsEndWaitsForThePre
     ASSERT_EQ(decisions.size(), 2u);
     EXPECT_EQ(decisions[1]["data"], *Json::Parse(R"({"AbTestId": 0, "AbTestGroup": 0, "Result": "Later",
         "AtStart": "False", "IsInitial": "True", "Count": 2})"));
+
+    // The match's banner was up: it stays hidden while the pre-prompt is open, and comes back as it closes.
+    const double closedAt = decisions[1]["time"].AsDouble().value_or(0);
+    int hidden = 0;
+    bool shownAgain = false;
+    for (const Json& entry : profile.Journal("ads")) {
+        const double time = entry["time"].AsDouble().value_or(0);
+        if (entry["call"] == Json("hideBanner") && time > closedAt - 1 && time <= closedAt)
+            ++hidden;
+        if (entry["call"] == Json("showBanner") && time >= closedAt && time < closedAt + 0.1)
+            shownAgain = true;
+    }
+    EXPECT_GE(hidden, 8) << "every tenth of a second";
+    EXPECT_TRUE(shownAgain);
 }
 
 } // namespace

@@ -66,4 +66,29 @@ TEST_F(PushScenario, OnlyAPositiveWholeNumberOfCoinsFromANotificationIsGiven) {
     EXPECT_EQ(game.Do("until OrvRewardPopup 5")["ok"], Json(true));
 }
 
+TEST_F(PushScenario, AnApplePhoneAsksAfterAMatchAndRegistersOnlyOnYes) {
+    struct Answer {
+        const char* Button;
+        bool Asked; ///< The question is settled for good.
+        bool Registered;
+    };
+    for (const Answer& answer :
+         {Answer{"Option1", true, true}, Answer{"Option2", false, false}, Answer{"Option3", true, false}}) {
+        SCOPED_TRACE(answer.Button);
+        const TestProfile profile;
+        {
+            GameRun game(profile, {.Settings = R"({"permissionInterval": 1})", .Options = {"--platform", "ios"}});
+            game.Do({"until Play", "wait 2"});
+            EXPECT_FALSE(Contains(PushCalls(profile), "register")) << "not before the player has been asked";
+            game.Do({"tap Play", "kickoff", "goal home", "until GeneralInfoPopup 40", "wait 1"});
+            game.Do(std::string("tap ") + answer.Button);
+            game.Do("wait 2");
+        }
+        const std::vector<std::string> calls = PushCalls(profile);
+        EXPECT_EQ(Contains(calls, "register"), answer.Registered);
+        EXPECT_EQ(profile.Read("PushAsked") == Json(1), answer.Asked);
+        EXPECT_EQ(profile.Read("PushTokenSent") == Json(1), answer.Registered);
+    }
+}
+
 } // namespace

@@ -64,7 +64,7 @@ void ConsentStandIn::RequestAuthorization(AnswerCallback onAnswer) {
     }
     _sheet = StandInSheet::Show("Test tracking prompt",
                                 {"May this game use the phone's advertising id", "to tailor the ads it shows?",
-                                 "Nothing is tracked: this is a stand-in."},
+                                 "Test prompt: nothing is tracked."},
                                 std::move(choices));
     if (!Outcome().empty())
         AnswerLater(IsDriven() ? AnswerSeconds : AnswerSeconds * 2, [this, onAnswer = std::move(onAnswer)] {

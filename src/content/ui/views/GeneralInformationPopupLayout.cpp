@@ -32,7 +32,9 @@ GeneralInformationPopup& BuildGeneralInformationPopup(Node root) {
 
     const auto content = AddColumn(body, "Content", 40).Size(828, 0);
     popup.WrapperRoot = content;
+    // The icons are white shapes, which the paper would swallow.
     popup.IconImage = AddPicture(content, "Icon", nullptr, {240, 240});
+    popup.IconImage->SetTint(Theme::Blue);
     popup.TitleText = AddParagraph(content, "Description");
 
     const auto buttons = AddColumn(content, "Buttons", 26).Size(SlotStyle.Size.x, 0);
