@@ -9,6 +9,7 @@
 #include "content/ui/views/IDFAAuthorizationOverlayLayout.h"
 #include "content/ui/views/InGamePanelLayout.h"
 #include "content/ui/views/LanguagePopupLayout.h"
+#include "content/ui/views/LeagueViewsLayout.h"
 #include "content/ui/views/LoadingPanelLayout.h"
 #include "content/ui/views/LootboxPopupLayout.h"
 #include "content/ui/views/MainMenuPanelLayout.h"
@@ -20,6 +21,8 @@
 #include "content/ui/views/TapTimingGameOverPanelLayout.h"
 #include "content/ui/views/UpdateRequiredPopupLayout.h"
 #include "content/ui/views/UpgradeViewsLayout.h"
+#include "leagues/views/LeaderboardPopup.h"
+#include "leagues/views/LeaderboardProgressPanel.h"
 #include "match/GameBaseUiController.h"
 #include "screens/panels/TapTimingGameOverPanel.h"
 #include "screens/popups/ClaimRewardPopup.h"
@@ -36,6 +39,7 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("CustomizationPanel", BuildCustomizationPanel);
     views.Add("GameOverPanel", BuildGameOverPanel);
     views.Add("InGamePanel", BuildInGamePanel);
+    views.Add("LeaderboardProgressPanel", BuildLeaderboardProgressPanel);
     views.Add("LoadingPanel", BuildLoadingPanel);
     views.Add("MainMenuPanel", BuildMainMenuPanel);
     views.Add("NewUpgradeSystemMainMenuPanel", BuildNewUSMainMenuPanel);
@@ -51,6 +55,7 @@ void RegisterViews(ViewRegistry& views) {
     views.Add("AlternativeNotEnoughCoinsPopup", BuildAlternativeNotEnoughCoinsPopup);
     views.Add("EnergyPopup", BuildEnergyPopup);
     views.Add("LanguagePopup", BuildLanguagePopup);
+    views.Add("LeaderboardPopup", BuildLeaderboardPopup);
     views.Add("LootBoxPopup", BuildLootboxPopup);
     views.Add("RewardedUpgradePopup", BuildRewardedUpgradePopup);
     views.Add("OrvRewardPopup", BuildClaimRewardPopup);
@@ -62,6 +67,7 @@ void RegisterViews(ViewRegistry& views) {
     // Overlays
     views.Add("AdsNotReadyOverlay", BuildAdsNotReadyOverlay);
     views.Add("IDFAAuthorizationOverlay", BuildIDFAAuthorizationOverlay);
+    views.Add("LeaderboardLoadingOverlay", BuildLeaderboardLoadingOverlay);
     views.Add("PlayerInfoOverlay", BuildPlayerInfoOverlay);
     views.Add("PlayerInfoUpgradesOverlay", BuildUpgradesPlayerInfoOverlay);
 }

@@ -13,8 +13,6 @@
 #include "progression/quests/QuestController.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "screens/params/QuestPanelParams.h"
-#include "ui/navigation/Nav.h"
-#include "ui/navigation/PanelManager.h"
 
 namespace Game::MatchEndSequence {
 
@@ -52,9 +50,10 @@ void RequestRankPanel(const RankPanelHandler& onAnswer) {
             return;
         }
         LeaderboardParams params = leagues->GetLeaderboardPanelParams({id}).front();
-        // TODO: LeaderboardProgressPanel has no view yet; until it has, a climb goes on without its panel.
-        const bool hasView = Nav::Panel() && Nav::Panel()->CheckDefinition(LeaderboardProgressPanelParams::Type);
-        if (hasView && leagues->IsPlayerRankIncreased() && params.Ready)
+        // Without a row of the player's there is no climb to show.
+        const bool hasRow =
+            params.PlayerIndex >= 0 && params.PlayerIndex < static_cast<int>(params.LeaderboardEntryData.size());
+        if (hasRow && leagues->IsPlayerRankIncreased() && params.Ready)
             onAnswer(LeaderboardProgressPanelParams(std::move(params)));
         else
             onAnswer({});

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "framework/CoroutineController.h"
 #include "leagues/LeaderboardController.h"
+#include "leagues/views/LeaderboardPopupParams.h"
 #include "progression/customization/CustomizationPanelParams.h"
 #include "progression/energy/EnergyController.h"
 #include "progression/quests/QuestController.h"
@@ -148,7 +149,7 @@ void MainMenuPanel::OnUpdate() {
 
 void MainMenuPanel::OnLeaderboardButtonClicked() {
     OrvRewardsController::NotifyRewards();
-    // TODO: Nav::Popup()->Register(LeaderboardPopupParams())
+    Nav::Popup()->Register(LeaderboardPopupParams());
 }
 
 void MainMenuPanel::OnCustomizationButtonClicked() {
