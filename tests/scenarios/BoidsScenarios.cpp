@@ -48,6 +48,7 @@ TEST(BoidsScenario, FlockingBotsTakeTheBallAndPlayTwoMatchesToTheEnd) {
         EXPECT_TRUE(botHadBall);
         const Json result = game.Do("autoplay");
         EXPECT_GT(result["seconds"].AsDouble().value_or(0), 0);
+        PassRankChange(game);
         game.Do("until GameOverPanel 30");
         // Whatever the result brings on top of it is closed, until the next match can start.
         bool next = false;

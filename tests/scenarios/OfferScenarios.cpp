@@ -102,6 +102,7 @@ TEST(OfferScenario, AnOfferTakesTheInterstitialsTurn) {
     profile.Write(CooldownOver);
     GameRun game(profile, {.Settings = R"({"spEnabled": true, "spInterstitialEnabled": true, "spInterval": 1})"});
     game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home"});
+    PassRankChange(game);
     ASSERT_TRUE(Comes(game, "PremiumShopStarterPackPanel", 30));
     game.Do({"wait 0.5", "tap Close"});
     EXPECT_TRUE(Comes(game, "GameOverPanel", 10));
@@ -113,8 +114,9 @@ TEST(OfferScenario, TheWayHomeShowsTheOfferThatALevelUpMadeDue) {
     TestProfile profile;
     profile.Write(OneWinFromAnOffer);
     GameRun game(profile, {.Settings = R"({"spEnabled": true, "showSpInMainMenu": true, "xmasCostumeActive": true})"});
-    game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home", "until LootBoxPopup 30", "wait 1", "tap Close",
-             "until Home 20", "tap Home"});
+    game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home"});
+    PassRankChange(game);
+    game.Do({"until LootBoxPopup 30", "wait 1", "tap Close", "until Home 20", "tap Home"});
     ASSERT_TRUE(Comes(game, "PremiumShopSantaPackPanel", 5)) << game.Do("ui").ToText();
     game.Do("wait 1");
     EXPECT_EQ(RatingPrompts(profile), 0) << "not over the offer";

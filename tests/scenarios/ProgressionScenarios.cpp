@@ -66,6 +66,8 @@ void BackToTheMenu(GameRun& game, Milestones& met) {
                     break;
                 }
             }
+        } else if (panel == "LeaderboardProgressPanel" && CanTap(ui, "Close")) {
+            game.Do("tap Close");
         } else if (panel == "QuestPanel") {
             met.Meet("quests");
             game.Do(CanTap(ui, "Claim") ? "tap Claim" : "tap Done");
@@ -163,8 +165,9 @@ TEST(ProgressionScenario, AGiftBoxWithoutAVideoHasAWayOut) {
                        {"CompletedTutorials", R"({"_list":["ClickUpgradesButton","BuyShootingUpgrade"]})"}});
         GameRun game(profile,
                      {.Options = offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{}});
-        game.Do({"service ads nofill", "until Play", "wait 2", "tap Play", "kickoff", "goal home",
-                 "until LootBoxPopup 30", "wait 2"});
+        game.Do({"service ads nofill", "until Play", "wait 2", "tap Play", "kickoff", "goal home"});
+        PassRankChange(game);
+        game.Do({"until LootBoxPopup 30", "wait 2"});
         Json ui = game.Do("ui");
         EXPECT_FALSE(CanTap(ui, "OpenWithVideo"));
         EXPECT_EQ(CanTap(ui, "Open"), !offline);

@@ -111,8 +111,10 @@ TEST(SwitchScenario, TheRewardedUpgradeIsOfferedAfterALevelUpAndGivenForAVideo) 
     GameRun game(profile, {.Settings = R"({"rewardedUpgradeEnabled": true})"});
     // The count alone is not enough: the offer waits for a level-up.
     EXPECT_EQ(game.Do({"until Play", "wait 2", "ui"})["popup"].AsString(), std::nullopt);
-    game.Do({"tap Play", "kickoff", "goal home", "until LootBoxPopup 30", "wait 2", "tap Close", "until Home 30",
-             "wait 1", "tap Home", "until RewardedUpgradePopup 10", "wait 2"});
+    game.Do({"tap Play", "kickoff", "goal home"});
+    PassRankChange(game);
+    game.Do({"until LootBoxPopup 30", "wait 2", "tap Close", "until Home 30", "wait 1", "tap Home",
+             "until RewardedUpgradePopup 10", "wait 2"});
     Json ui = game.Do({"service ads skip", "tap Claim", "wait 12", "ui"});
     EXPECT_EQ(ui["popup"].AsString(), "RewardedUpgradePopup");
     EXPECT_TRUE(WidgetNamed(ui, "Claim")["tappable"].AsBool().value_or(false));

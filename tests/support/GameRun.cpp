@@ -134,3 +134,10 @@ std::string GameRun::ReadLine() {
     _unread.erase(0, line.size() + 1);
     return line;
 }
+
+bool PassRankChange(GameRun& game, int seconds) {
+    if (game.Try("until LeaderboardProgressPanel " + std::to_string(seconds))["ok"] != Engine::Json(true))
+        return false;
+    game.Do({"wait 1", "tap Close"});
+    return true;
+}

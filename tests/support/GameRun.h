@@ -59,3 +59,7 @@ private:
     int _socket = -1; ///< The process's standard input and output.
     std::string _unread;
 };
+
+/// Closes the league's rank-change panel when the match that has just ended brings it, as it does after a climb, so
+/// that whatever follows it can come; true when it came.
+bool PassRankChange(GameRun& game, int seconds = 15);
