@@ -1,3 +1,4 @@
+#include "backend/OrvGm.h"
 #include "data/PlayerData.h"
 #include "engine/device/Attribution.h"
 #include "engine/device/Device.h"
@@ -5,8 +6,11 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/FacebookController.h"
 #include "services/attribution/ZubGMAppsFlyerController.h"
+#include "services/consent/ZubGmIDFAController.h"
+#include "support/BackendTest.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 using namespace Engine;
@@ -124,6 +128,34 @@ TEST_F(AnalyticsTest, AdEventsNameTheFormatAndTheResult) {
                             R"(LiveTuneComplete {"quality":"7","source":"Remote"})"));
 }
 
+// No view of the game opens the leaderboard or a player's card yet, so their events are shown here.
+TEST_F(AnalyticsTest, OnlyTheShopsTheLeaderboardAndThePlayerCardsReportTheirOpening) {
+    AnalyticsController& analytics = AnalyticsController::Instance();
+    const struct {
+        void (AnalyticsController::*Opened)(const std::string&);
+        const char* ContentType;
+        const char* Event; ///< Null for none.
+    } cases[] = {
+        {&AnalyticsController::OnPanelOpened, "CustomizationPanel", "ShopScreen {}"},
+        {&AnalyticsController::OnPanelOpened, "UpgradePanel", "UpgradeScreen {}"},
+        {&AnalyticsController::OnPanelOpened, "MainMenuPanel", nullptr},
+        {&AnalyticsController::OnPanelOpened, "LeaderboardPopup", nullptr},
+        {&AnalyticsController::OnPopupOpened, "LeaderboardPopup", "LeaderboardScreen {}"},
+        {&AnalyticsController::OnPopupOpened, "LootBoxPopup", nullptr},
+        {&AnalyticsController::OnOverlayOpened, "PlayerInfoOverlay", "ProfileScreen {}"},
+        {&AnalyticsController::OnOverlayOpened, "PlayerInfoUpgradesOverlay", "ProfileScreen {}"},
+        {&AnalyticsController::OnOverlayOpened, "LoadingOverlay", nullptr},
+    };
+    for (const auto& [opened, contentType, event] : cases) {
+        _attribution.Events.clear();
+        (analytics.*opened)(contentType);
+        if (event)
+            EXPECT_THAT(_attribution.Events, ElementsAre(event)) << contentType;
+        else
+            EXPECT_THAT(_attribution.Events, IsEmpty()) << contentType;
+    }
+}
+
 TEST_F(AnalyticsTest, APurchaseThePlayerMadeIsLoggedWithSeventyPercentOfItsPrice) {
     IapController::LocalProduct product;
     product.Product = {.Id = "velotrix_coinpack1"};
@@ -177,6 +209,40 @@ TEST_F(AnalyticsTest, ConversionDataThatCannotBeReadCountsAsAFailure) {
         EXPECT_FALSE(_controller->IsDeeplinkCheckCompleted());
         EXPECT_EQ(OrvPlayerData::ConversionData(), "");
     }
+}
+
+class ConsentReportTest : public BackendTest {
+protected:
+    RecordingAttribution& _attribution = InstallService<Attribution, RecordingAttribution>();
+
+    std::vector<std::string> ConsentEvents() const {
+        std::vector<std::string> events;
+        std::ranges::copy_if(_attribution.Events, std::back_inserter(events),
+                             [](const std::string& event) { return event.starts_with("ATTNativeOverlay"); });
+        return events;
+    }
+};
+
+// The events of the phone's own tracking prompt wait for the backend, which tells the A/B test that they carry, and
+// each carries the prompt last shown.
+TEST_F(ConsentReportTest, ThePlatformPromptsEventsWaitForTheBackendAndCarryTheAbTest) {
+    _server.On("/tracker/initialize", Handshake({{"abTestId", 3}, {"abTestGroup", 2}}));
+    Launch();
+    Scene::Create("Attribution").Add<ZubGMAppsFlyerController>();
+    RunFrames(1);
+    ZubGmIDFAController::IDFANativeUiAuthorizationInitiated.Raise(true, true, 1);
+    ZubGmIDFAController::AuthorizationStatusChanged.Raise(IDFAAuthorizationStatus::Denied);
+    EXPECT_THAT(ConsentEvents(), IsEmpty());
+
+    ASSERT_TRUE(RunUntil(OrvGm::IsInitialized));
+    const std::string prompt = R"("AtStart":"True","IsInitial":"True","Count":"1"})";
+    EXPECT_THAT(ConsentEvents(),
+                ElementsAre(R"(ATTNativeOverlay {"AbTestId":"3","AbTestGroup":"2","Result":"Initiated",)" + prompt,
+                            R"(ATTNativeOverlay {"AbTestId":"3","AbTestGroup":"2","Result":"Denied",)" + prompt));
+
+    ZubGmIDFAController::IDFANativeUiAuthorizationInitiated.Raise(false, false, 4);
+    EXPECT_THAT(ConsentEvents().back(), R"(ATTNativeOverlay {"AbTestId":"3","AbTestGroup":"2","Result":"Initiated",)"
+                                        R"("AtStart":"False","IsInitial":"False","Count":"4"})");
 }
 
 } // namespace

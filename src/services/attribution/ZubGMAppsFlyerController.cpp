@@ -48,9 +48,9 @@ const std::vector<std::string>& ZubGMAppsFlyerController::ExcludedFields() {
 }
 
 void ZubGMAppsFlyerController::OnStart() {
+    Orvanta::ZubGmIDFAController::IsAuthorizationNeeded();
     IapController::PurchaseItemStarted.Subscribe(this, &ZubGMAppsFlyerController::OnPurchaseItemStarted);
     IapController::PurchaseItemSuccessful.Subscribe(this, &ZubGMAppsFlyerController::OnPurchaseItemSuccessful);
-    Orvanta::ZubGmIDFAController::IsAuthorizationNeeded();
     // Only a platform with a tracking prompt of its own raises these.
     Orvanta::ZubGmIDFAController::IDFANativeUiAuthorizationInitiated.Subscribe(
         this, &ZubGMAppsFlyerController::OnIDFANativeUiAuthorizationInitiated);
