@@ -183,6 +183,25 @@ TEST_F(QuestsTest, AClaimPaysOnceAndIsStoredAtOnce) {
     EXPECT_TRUE(_player.DailyQuest()->Quests[0]->IsClaimed);
 }
 
+TEST_F(QuestsTest, AReplacementPaysWhatAClaimCompletesAsWell) {
+    QuestController& controller = NewController();
+    controller.Initialize();
+    const auto quests = controller.CurrentDailyQuestProgresses();
+    std::vector<std::string> claimed;
+    controller.QuestClaimed.Subscribe([&](QuestProgress& paid) {
+        claimed.push_back(paid.Id);
+        // Paying the last quest completes the first, as coins collected by a claim would.
+        if (&paid == quests[2].get())
+            quests[0]->Progress = quests[0]->Task->TargetValue;
+    });
+    quests[2]->Progress = quests[2]->Task->TargetValue;
+
+    controller.ReplaceDailyQuest(3, DateTime::UtcNow() + TimeSpan::FromDays(1));
+    EXPECT_THAT(claimed, ElementsAre(quests[2]->Id, quests[0]->Id));
+    EXPECT_EQ(_player.CurrencyAmount(), static_cast<float>(quests[0]->Reward + quests[2]->Reward));
+    EXPECT_NE(controller.CurrentDailyQuestProgresses()[0], quests[0]) << "and then the quests are new";
+}
+
 TEST_F(QuestsTest, StartingUpReplacesAQuestThatRanOutAfterPayingIt) {
     StoreExpiredQuest();
     QuestController& controller = NewController();
