@@ -19,9 +19,8 @@ constexpr int Rows = 3;
 class QuestRowsTest : public ScreenTest {
 protected:
     static void Quests(int count) {
-        QuestController& controller = QuestController::TryInstance()
-                                          ? *QuestController::TryInstance()
-                                          : Scene::Create("Quests").Add<QuestController>();
+        QuestController& controller = QuestController::TryInstance() ? *QuestController::TryInstance()
+                                                                     : Scene::Create("Quests").Add<QuestController>();
         DailyQuest daily;
         daily.ExpiresOn = JsonDateTime::FromDateTime(DateTime::UtcNow() + TimeSpan::FromDays(1));
         for (int index = 0; index < count; ++index) {
@@ -38,9 +37,7 @@ protected:
         controller.RegisterDailyQuest(std::move(daily));
     }
 
-    static Label& AddText(SceneObject& parent, const std::string& name) {
-        return parent.AddChild(name).Add<Label>();
-    }
+    static Label& AddText(SceneObject& parent, const std::string& name) { return parent.AddChild(name).Add<Label>(); }
 
     static Image& AddPicture(SceneObject& parent, const std::string& name) {
         return parent.AddChild(name).Add<Image>();

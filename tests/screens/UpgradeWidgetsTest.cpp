@@ -1,0 +1,182 @@
+#include "data/PlayerData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+
+#include "match/GameBaseController.h"
+#include "progression/tutorials/TutorialController.h"
+#include "progression/tutorials/UpgradeTutorials.h"
+#include "progression/upgrades/UpgradeController.h"
+#include "screens/elements/upgrades/NewUpgradeMenuItemElement.h"
+#include "screens/elements/upgrades/UpgradeNotificationElement.h"
+#include "screens/params/MainMenuPanelParams.h"
+#include "screens/params/RewardedUpgradePopupParams.h"
+#include "screens/popups/RewardedUpgradePopup.h"
+#include "services/ads/RewardedVideoButtonBehaviour.h"
+#include "support/RemoteSettings.h"
+#include "support/ScreenTest.h"
+#include "ui/elements/ButtonElement.h"
+#include "ui/navigation/Nav.h"
+#include "ui/navigation/PanelManager.h"
+#include "ui/navigation/PopupManager.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Orvanta;
+
+namespace {
+
+class UpgradeWidgetsTest : public ScreenTest {
+protected:
+    static void StartWith(const std::string& settings, int level) {
+        UseRemoteSettings(settings);
+        PlayerData::Instance().SetLevel(level);
+        UpgradeController::Initialize();
+    }
+
+    void OpenMenu() {
+        Nav::Panel()->Close();
+        Nav::Panel()->Open(MainMenuPanelParams(PlayerData::Instance().Level(), 0, 0));
+        GameBaseController::Initialized.Raise(true); // for the gates that the menu has just created
+        RunSeconds(1);
+    }
+
+    void OpenThreeRowMenu() {
+        Nav::Panel()->Close();
+        Nav::Panel()->Open(NewUSMainMenuPanelParams(
+            UpgradeController::EnumerateNewUpgrades(UpgradeController::GetPlayerUpgrades(), false),
+            PlayerData::Instance().Level(), 0, 0));
+        RunSeconds(1);
+    }
+
+    /// The badge of the menu's upgrade button that shows.
+    static UpgradeNotificationElement& Badge() {
+        UpgradeNotificationElement* shown = nullptr;
+        for (UpgradeNotificationElement* badge :
+             Nav::Panel()->ActiveView()->Owner().GetAllInChildren<UpgradeNotificationElement>(Search::All)) {
+            if (badge->Owner().ActiveInHierarchy())
+                shown = badge;
+        }
+        EXPECT_TRUE(shown);
+        return *shown;
+    }
+
+    /// Held by no reason; the menu's rotation decides when a lit badge is drawn.
+    static bool Lit(UpgradeNotificationElement& badge) { return !badge.Locker().IsLocked(); }
+
+    static NewUpgradeMenuItemElement& Card(const std::string& id) {
+        for (NewUpgradeMenuItemElement* card :
+             Nav::Panel()->ActiveView()->Owner().GetAllInChildren<NewUpgradeMenuItemElement>(Search::All)) {
+            if (card->Data.UpgradeId == id)
+                return *card;
+        }
+        throw std::runtime_error("no card " + id);
+    }
+};
+
+TEST_F(UpgradeWidgetsTest, TheUpgradeButtonOpensAtTheLevelOfItsSystemAndThenNamesItself) {
+    struct Case {
+        const char* Settings;
+        int Level;
+    };
+    for (const auto& [settings, level] :
+         {Case{"{}", 5}, Case{R"({"newUpgradeSystemEnabled": true})", 3},
+          Case{R"({"newUpgradeSystemEnabled": true, "upgradeLevelRequirementNewSystem": 6})", 6}}) {
+        SCOPED_TRACE(settings);
+        StartWith(settings, level - 1);
+        OpenMenu();
+        EXPECT_FALSE(CanTap("Upgrades"));
+        EXPECT_NE(TextOf("Upgrades"), "UPGRADE");
+        PlayerData::Instance().SetLevel(level);
+        RunFrames();
+        EXPECT_TRUE(CanTap("Upgrades"));
+        EXPECT_EQ(TextOf("Upgrades"), "UPGRADE");
+    }
+}
+
+TEST_F(UpgradeWidgetsTest, TheBadgeLightsWhileAnUpgradeIsAffordableAndNoTutorialRuns) {
+    StartWith("{}", 5);
+    PlayerData::Instance().CompletedTutorials().Add("ClickUpgradesButton");
+    PlayerData::Instance().CompletedTutorials().Add("BuyShootingUpgrade");
+    OpenMenu();
+    UpgradeNotificationElement& badge = Badge();
+    const float cheapest = UpgradeController::Enumerate(UpgradeController::GetPlayerUpgrades()).front().Price;
+    EXPECT_FALSE(Lit(badge));
+
+    PlayerData::Instance().SetCurrencyAmount(cheapest - 1);
+    EXPECT_FALSE(Lit(badge));
+    PlayerData::Instance().SetCurrencyAmount(cheapest);
+    EXPECT_TRUE(Lit(badge)) << "a coin change that reaches a price lights it";
+
+    // A tutorial of the classic menu puts it out; one of the three-row menu is not its business.
+    PlayerData::Instance().CompletedTutorials().Clear();
+    PlayerData::Instance().CompletedTutorials().Add("ClickUpgradesButton");
+    TutorialController::StartTutorial(TutorialController::Find<NewUpgradeSystemTutorial>());
+    EXPECT_TRUE(Lit(badge));
+    TutorialController::StartTutorial(TutorialController::GetFirstAvailableTutorial(0));
+    ASSERT_TRUE(TutorialController::TutorialInProgress());
+    EXPECT_FALSE(Lit(badge));
+}
+
+TEST_F(UpgradeWidgetsTest, TheFreeUpgradeIsGivenForAWatchedVideoAndThePopupClosesItself) {
+    StartWith("{}", 5);
+    PlayerData::Instance().SetCurrencyAmount(20);
+    const std::vector<UpgradeData> rows = UpgradeController::EnumerateFree(UpgradeController::GetPlayerUpgrades());
+    Nav::Popup()->Register(RewardedUpgradePopupParams(rows.at(1)));
+    RunSeconds(1);
+    auto* popup = dynamic_cast<RewardedUpgradePopup*>(Nav::Popup()->ActiveView().Get());
+    ASSERT_TRUE(popup);
+
+    popup->RewardedButtonBehaviour->VideoFinished.Raise(RewardedVideoResult::Aborted);
+    RunSeconds(1);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(popup->RewardedButton->Owner().ActiveSelf()) << "the offer stands";
+    EXPECT_EQ(PlayerData::Instance().ShootingPowerUpgradeLevel(), 0);
+
+    popup->RewardedButtonBehaviour->VideoFinished.Raise(RewardedVideoResult::Watched);
+    EXPECT_EQ(PlayerData::Instance().ShootingPowerUpgradeLevel(), 1);
+    EXPECT_EQ(PlayerData::Instance().CurrencyAmount(), 20);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(popup->IsOpen()) << "the bar fills for half a second, then the popup waits a little";
+    RunSeconds(0.5f);
+    EXPECT_FALSE(popup->IsOpen());
+
+    // A popup that has taken its place meanwhile is left alone.
+    Nav::Popup()->Register(RewardedUpgradePopupParams(rows.at(0)));
+    RunSeconds(1);
+    popup->RewardedButtonBehaviour->VideoFinished.Raise(RewardedVideoResult::Watched);
+    RunSeconds(0.6f);
+    Nav::Popup()->Open(PopupParams("GeneralInfoPopup", NavigationType::Stack));
+    RunSeconds(1);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(Nav::Popup()->CompareActiveContentType("GeneralInfoPopup"));
+}
+
+TEST_F(UpgradeWidgetsTest, AThreeRowCardShowsTheNextLevelAndHowItIsPaidFor) {
+    StartWith(R"({"newUpgradeSystemEnabled": true})", 3);
+    PlayerData::Instance().SetSpeedUpgradeLevel(1);
+    PlayerData::Instance().SetAgilityUpgradeLevel(1);
+    PlayerData::Instance().SetIncomeUpgradeLevel(100);
+    PlayerData::Instance().SetCurrencyAmount(1'000'000);
+    OpenThreeRowMenu();
+
+    NewUpgradeMenuItemElement& speed = Card("Speed");
+    EXPECT_EQ(speed.CurrentUpgradePaymentType(), UpgradePaymentType::Priced);
+    EXPECT_NE(TextOf("SpeedUpgrade").find("LEVEL 3"), std::string::npos) << TextOf("SpeedUpgrade");
+    NewUpgradeMenuItemElement& income = Card("Income");
+    EXPECT_EQ(income.CurrentUpgradePaymentType(), UpgradePaymentType::Maxed);
+    EXPECT_FALSE(CanTap("IncomeUpgrade"));
+    EXPECT_NE(TextOf("IncomeUpgrade").find("LEVEL 100"), std::string::npos) << TextOf("IncomeUpgrade");
+    EXPECT_NE(TextOf("IncomeUpgrade").find("MAX"), std::string::npos);
+
+    // Coins below the price make it a row for a video, and enough coins make it priced again.
+    PlayerData::Instance().SetCurrencyAmount(speed.Data.Price - 1);
+    EXPECT_EQ(speed.CurrentUpgradePaymentType(), UpgradePaymentType::Rewarded);
+    PlayerData::Instance().SetCurrencyAmount(speed.Data.Price + 1);
+    EXPECT_EQ(speed.CurrentUpgradePaymentType(), UpgradePaymentType::Priced);
+
+    Tap("SpeedUpgrade");
+    EXPECT_EQ(PlayerData::Instance().SpeedUpgradeLevel(), 2) << "an even row level raises speed";
+    EXPECT_NE(TextOf("SpeedUpgrade").find("LEVEL 4"), std::string::npos) << TextOf("SpeedUpgrade");
+}
+
+} // namespace
