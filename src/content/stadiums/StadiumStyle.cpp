@@ -156,11 +156,12 @@ StadiumStyle Volcano() {
 }
 
 StadiumStyle Christmas() {
+    // A pitch under packed snow, its lines painted red so that they show.
     return {.Pattern = GroundPattern::Checks,
-            .GroundLight = Color::Hex(0x5ac46a),
-            .GroundDark = Color::Hex(0x4ab25c),
-            .Lines = White,
-            .Apron = Color::Hex(0xe8f2ff),
+            .GroundLight = Color::Hex(0xe6f0fb),
+            .GroundDark = Color::Hex(0xd3e3f5),
+            .Lines = Color::Hex(0xe2404e),
+            .Apron = Color::Hex(0xc4d8ee),
             .Countryside = Color::Hex(0xf4f8ff),
             .Boards = {Red, White, Green, White},
             .Stands = Color::Hex(0xa02a3a),
