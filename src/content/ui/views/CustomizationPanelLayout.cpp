@@ -146,11 +146,17 @@ void AddTabs(Node sheet, CustomizationPanel& panel) {
         const auto toggle = face.Add<Toggle>();
         const auto element = face.Add<UpgradeToggleElement>();
         element->Type = tab.Type;
-        AddPlainLabel(face, "Caption", Theme::SmallText, tab.Term, Theme::White).Fill({.Left = 8, .Right = 8});
+        const auto idle =
+            AddPlainLabel(face, "Caption", Theme::SmallText, tab.Term, Theme::White).Fill({.Left = 8, .Right = 8});
         const auto active = AddBox(face, "Active", Theme::White, 30).Hidden();
         element->ActiveBackGround = active;
         AddPlainLabel(active, "Caption", Theme::SmallText, tab.Term, Theme::Ink).Fill({.Left = 8, .Right = 8});
         toggle->ValueChanged.Subscribe(&*element, &UpgradeToggleElement::ToggleClicked);
+        // The pale face brings its own caption; the one beneath it would be read twice.
+        toggle->ValueChanged.Subscribe(&face.Object(), [caption = Ref<SceneObject>(&idle.Object())](bool pressed) {
+            if (caption)
+                caption->SetActive(!pressed);
+        });
         group->ToggleList.emplace_back(&*toggle);
         if (tab.Type == CustomizationTypes::Environment)
             panel.EnvironmentToggleElement = face;
