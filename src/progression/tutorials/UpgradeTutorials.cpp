@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/AnchoredRect.h"
 #include "framework/CoroutineController.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/upgrades/UpgradeController.h"
@@ -19,6 +20,7 @@ using namespace Orvanta;
 namespace {
 
 constexpr const char* UpgradePanelType = "UpgradePanel";
+constexpr float FingertipDepth = 0.12f;     ///< How far into the target the fingertip reaches, of its height.
 constexpr float RemoveAfterSeconds = 10.0f; ///< Real seconds after the three-row tutorial is done.
 
 bool ShowsOnScreen(const Ref<ButtonElement>& button) {
@@ -40,9 +42,17 @@ void UpgradeTutorialBase::PointAt(SceneObject& target) {
     OnLateUpdate();
 }
 
+// The fingertip rests on the target's upper edge, so that the hand reaching down to it leaves its label readable.
 void UpgradeTutorialBase::OnLateUpdate() {
-    if (HandAnimator && _pointedAt)
-        HandAnimator->SetPosition(_pointedAt->Position());
+    if (!HandAnimator || !_pointedAt)
+        return;
+    Vec3 tip = _pointedAt->Position();
+    if (const auto* area = _pointedAt->Get<AnchoredRect>()) {
+        const Rect box = area->WorldRect();
+        tip.x = box.Center().x;
+        tip.y = box.Max.y - box.Height() * FingertipDepth;
+    }
+    HandAnimator->SetPosition(tip);
 }
 
 void UpgradeTutorialBase::StartWhenFree(std::function<void()> start) {

@@ -26,8 +26,8 @@ T& AddTutorial(Node layer, std::string id, TutorialInfo info) {
     const auto hand = AddCanvas(root.Object(), "Hand", HandOrder);
     hand->OverrideSorting = true;
     hand.Add<CanvasGroup>()->CatchesPointer = false;
-    // Its fingertip is what is put on the target.
-    const auto picture = AddIcon(hand, "hand", 170).Pivot({0.3f, 0.95f});
+    // Its fingertip is what is put on the target, which it reaches from above.
+    const auto picture = AddIcon(hand, "hand", 170).Pivot({0.3f, 0.95f}).Turned(160);
     Tween::Scale(picture.Object(), Vec3(0.85f), 0.45f).WithLoops(Tween::Forever, LoopMode::Yoyo).InRealTime();
     tutorial.HandAnimator = picture;
     root.Hidden();
