@@ -21,8 +21,7 @@ void AddPromptPicture(Node body, IDFAAuthorizationOverlay& overlay) {
     overlay.NotTrackText = AddPlainLabel(prompt, "NotTrack", Theme::NormalText, {}, Theme::Blue)
                                .Size(PromptSize.x - 80, PromptRowHeight - 20)
                                .At(0, rowY);
-    overlay.GlowImage =
-        AddBox(prompt, "Glow", Theme::Green.WithAlpha(0.35f), 40).Size(PromptSize.x - 40, PromptRowHeight).At(0, -rowY);
+    overlay.GlowImage = AddBox(prompt, "Glow", Theme::Mint, 40).Size(PromptSize.x - 40, PromptRowHeight).At(0, -rowY);
     overlay.AllowTrackingText = AddPlainLabel(prompt, "NativeAllow", Theme::NormalText, {}, Theme::Blue)
                                     .Size(PromptSize.x - 80, PromptRowHeight - 20)
                                     .At(0, -rowY);
