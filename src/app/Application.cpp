@@ -100,7 +100,8 @@ void Application::InstallServices(const Options& options) {
     InstallService<Attribution, AttributionStandIn>(_services);
     InstallService<TrackingConsent, ConsentStandIn>(_services, options.Platform);
     if (_services.IsDriven)
-        InstallService<AudioOutput, AudioStandIn>(_services);
+        InstallService<AudioOutput, AudioStandIn>(_services,
+                                                  options.Audible ? std::make_unique<MixerOutput>() : nullptr);
     else
         InstallService<AudioOutput, MixerOutput>();
 }

@@ -95,6 +95,8 @@ std::optional<Options> Options::Parse(Program program, int argc, const char* con
         options.CalendarStart = SystemNow();
         AddOption(parser, "--now", "TIME", options.CalendarStart, ParseNow,
                   "Where the calendar starts, like 2030-01-02T03:04:05Z (default: now)");
+        parser.add_flag("--audible", options.Audible,
+                        "Play the sound on the audio device, and keep the clock to real time to match");
     }
 
     try {

@@ -29,6 +29,7 @@ struct Options {
     std::uint64_t Seed = 0;
     bool Verbose = false;
     std::optional<Engine::DateTime> CalendarStart; ///< Always set under the driver, never in the game.
+    bool Audible = false; ///< Under the driver: sound on the audio device, on a clock kept to real time.
 };
 
 } // namespace App

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace Playtest {
 
@@ -19,13 +20,19 @@ namespace {
 /// How long the virtual clock waits for each request, so that a prompt server is never late.
 constexpr float RequestGraceSeconds = 0.5f;
 
+/// A clock kept to real time that falls further behind than this starts again from the present, so that it never
+/// hurries: sounds would come too close together.
+constexpr auto MostLag = std::chrono::milliseconds(250);
+
 Json Failure(const std::string& error) {
     return Json::Object({{"ok", false}, {"error", error}});
 }
 
 } // namespace
 
-Driver::Driver(const App::Options& options) : _application(options), _commands(AllCommands()) {}
+Driver::Driver(const App::Options& options)
+    : _application(options), _commands(AllCommands()), _keepsToRealTime(options.Audible),
+      _paceStart(std::chrono::steady_clock::now()) {}
 
 void Driver::Serve(std::istream& input, std::ostream& output) {
     std::string line;
@@ -67,6 +74,22 @@ void Driver::RunFrame() {
         throw CommandError("interrupted by a signal");
     Service<HttpTransport>().AwaitYoungTransfers(RequestGraceSeconds);
     _application.RunFrame(FrameSeconds);
+    KeepToRealTime();
+}
+
+void Driver::KeepToRealTime() {
+    if (!_keepsToRealTime)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    const auto due =
+        _paceStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(FrameSeconds * static_cast<double>(++_pacedFrames)));
+    if (now - due > MostLag) {
+        _paceStart = now;
+        _pacedFrames = 0;
+    } else {
+        std::this_thread::sleep_until(due);
+    }
 }
 
 void Driver::RunSeconds(double seconds) {

@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "playtest/Command.h"
 
+#include <chrono>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 
@@ -40,9 +42,15 @@ public:
     void EndAfterAnswer(Ending ending) { _ending = ending; }
 
 private:
+    /// With `--audible`, waits until real time has caught up with the frame that has just run.
+    void KeepToRealTime();
+
     App::Application _application;
     CommandTable _commands;
     std::optional<Ending> _ending;
+    bool _keepsToRealTime;
+    std::chrono::steady_clock::time_point _paceStart;
+    std::int64_t _pacedFrames = 0;
 };
 
 } // namespace Playtest

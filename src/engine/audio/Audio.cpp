@@ -6,12 +6,17 @@
 #include "engine/scene/SceneObject.h"
 
 #include <limits>
+#include <ranges>
 
 namespace Engine {
 namespace {
 
 /// How far to one side a sound at a right angle is heard; all the way would be tiring on headphones.
 constexpr float WidestPan = 0.7f;
+
+/// A group asked for again this soon is heard once: the same sound started twice at once is only louder and harsher,
+/// as when several players touch the ball in one step.
+constexpr double RetriggerSeconds = 0.03;
 
 } // namespace
 
@@ -43,6 +48,11 @@ VoiceId Audio::Start(const std::string& name, const SceneObject* source) {
         return VoiceId::None;
     }
     Group& group = found->second;
+    const auto newest = std::ranges::find(_voices | std::views::reverse, &group, &Voice::Of);
+    if (newest != _voices.rend() && Time::RealTime() - newest->StartTime < RetriggerSeconds) {
+        GroupPlayed.Raise(name, newest->Mix.Gain > 0);
+        return newest->Id;
+    }
     if (std::ranges::count(_voices, &group, &Voice::Of) >= std::max(group.MaxVoices, 1)) {
         const VoiceId oldest = std::ranges::find(_voices, &group, &Voice::Of)->Id;
         StopWhere([oldest](const Voice& voice) { return voice.Id == oldest; });
@@ -50,7 +60,7 @@ VoiceId Audio::Start(const std::string& name, const SceneObject* source) {
 
     const AudioClip& clip = PickVariation(group);
     const double seconds = group.Loops ? std::numeric_limits<double>::infinity() : clip.Seconds;
-    Voice voice{NewVoiceId(), &group, Time::RealTime() + seconds, source};
+    Voice voice{NewVoiceId(), &group, Time::RealTime(), Time::RealTime() + seconds, source};
     voice.Mix = MixOf(voice);
     _voices.push_back(voice);
     Service<AudioOutput>().Start(voice.Id, clip, group.Loops, voice.Mix);

@@ -30,7 +30,7 @@ public:
     void AddGroup(SoundGroup group);
     Playlist& AddPlaylist() { return _playlists.emplace_back(); }
 
-    /// `None` for an unknown group, which is logged.
+    /// `None` for an unknown group, which is logged. A group that started a moment ago gives that voice again.
     VoiceId Play(const std::string& group);
 
     /// Plays from the side on which the listener has `source`, and follows it while it exists.
@@ -66,7 +66,8 @@ private:
     struct Voice {
         VoiceId Id;
         const Group* Of;
-        double EndTime; ///< Real time; infinite for a loop.
+        double StartTime; ///< Real time.
+        double EndTime;   ///< Real time; infinite for a loop.
         Ref<const SceneObject> Source;
         VoiceMix Mix;
     };

@@ -59,11 +59,25 @@ TEST_F(AudioTest, SoundsEndWithTheirClipOrTheirBusAndLoopsOnlyWhenStopped) {
 
 TEST_F(AudioTest, ABusyGroupVariesAndGivesUpItsOldestVoice) {
     const VoiceId first = _audio.Play("Click");
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
+        RunFrames(2);
         _audio.Play("Click");
+    }
     EXPECT_EQ(_output.Live.size(), 4u);
     EXPECT_FALSE(_output.Live.contains(first));
     EXPECT_EQ(std::ranges::adjacent_find(_output.Started), _output.Started.end());
+}
+
+TEST_F(AudioTest, AGroupAskedForTwiceAtOnceIsHeardOnce) {
+    int asked = 0;
+    _audio.GroupPlayed.Subscribe([&](const std::string&, bool) { ++asked; });
+    const VoiceId first = _audio.Play("Click");
+    EXPECT_EQ(_audio.Play("Click"), first);
+    _audio.Play("Hum");
+    RunFrames(2);
+    EXPECT_NE(_audio.Play("Click"), first);
+    EXPECT_EQ(_output.Started.size(), 3u);
+    EXPECT_EQ(asked, 4) << "every request is announced";
 }
 
 TEST_F(AudioTest, MutesActAtOnceAndIndependently) {
@@ -111,8 +125,10 @@ TEST_F(MixerOutputTest, ACrowdedMixReachesTheDeviceWithoutClipping) {
     setenv("SDL_DISKAUDIOFILE", (folder.Folder() / "mix").c_str(), 1);
     InstallService<AudioOutput, MixerOutput>();
     Audio::Instance().AddGroup({.Name = "Loud", .Variations = {Steady(1, 0.7f)}, .Loops = true});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         Audio::Instance().Play("Loud");
+        RunFrames(2);
+    }
 
     float peak = 0;
     for (int tries = 0; tries < 500 && peak < 0.9f; ++tries) {
