@@ -63,6 +63,24 @@ TEST_F(PitchTest, AGoalCountsOnceTheWholeBallIsInTheNetAndHidesTheBall) {
     EXPECT_FALSE(BallShows());
 }
 
+TEST_F(PitchTest, TheBallStruckAgainstTheCrossbarSaysSo) {
+    int hits = 0;
+    BallBehaviour::BallCollidedWithCrossbar.Subscribe([&](BallBehaviour&) { ++hits; });
+    // Of the far goal, away from the human player.
+    const auto isBar = [](const CapsuleCollider* bar) {
+        return bar->Owner().Tag() == Tags::Crossbar && bar->WorldBounds().Center().z > 0;
+    };
+    const std::vector<CapsuleCollider*> bars = Scene::FindAll<CapsuleCollider>();
+    const auto bar = std::ranges::find_if(bars, isBar);
+    ASSERT_NE(bar, bars.end());
+    const Vec3 target = (*bar)->WorldBounds().Center();
+    const Vec3 inward = Math::Normalized(Vec3(0, 0, -target.z));
+    Ball().Owner().SetPosition(target + inward * 3.0f);
+    Ball().PhysicsBody()->SetVelocity(-inward * 15.0f);
+    RunSeconds(0.5);
+    EXPECT_EQ(hits, 1);
+}
+
 TEST_F(PitchTest, ClothNetsTakeTheGoalsWhenServedAndKeepTheBallInView) {
     UseRemoteSettings(R"({"cnEnabled": true})");
     Field().OnEnable();
