@@ -2,7 +2,7 @@
 // measures it: loudness by the second, clipped samples, silent stretches, and the sound groups that played. It also
 // draws the mix's spectrogram. See docs/soundcheck.md.
 //
-//     velotrix-soundcheck                        writes into soundcheck/
+//     velotrix-soundcheck                        writes into build/soundcheck/
 //     velotrix-soundcheck --output DIR --seed 7
 
 #include "app/Options.h"
@@ -231,7 +231,7 @@ bool Report(const std::vector<float>& mix, const std::vector<Play>& plays, std::
 
 int main(int argc, char** argv) {
     CLI::App parser("Records and measures what a player hears of a match; see docs/soundcheck.md.");
-    fs::path output = "soundcheck";
+    fs::path output = "build/soundcheck";
     std::uint64_t seed = 1;
     parser.add_option("--output", output, "The folder for the recording, the figures and the spectrogram");
     parser.add_option("--seed", seed, "The seed of the run");
