@@ -10,6 +10,7 @@
 #include "support/ScreenTest.h"
 #include "support/SmallCatalogue.h"
 #include "ui/elements/ButtonElement.h"
+#include "ui/elements/TabClickPublisherBehaviour.h"
 #include "ui/navigation/Nav.h"
 
 using namespace Engine;
@@ -74,7 +75,10 @@ TEST_F(CustomizationPanelTest, EachItemShowsHowItIsGot) {
     EXPECT_TRUE(CanTap("Environments")) << "without the premium shop";
     EXPECT_FALSE(Shows("VIP"));
     EXPECT_FALSE(Shows("SetBonusText"));
+    int tabClicks = 0;
+    TabClickPublisherBehaviour::TabClicked.Subscribe([&tabClicks] { ++tabClicks; });
     Tap("Environments");
+    EXPECT_EQ(tabClicks, 1) << "a tab sounds as one";
     EXPECT_TRUE(Shows("ComingSoon"));
     EXPECT_TRUE(panel.CustomizationElements().empty());
 }

@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
             run("wait 5");
         };
         // The menu; a match with a loss and a regain of focus, which must be heard as silence; the gift box opened
-        // by a video, which must be silent too; another match; home.
+        // by a video, which must be silent too; another match; home; the item shop.
         for (const char* command :
              {"until Play", "wait 1", "tap Play", "kickoff", "wait 4", "focus off", "wait 2", "focus on"})
             run(command);
@@ -296,6 +296,10 @@ int main(int argc, char** argv) {
         }
         for (const char* command : {"tap Home", "until Play 20", "wait 2"})
             run(command);
+        // The item shop: its tabs, an item tried on, and the way back.
+        for (const char* command : {"tap Customize", "until CustomizationPanel 10", "wait 1", "tap Balls", "wait 1",
+                                    "tap Hats", "wait 1", "tap Hat2", "wait 1", "tap Close", "until Play 10", "wait 2"})
+            attempt(command);
         driver.reset();
 
         const std::vector<float> mix = ReadMix(mixFile);

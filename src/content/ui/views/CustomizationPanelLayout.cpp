@@ -7,6 +7,7 @@
 #include "screens/elements/FullPurchaseCustomizationItem.h"
 #include "screens/elements/UpgradeToggleElement.h"
 #include "ui/elements/OrvToggleGroup.h"
+#include "ui/elements/TabClickPublisherBehaviour.h"
 
 namespace Game {
 using namespace Engine;
@@ -144,6 +145,7 @@ void AddTabs(Node sheet, CustomizationPanel& panel) {
         const auto face = AddBox(row, tab.Name, Theme::Navy, 30).Flexible();
         face->CatchesPointer = true;
         const auto toggle = face.Add<Toggle>();
+        face.Add<TabClickPublisherBehaviour>();
         const auto element = face.Add<UpgradeToggleElement>();
         element->Type = tab.Type;
         const auto idle =
