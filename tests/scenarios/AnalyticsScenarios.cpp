@@ -155,6 +155,18 @@ TEST(AnalyticsScenarios, TheMenusLessonsUpgradesItemsAndOfferReachBothServices) 
               R"("Description":"","Transaction Identifier":"T000001","Source":"Organic"})");
 }
 
+// The leagues and a player's card, opened from one of their rows.
+TEST(AnalyticsScenarios, TheLeaguesAndAPlayersCardReachBothServices) {
+    TestProfile profile;
+    profile.Write({{"Level", 4}, {"LeagueReady", true}});
+    {
+        GameRun game(profile);
+        game.Do({"until League", "wait 3", "tap League", "until LeaderboardPopup 10", "wait 2", "tap Row",
+                 "until PlayerInfoUpgradesOverlay 5", "wait 1", "tap Close", "wait 1", "tap Close", "wait 1"});
+    }
+    ExpectSent(profile, {{"LeaderboardScreen", {"{}"}, {"{}"}}, {"ProfileScreen", {"{}"}, {"{}"}}});
+}
+
 /// A daily quest one match short of done.
 constexpr const char* OneMatchToPlay =
     R"({"Quests":[{"Id":"Play_Easy","ExpiresOn":3155378975999999999,"IsClaimed":false,"Reward":212,"Progress":1,)"

@@ -128,7 +128,8 @@ TEST_F(AnalyticsTest, AdEventsNameTheFormatAndTheResult) {
                             R"(LiveTuneComplete {"quality":"7","source":"Remote"})"));
 }
 
-// No view of the game opens the leaderboard or a player's card yet, so their events are shown here.
+// Of all the views only the two shops, the leaderboard and both player cards report their opening. The card without
+// upgrades opens only in a game that has none, so it is shown here.
 TEST_F(AnalyticsTest, OnlyTheShopsTheLeaderboardAndThePlayerCardsReportTheirOpening) {
     AnalyticsController& analytics = AnalyticsController::Instance();
     const struct {
