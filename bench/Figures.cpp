@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 #include <ostream>
 
@@ -19,8 +21,10 @@ constexpr double LatestGoal = 35;
 constexpr double LongestStay = 10;
 constexpr double LeastSpeed = 40;
 constexpr double LongestFrame = 16;
-constexpr double LongestShopFrame = 100; ///< Milliseconds: opening the shop, or a tab of it, must not stall.
-constexpr double LeastBoidSpacing = 3;   ///< Units from a flocking bot to its nearest team-mate, at the median.
+constexpr double LongestShopFrame = 100;  ///< Milliseconds: opening the shop, or a tab of it, must not stall.
+constexpr double LeastBoidSpacing = 3;    ///< Units from a flocking bot to its nearest team-mate, at the median.
+constexpr double LongestRushFrame = 12;   ///< Milliseconds, the median of a Coin Rush with every wave out.
+constexpr double LongestRushFrame99 = 25; ///< Milliseconds, its 99th percentile.
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -28,6 +32,15 @@ double Median(std::vector<double> values) {
     std::ranges::sort(values);
     const size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The value below which `share` of them lie, the nearest one.
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
 double Share(const std::vector<MatchRecord>& matches, bool (*counts)(const MatchRecord&)) {
@@ -75,7 +88,7 @@ private:
 std::vector<const MatchRecord*> Everything(const Results& results) {
     std::vector<const MatchRecord*> all;
     for (const auto* matches : {&results.Level1, &results.Level200, &results.NoFinger, &results.Drawn, &results.Boids,
-                                &results.BoidsNoFinger}) {
+                                &results.Boids200, &results.BoidsNoFinger}) {
         for (const MatchRecord& match : *matches)
             all.push_back(&match);
     }
@@ -84,17 +97,34 @@ std::vector<const MatchRecord*> Everything(const Results& results) {
 
 /// That the flocking bots keep apart, pass and shoot.
 void ReportBoids(const Results& results, Report& report) {
-    std::vector<double> spacing;
-    int kicks = 0, passes = 0;
-    for (const auto* matches : {&results.Boids, &results.BoidsNoFinger}) {
-        for (const MatchRecord& match : *matches) {
+    std::vector<double> spacing, goals;
+    const std::array<const std::vector<MatchRecord>*, 3> kinds = {&results.Boids, &results.Boids200,
+                                                                  &results.BoidsNoFinger};
+    std::array<std::vector<double>, 3> goalsOf;
+    int kicks = 0, passes = 0, shotGoals = 0;
+    for (size_t kind = 0; kind < kinds.size(); ++kind) {
+        for (const MatchRecord& match : *kinds[kind]) {
             spacing.insert(spacing.end(), match.BotSpacing.begin(), match.BotSpacing.end());
+            goalsOf[kind].insert(goalsOf[kind].end(), match.GoalSeconds.begin(), match.GoalSeconds.end());
             kicks += match.BotKicks;
             passes += match.BotPasses;
+            shotGoals += match.ShotGoals;
         }
+        goals.insert(goals.end(), goalsOf[kind].begin(), goalsOf[kind].end());
     }
-    if (results.Boids.empty() && results.BoidsNoFinger.empty())
+    if (goals.empty() && spacing.empty())
         return;
+    // With the finger, the player's own stats of the flocking mode make the pace; the bots' is that of their own play.
+    const double goal = Median(goalsOf[2]);
+    report.Target(fmt::format("No finger, flocking bots: median goal {:.1f} s after kick-off", goal),
+                  goal >= EarliestGoal && goal <= LatestGoal, true);
+    report.Note(
+        fmt::format("Flocking bots with the scripted finger: median goal {:.1f} s at level 1, {:.1f} s at level "
+                    "200, {:.1f} s in all",
+                    Median(goalsOf[0]), Median(goalsOf[1]), Median(goals)));
+    report.Note(fmt::format("Flocking bots: {} of {} goals from shots; the scripted finger wins {:.1f} % at level 1, "
+                            "{:.1f} % at level 200",
+                            shotGoals, goals.size(), Share(results.Boids, HomeWon), Share(results.Boids200, HomeWon)));
     const double median = Median(spacing);
     report.Target(fmt::format("Flocking bots: median {:.1f} units to the nearest team-mate", median),
                   median >= LeastBoidSpacing, true);
@@ -109,29 +139,33 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
     const double level1 = Share(results.Level1, HomeWon);
     const double level200 = Share(results.Level200, HomeWon);
     const double decided = Share(results.NoFinger, Decided);
-    report.Target(fmt::format("Scripted finger at level 1: wins {:.1f} % (lost {:.1f} %) of {}", level1,
-                              Share(results.Level1, AwayWon), results.Level1.size()),
-                  level1 >= LeastLevel1Wins, true);
-    report.Target(
-        fmt::format("Scripted finger at level 200: wins {:.1f} %, {:.1f} points fewer", level200, level1 - level200),
-        level1 - level200 >= LeastWinsDrop, true);
-    report.Target(fmt::format("No finger: bots decide {:.1f} % (home {:.1f} %, away {:.1f} %)", decided,
-                              Share(results.NoFinger, HomeWon), Share(results.NoFinger, AwayWon)),
-                  decided >= LeastDecidedByBots, true);
-    const double boidsDecided = Share(results.BoidsNoFinger, Decided);
-    report.Target(fmt::format("No finger, flocking bots: decide {:.1f} % (home {:.1f} %, away {:.1f} %)", boidsDecided,
-                              Share(results.BoidsNoFinger, HomeWon), Share(results.BoidsNoFinger, AwayWon)),
-                  boidsDecided >= LeastDecidedByBots, true);
+    if (!results.Level1.empty()) {
+        report.Target(fmt::format("Scripted finger at level 1: wins {:.1f} % (lost {:.1f} %) of {}", level1,
+                                  Share(results.Level1, AwayWon), results.Level1.size()),
+                      level1 >= LeastLevel1Wins, true);
+        report.Target(fmt::format("Scripted finger at level 200: wins {:.1f} %, {:.1f} points fewer", level200,
+                                  level1 - level200),
+                      level1 - level200 >= LeastWinsDrop, true);
+        report.Target(fmt::format("No finger: bots decide {:.1f} % (home {:.1f} %, away {:.1f} %)", decided,
+                                  Share(results.NoFinger, HomeWon), Share(results.NoFinger, AwayWon)),
+                      decided >= LeastDecidedByBots, true);
+    }
+    if (!results.BoidsNoFinger.empty()) {
+        const double boidsDecided = Share(results.BoidsNoFinger, Decided);
+        report.Target(fmt::format("No finger, flocking bots: decide {:.1f} % (home {:.1f} %, away {:.1f} %)",
+                                  boidsDecided, Share(results.BoidsNoFinger, HomeWon),
+                                  Share(results.BoidsNoFinger, AwayWon)),
+                      boidsDecided >= LeastDecidedByBots, true);
+    }
     ReportBoids(results, report);
 
     const std::vector<const MatchRecord*> all = Everything(results);
     std::vector<double> goals;
     std::vector<std::string> escapes, notANumber;
     double tackled = 0, sliding = 0, played = 0, processor = 0;
-    int slides = 0, getUps = 0, kicks = 0, passes = 0, unfinished = 0;
+    int slides = 0, getUps = 0, kicks = 0, passes = 0, unfinished = 0, shotGoals = 0, otherGoals = 0;
     for (const MatchRecord* match : all) {
         if (match->FrameMilliseconds.empty()) {
-            goals.insert(goals.end(), match->GoalSeconds.begin(), match->GoalSeconds.end());
             played += match->PlayedSeconds;
             processor += match->ProcessorSeconds;
             unfinished += match->Ended ? 0 : 1;
@@ -146,10 +180,27 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         getUps += match->BotGetUps;
         kicks += match->BotKicks;
         passes += match->BotPasses;
+        shotGoals += match->ShotGoals;
+        otherGoals += match->OtherGoals;
+    }
+    // The ordinary bots' pace; the flocking bots have theirs above.
+    std::string byKind;
+    for (const auto& [name, matches] :
+         {std::pair{"level 1", &results.Level1}, std::pair{"level 200", &results.Level200},
+          std::pair{"no finger", &results.NoFinger}}) {
+        std::vector<double> seconds;
+        for (const MatchRecord& match : *matches)
+            seconds.insert(seconds.end(), match.GoalSeconds.begin(), match.GoalSeconds.end());
+        if (!seconds.empty())
+            byKind += fmt::format("{}{} {:.1f} s", byKind.empty() ? "" : ", ", name, Median(seconds));
+        goals.insert(goals.end(), seconds.begin(), seconds.end());
     }
     const double goal = Median(goals);
-    report.Target(fmt::format("Median goal {:.1f} s after kick-off, of {} goals", goal, goals.size()),
-                  goal >= EarliestGoal && goal <= LatestGoal, true);
+    if (!byKind.empty())
+        report.Note("Median goal of the ordinary bots: " + byKind);
+    if (!goals.empty())
+        report.Target(fmt::format("Median goal {:.1f} s after kick-off, of {} goals", goal, goals.size()),
+                      goal >= EarliestGoal && goal <= LatestGoal, true);
     report.Target(fmt::format("Left the stadium: {}", escapes.empty() ? "nothing" : escapes.front()), escapes.empty());
     report.Target(fmt::format("Positions that are not a number: {}", notANumber.empty() ? "none" : notANumber.front()),
                   notANumber.empty());
@@ -160,9 +211,12 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
                   unfinished == 0 && results.Failed == 0);
     report.Note(fmt::format("Bots slid {} times, got up {} times, kicked {} times, of which {} passes", slides, getUps,
                             kicks, passes));
+    report.Note(fmt::format("Goals from shots {}, dribbled, slid or knocked in {}", shotGoals, otherGoals));
 
     const double speed = processor > 0 ? played / processor : 0;
-    report.Target(fmt::format("Without drawing: {:.0f} times real time on one core", speed), speed >= LeastSpeed, true);
+    if (played > 0)
+        report.Target(fmt::format("Without drawing: {:.0f} times real time on one core", speed), speed >= LeastSpeed,
+                      true);
     std::vector<double> frames;
     for (const MatchRecord& match : results.Drawn)
         frames.insert(frames.end(), match.FrameMilliseconds.begin(), match.FrameMilliseconds.end());
@@ -171,6 +225,19 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         report.Target(
             fmt::format("Drawn at 540x960, High, software: median frame {:.1f} ms of {}", frame, frames.size()),
             frame <= LongestFrame, true);
+    }
+    std::vector<double> rush;
+    int rushBots = 0;
+    for (const MatchRecord& played : results.CoinRush) {
+        rush.insert(rush.end(), played.FrameMilliseconds.begin(), played.FrameMilliseconds.end());
+        rushBots = std::max(rushBots, played.Bots);
+    }
+    if (!rush.empty()) {
+        const double median = Median(rush), slow = Percentile(rush, 0.99);
+        report.Target(fmt::format("Coin Rush, {} bots, drawn at 540x960, High, software: median frame {:.1f} ms, "
+                                  "99th percentile {:.1f} ms, of {}",
+                                  rushBots, median, slow, rush.size()),
+                      median <= LongestRushFrame && slow <= LongestRushFrame99, true);
     }
     std::vector<double> shop;
     for (const MatchRecord& browse : results.Shop)

@@ -9,9 +9,10 @@ namespace Bench {
 /// The matches of each setup, and what they add up to.
 struct Results {
     std::vector<MatchRecord> Level1, Level200, NoFinger, Drawn;
-    std::vector<MatchRecord> Boids, BoidsNoFinger; ///< With the flocking bots.
-    std::vector<MatchRecord> Shop;                 ///< Its frames, not a match.
-    int Failed = 0;                                ///< Matches whose process gave no record.
+    std::vector<MatchRecord> Boids, Boids200, BoidsNoFinger; ///< With the flocking bots.
+    std::vector<MatchRecord> Shop;                           ///< Its frames, not a match.
+    std::vector<MatchRecord> CoinRush;                       ///< Its frames, with every wave out.
+    int Failed = 0;                                          ///< Matches whose process gave no record.
 };
 
 /// Prints the figures with the targets that they are held to; true when every target is met. `small` says that

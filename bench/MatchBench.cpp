@@ -3,7 +3,9 @@
 #include "app/Options.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CurrentMatch.h"
+#include "coinrush/CoinRushController.h"
 #include "content/pitch/PitchDimensions.h"
+#include "data/GameConfig.h"
 #include "engine/core/Global.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,14 +14,21 @@
 #include "engine/ui/Ui.h"
 #include "match/BallBehaviour.h"
 #include "match/GameFieldBehaviour.h"
+#include "match/GoalReason.h"
+#include "match/MatchController.h"
+#include "match/SceneController.h"
+#include "playtest/CoinRushPlayer.h"
 #include "playtest/Driver.h"
 #include "playtest/MatchPlayer.h"
+#include "playtest/ScriptedPlayer.h"
 #include "playtest/Thumb.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <limits>
@@ -37,9 +46,6 @@ constexpr double LongestMatchSeconds = 300; ///< Far beyond the match and its ov
 
 /// How far past the walls a centre may be before it counts as gone: a capsule's radius and a little.
 constexpr float StadiumSlack = 1.0f;
-
-/// A ball that leaves a bot faster than this was kicked, not lost.
-constexpr float KickSpeed = 8.0f;
 
 void WritePreferences(const std::string& folder, const std::map<std::string, int>& rows) {
     sqlite3* database = nullptr;
@@ -150,15 +156,25 @@ private:
             _record.LongestSliding = std::max(_record.LongestSliding, stayed);
     }
 
+public:
+    /// A character has struck the ball: its impulse comes with the next physics step, so the kick is told by the
+    /// strike itself, not by the ball's speed.
+    void Kicked(const CharacterBehaviour& kicker) {
+        if (!kicker.IsBot())
+            return;
+        ++_record.BotKicks;
+        _kicker = &kicker;
+    }
+
+    void Scored(GoalReason reason) { ++(reason == GoalReason::Shoot ? _record.ShotGoals : _record.OtherGoals); }
+
+private:
     void LookAtBall(const BallBehaviour& ball, const GameFieldBehaviour& field, double now) {
         Check("the ball", ball.Owner().Position(), field, now);
         const CharacterBehaviour* owner = ball.BallOwner.Get();
         if (owner == _lastOwner)
             return;
-        if (!owner && _lastOwner && _lastOwner->IsBot() && glm::length(ball.PhysicsBody()->Velocity()) > KickSpeed) {
-            ++_record.BotKicks;
-            _kicker = _lastOwner;
-        } else if (owner) {
+        if (owner) {
             if (_kicker && owner != _kicker && owner->Side() == _kicker->Side())
                 ++_record.BotPasses;
             _kicker = nullptr;
@@ -216,6 +232,25 @@ private:
     GameState _lastState = GameState::Playing;
 };
 
+/// Hands the watch every strike of the ball and every goal for as long as it lives.
+class PlayEvents {
+public:
+    explicit PlayEvents(Watch& watch)
+        : _kicks(
+              CharacterBehaviour::HitTheBall.Subscribe([&watch](CharacterBehaviour& kicker) { watch.Kicked(kicker); })),
+          _goals(MatchController::GoalScored.Subscribe(
+              [&watch](GoalReason reason, CharacterBehaviour*, Side) { watch.Scored(reason); })) {}
+    ~PlayEvents() {
+        CharacterBehaviour::HitTheBall.Unsubscribe(_kicks);
+        MatchController::GoalScored.Unsubscribe(_goals);
+    }
+    PlayEvents(const PlayEvents&) = delete;
+    PlayEvents& operator=(const PlayEvents&) = delete;
+
+private:
+    Subscription _kicks, _goals;
+};
+
 void Expect(Playtest::Driver& driver, const std::string& command) {
     const Json answer = driver.Execute(command);
     if (answer["ok"] != Json(true))
@@ -259,6 +294,84 @@ MatchRecord BrowseShop(Playtest::Driver& driver, std::uint64_t seed) {
     return record;
 }
 
+/// The first of these names that can be tapped, waiting up to `seconds`; empty when none comes.
+std::string FirstTappable(Playtest::Driver& driver, const std::vector<std::string>& names, double seconds) {
+    std::string found;
+    driver.RunUntil(
+        [&] {
+            for (const std::string& name : names) {
+                const std::optional<Ui::Widget> widget = Ui::FindWidget(name);
+                if (widget && widget->TapPoint) {
+                    found = name;
+                    return true;
+                }
+            }
+            return false;
+        },
+        seconds);
+    return found;
+}
+
+/// The waves that a rush sends in its time: the first, and one each time the spawn interval has fully passed.
+int WavesOfARush() {
+    const GameConfig& config = GameConfig::Instance();
+    const float interval = config.CrSpawnInterval;
+    return interval > 0.0f ? std::max(static_cast<int>(std::ceil(config.CrMatchDuration / interval)), 1) : 1;
+}
+
+/// Wins a match, takes the Coin Rush that its result offers, puts every wave of it on the pitch at once and plays it
+/// with the scripted finger, drawing and timing each frame.
+MatchRecord PlayCoinRush(Playtest::Driver& driver, std::uint64_t seed) {
+    Expect(driver, "tap Play");
+    Expect(driver, "kickoff");
+    Expect(driver, "goal home");
+    Expect(driver, "until GameOverPanel 30");
+    // A completed level first announces what it unlocked, an item at a time.
+    std::string next;
+    while ((next = FirstTappable(driver, {"Use", "CoinRush"}, 20)) == "Use")
+        Expect(driver, "tap Use");
+    if (next != "CoinRush")
+        throw std::runtime_error("the result offers no Coin Rush");
+    Expect(driver, "tap CoinRush");
+    if (!driver.RunUntil([] { return Playtest::CoinRushPlayer::IsUnderWay(); }, KickOffWaitSeconds))
+        throw std::runtime_error("the Coin Rush has not begun");
+
+    CoinRush::CoinRushSpawnController& spawner = *SceneController::Instance()->CoinRushController()->SpawnController;
+    const int waveSize = std::max<int>(GameConfig::Instance().CrWaveBotCount, 1);
+    // The later waves each take a part of the pitch of their own, as they would come in turn.
+    const std::array<std::pair<Vec2, Vec2>, 4> areas = {{{{-0.8f, 0.0f}, {0.3f, 1.0f}},
+                                                         {{0.0f, 0.8f}, {0.3f, 1.0f}},
+                                                         {{-0.8f, 0.0f}, {-1.0f, -0.3f}},
+                                                         {{0.0f, 0.8f}, {-1.0f, -0.3f}}}};
+    for (int wave = 1; wave < WavesOfARush(); ++wave) {
+        const auto& [horizontal, vertical] = areas[static_cast<size_t>(wave - 1) % areas.size()];
+        spawner.SpawnWave(waveSize, horizontal, vertical);
+    }
+
+    MatchRecord record;
+    record.Seed = seed;
+    record.Bots = static_cast<int>(spawner.Bots().size());
+    Playtest::Thumb thumb;
+    std::unique_ptr<Playtest::ScriptedPlayer> player = Playtest::ScriptedPlayer::ForPlayUnderWay();
+    const int longest = static_cast<int>(LongestMatchSeconds / Playtest::Driver::FrameSeconds);
+    const double startedAt = ProcessorSeconds();
+    int frames = 0;
+    while (player && !player->HasPlayEnded() && frames < longest) {
+        player->Act(thumb);
+        const auto before = std::chrono::steady_clock::now();
+        DrawFrame(driver);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+        record.FrameMilliseconds.push_back(took.count());
+        ++frames;
+    }
+    record.ProcessorSeconds = ProcessorSeconds() - startedAt;
+    record.PlayedSeconds = frames * Playtest::Driver::FrameSeconds;
+    record.Ended = player && player->HasPlayEnded();
+    if (player)
+        record.HomeScore = player->Score().AsInt().value_or(0);
+    return record;
+}
+
 } // namespace
 
 MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
@@ -266,7 +379,16 @@ MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::st
     WritePreferences(folder, {{"Level", setup.Shop ? std::max(setup.Level, 3) : setup.Level}});
     const std::string seedText = std::to_string(seed);
     const std::string settings = folder + "/settings.json";
-    std::ofstream(settings) << Json::Object({{"boidsEnabled", setup.Boids}}).ToText();
+    Json served = Json::Object({{"boidsEnabled", setup.Boids}});
+    if (setup.CoinRush) {
+        // Coin Rush from the first win on, with nothing else between the result and its offer.
+        served = Json::Object({{"boidsEnabled", setup.Boids},
+                               {"crEnabled", true},
+                               {"crInitializeLevel", 0},
+                               {"lootboxEnabled", false},
+                               {"enableQuests", false}});
+    }
+    std::ofstream(settings) << served.ToText();
     const std::array<const char*, 11> arguments = {"velotrix-bench", "--profile",  folder.c_str(),         "--seed",
                                                    seedText.c_str(), "--now",      "2030-01-02T03:04:05Z", "--size",
                                                    "540x960",        "--settings", settings.c_str()};
@@ -276,6 +398,8 @@ MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::st
     Expect(driver, "until Play");
     if (setup.Shop)
         return BrowseShop(driver, seed);
+    if (setup.CoinRush)
+        return PlayCoinRush(driver, seed);
     Expect(driver, "tap Play");
     if (!driver.RunUntil([] { return Playtest::MatchPlayer::IsUnderWay(); }, KickOffWaitSeconds))
         throw std::runtime_error("play has not begun");
@@ -284,6 +408,7 @@ MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::st
     record.Seed = seed;
     const Ref<MatchController> match = CurrentMatch();
     Watch watch(record);
+    const PlayEvents events(watch);
     Playtest::Thumb thumb;
     std::unique_ptr<Playtest::ScriptedPlayer> player;
     const double startedAt = ProcessorSeconds();
@@ -338,7 +463,10 @@ Json MatchRecord::ToJson() const {
                          {"getUps", BotGetUps},
                          {"kicks", BotKicks},
                          {"passes", BotPasses},
+                         {"shotGoals", ShotGoals},
+                         {"otherGoals", OtherGoals},
                          {"frames", Numbers(FrameMilliseconds)},
+                         {"bots", Bots},
                          {"spacing", Numbers(BotSpacing)}});
 }
 
@@ -359,7 +487,10 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.BotGetUps = json["getUps"].AsInt().value_or(0);
     record.BotKicks = json["kicks"].AsInt().value_or(0);
     record.BotPasses = json["passes"].AsInt().value_or(0);
+    record.ShotGoals = json["shotGoals"].AsInt().value_or(0);
+    record.OtherGoals = json["otherGoals"].AsInt().value_or(0);
     record.FrameMilliseconds = NumbersOf(json["frames"]);
+    record.Bots = json["bots"].AsInt().value_or(0);
     record.BotSpacing = NumbersOf(json["spacing"]);
     return record;
 }

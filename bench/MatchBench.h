@@ -18,6 +18,9 @@ struct MatchSetup {
     bool Boids = false;  ///< The bots flock, as the remote setting "boidsEnabled" asks.
     bool Shop =
         false; ///< Instead of playing, opens the item shop and each of its tabs, drawing and timing every frame.
+    /// Instead of a match, wins one and plays the Coin Rush that it offers with all of the rush's waves out at once,
+    /// drawing and timing every frame.
+    bool CoinRush = false;
 };
 
 /// What one match showed.
@@ -38,10 +41,13 @@ struct MatchRecord {
 
     int BotSlides = 0;
     int BotGetUps = 0;
-    int BotKicks = 0;  ///< Shots and passes.
-    int BotPasses = 0; ///< Kicks that a teammate of the kicker took.
+    int BotKicks = 0;   ///< Shots and passes.
+    int BotPasses = 0;  ///< Kicks that a teammate of the kicker took.
+    int ShotGoals = 0;  ///< Goals from a shot, anybody's.
+    int OtherGoals = 0; ///< Goals dribbled in, slid in or knocked in.
 
     std::vector<double> FrameMilliseconds; ///< Of each drawn frame, update and drawing together.
+    int Bots = 0;                          ///< Of a Coin Rush, on the pitch when its clock started.
 
     /// Of each second of play: the mean distance from each bot to its nearest team-mate among the bots.
     std::vector<double> BotSpacing;

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
     parser.add_option("--frames", frames, "Frames of play drawn and timed, 0 for none (default: 600)")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--verbose", verbose, "Shows the games' logs");
+    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "shop", "coinrush"};
+    parser.add_option("--kind", kinds, "Which kinds to play: ordinary, boids, drawn, shop, coinrush (default: all)")
+        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "shop", "coinrush"}));
     CLI11_PARSE(parser, argc, argv);
 
     Results results;
@@ -127,14 +131,23 @@ int main(int argc, char** argv) {
         for (int match = 0; match < count; ++match)
             work.push_back({setup, firstSeed + static_cast<std::uint64_t>(match), &into});
     };
-    add({.Name = "level 1"}, results.Level1, matches);
-    add({.Name = "level 200", .Level = 200}, results.Level200, matches);
-    add({.Name = "no finger", .Finger = false}, results.NoFinger, matches);
-    add({.Name = "boids", .Boids = true}, results.Boids, matches);
-    add({.Name = "boids, no finger", .Finger = false, .Boids = true}, results.BoidsNoFinger, matches);
-    if (frames > 0)
+    const auto wanted = [&kinds](const char* kind) { return std::ranges::find(kinds, kind) != kinds.end(); };
+    if (wanted("ordinary")) {
+        add({.Name = "level 1"}, results.Level1, matches);
+        add({.Name = "level 200", .Level = 200}, results.Level200, matches);
+        add({.Name = "no finger", .Finger = false}, results.NoFinger, matches);
+    }
+    if (wanted("boids")) {
+        add({.Name = "boids", .Boids = true}, results.Boids, matches);
+        add({.Name = "boids, level 200", .Level = 200, .Boids = true}, results.Boids200, matches);
+        add({.Name = "boids, no finger", .Finger = false, .Boids = true}, results.BoidsNoFinger, matches);
+    }
+    if (wanted("drawn") && frames > 0)
         add({.Name = "drawn", .DrawnFrames = frames}, results.Drawn, 1);
-    add({.Name = "shop", .Shop = true}, results.Shop, 1);
+    if (wanted("shop"))
+        add({.Name = "shop", .Shop = true}, results.Shop, 1);
+    if (wanted("coinrush"))
+        add({.Name = "coin rush", .CoinRush = true}, results.CoinRush, 1);
 
     try {
         results.Failed = PlayAll(work, jobs, verbose);
