@@ -7,6 +7,7 @@
 #include "progression/tutorials/UpgradeTutorials.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/upgrades/NewUpgradeMenuItemElement.h"
+#include "screens/elements/upgrades/RewardedUpgradeElement.h"
 #include "screens/elements/upgrades/UpgradeNotificationElement.h"
 #include "screens/params/MainMenuPanelParams.h"
 #include "screens/params/RewardedUpgradePopupParams.h"
@@ -139,6 +140,21 @@ TEST_F(UpgradeWidgetsTest, TheFreeUpgradeIsGivenForAWatchedVideoAndThePopupClose
     EXPECT_TRUE(popup->IsOpen()) << "the bar fills for half a second, then the popup waits a little";
     RunSeconds(0.5f);
     EXPECT_FALSE(popup->IsOpen());
+
+    // Nor is the next offer shown in it, when the player has shut the first one meanwhile.
+    Nav::Popup()->Register(RewardedUpgradePopupParams(rows.at(0)));
+    Nav::Popup()->Register(RewardedUpgradePopupParams(rows.at(2)));
+    RunSeconds(1);
+    popup->RewardedButtonBehaviour->VideoFinished.Raise(RewardedVideoResult::Watched);
+    RunSeconds(0.55f);
+    Nav::Popup()->CloseNow();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->UpgradeElement->Data.UpgradeId, "Agility");
+    RunSeconds(1);
+    EXPECT_TRUE(popup->IsOpen()) << "the second offer waits for its own video";
+    Nav::Popup()->Close();
+    RunSeconds(1);
 
     // A popup that has taken its place meanwhile is left alone.
     Nav::Popup()->Register(RewardedUpgradePopupParams(rows.at(0)));

@@ -36,11 +36,11 @@ void RewardedUpgradePopup::OnRewardedVideoFinished(RewardedVideoResult result) {
     UpgradeElement->OnUpgradeConfirmed();
 }
 
-// Closes this popup only, whatever has come on top of it meanwhile.
+// Closes this opening only: neither a popup that has taken its place meanwhile, nor the next offer shown in it.
 void RewardedUpgradePopup::OnProgressAnimationCompleted() {
     UpgradeElement->ProgressAnimationCompleted.Unsubscribe(this, &RewardedUpgradePopup::OnProgressAnimationCompleted);
-    CoroutineController::DoAfterGivenTime(CloseDelay, WhileAlive(this, [this] {
-                                              if (IsOpen())
+    CoroutineController::DoAfterGivenTime(CloseDelay, WhileAlive(this, [this, opening = OpeningNumber()] {
+                                              if (IsOpen() && OpeningNumber() == opening)
                                                   Nav::Popup()->Close(Type);
                                           }));
 }
