@@ -68,6 +68,8 @@ struct Endpoint {
     std::function<void(BadRepliesTest&, bool answered)> Check;
     double Seconds = 45;
     double LeagueSeconds = 3600; ///< Until the player's league ends.
+    /// When a request that met silence has been repeated: not before the first time, but by the second.
+    std::pair<double, double> SilenceRepeatedAfter{};
 };
 
 struct Case {
@@ -184,7 +186,9 @@ const Endpoint Endpoints[] = {
      [](BadRepliesTest& test, bool) {
          EXPECT_EQ(test.RequestCount("/tracker/updateSession"), 2) << "a lost report is not repeated";
      }},
-    {"/tracker/updatePlayerAppsFlyerAttributes", "POST", R"({"ServerReturnCode":{"code":0},"refSource":7})",
+    {"/tracker/updatePlayerAppsFlyerAttributes",
+     "POST",
+     R"({"ServerReturnCode":{"code":0},"refSource":7})",
      [](BadRepliesTest&) {
          OrvPlayerData::SetConversionData(R"({"a":1})");
          OrvGm::Reporting().UpdatePlayerAttribution();
@@ -192,8 +196,13 @@ const Endpoint Endpoints[] = {
      [](BadRepliesTest& test, bool) {
          EXPECT_TRUE(OrvPlayerData::IsAttributionUpdated());
          EXPECT_EQ(test.RequestCount("/tracker/updatePlayerAppsFlyerAttributes"), 2);
-     }},
-    {"/tracker/updatePlayerPushAttributes", "POST", R"({"ServerReturnCode":null})",
+     },
+     45,
+     3600,
+     {20, 20}},
+    {"/tracker/updatePlayerPushAttributes",
+     "POST",
+     R"({"ServerReturnCode":null})",
      [](BadRepliesTest&) {
          OrvPlayerData::SetOneSignalId("id");
          OrvPlayerData::SetPushToken("token");
@@ -202,8 +211,13 @@ const Endpoint Endpoints[] = {
      [](BadRepliesTest& test, bool) {
          EXPECT_TRUE(OrvPlayerData::PushTokenSent());
          EXPECT_EQ(test.RequestCount("/tracker/updatePlayerPushAttributes"), 2);
-     }},
-    {"/tracker/updatePlayerAdvertiserId", "POST", R"({"ServerReturnCode":"no"})",
+     },
+     45,
+     3600,
+     {20, 20}},
+    {"/tracker/updatePlayerAdvertiserId",
+     "POST",
+     R"({"ServerReturnCode":"no"})",
      [](BadRepliesTest&) {
          OrvPlayerData::SetAdvertisingId("ad-id");
          OrvPlayerData::AdvertisingIdReceived.Raise("ad-id", true);
@@ -211,8 +225,13 @@ const Endpoint Endpoints[] = {
      [](BadRepliesTest& test, bool answered) {
          EXPECT_TRUE(OrvPlayerData::IsAdvertisingIdUpdated());
          EXPECT_EQ(test.RequestCount("/tracker/updatePlayerAdvertiserId"), answered ? 1 : 2) << "200 is enough";
-     }},
-    {"/tracker/updatePlayerProgress", "POST", R"([{"ServerReturnCode":0}])",
+     },
+     45,
+     3600,
+     {20, 20}},
+    {"/tracker/updatePlayerProgress",
+     "POST",
+     R"([{"ServerReturnCode":0}])",
      [](BadRepliesTest&) {
          OrvGm::PlayerProgress().StartProgress("L05");
          OrvGm::PlayerProgress().StopProgress("L05", 0);
@@ -221,7 +240,10 @@ const Endpoint Endpoints[] = {
          EXPECT_FALSE(Preferences::HasKey("playerProgress"));
          EXPECT_EQ(test.RequestCount("/tracker/updatePlayerProgress"), 2);
          EXPECT_THAT(test.LastRequest("/tracker/updatePlayerProgress").Field("progress"), HasSubstr(R"("L05")"));
-     }},
+     },
+     45,
+     3600,
+     {20, 20}},
     {"/tracker/performance", "POST", R"({"ServerReturnCode":[]})",
      [](BadRepliesTest& test) {
          test.RunSeconds(3); // the quick tune's sampling
@@ -267,7 +289,9 @@ const Endpoint Endpoints[] = {
          BadRepliesTest::Controller().UpdateRankingList({LeagueId});
      },
      [](BadRepliesTest&, bool) { EndsWithPlayerAt(10); }},
-    {"/leaderboard/increaseScore", "POST", R"([{"leaderboardId":"9","players":{"rank":1}}])",
+    {"/leaderboard/increaseScore",
+     "POST",
+     R"([{"leaderboardId":"9","players":{"rank":1}}])",
      [](BadRepliesTest& test) {
          test.RunSeconds(0.5);
          BadRepliesTest::Controller().IncreaseScore(Points, {LeagueId});
@@ -280,7 +304,9 @@ const Endpoint Endpoints[] = {
          EXPECT_EQ(deltas, std::vector<std::string>(answered ? 1 : 2, std::to_string(Points)));
          EXPECT_NE(BadRepliesTest::League().State(), LeaderboardState::Pending);
      },
-     65},
+     65,
+     3600,
+     {10, 15}},
     {"/leaderboard/refreshLeaderboardData", "POST",
      R"({"ServerReturnCode":0,"leaderboards":{"id":10},"rewards":{"sourceType":1}})", [](BadRepliesTest&) {},
      [](BadRepliesTest&, bool) {
@@ -297,6 +323,12 @@ TEST_P(BadRepliesTest, LeaveTheGameRunningAndLoseNothing) {
     ASSERT_TRUE(RunUntil(OrvGm::IsInitialized, 40));
     RunSeconds(0.2);
     endpoint->Call(*this);
+    if (const auto [notBefore, by] = endpoint->SilenceRepeatedAfter; kind == Failure::TooLate && by > 0) {
+        RunSeconds(notBefore - 0.5);
+        EXPECT_EQ(RequestCount(endpoint->Path), 1);
+        RunSeconds(by - notBefore + 1);
+        EXPECT_EQ(RequestCount(endpoint->Path), 2);
+    }
     RunSeconds(endpoint->Seconds);
 
     endpoint->Check(*this, kind == Failure::Nothing || kind == Failure::WrongTypes);
