@@ -285,6 +285,12 @@ const Endpoint Endpoints[] = {
      }},
     {"/leaderboard/getRankingList", "POST", R"({"leaderboardId":9,"players":[]})",
      [](BadRepliesTest& test) {
+         if (test.GetParam().Kind == Failure::TooLate) {
+             test.RunSeconds(9.5);
+             EXPECT_EQ(BadRepliesTest::League().State(), LeaderboardState::Pending);
+             test.RunSeconds(1);
+             EXPECT_EQ(BadRepliesTest::League().State(), LeaderboardState::NotUpdated) << "after 10 s";
+         }
          test.RunSeconds(12);
          BadRepliesTest::Controller().UpdateRankingList({LeagueId});
      },
@@ -308,7 +314,16 @@ const Endpoint Endpoints[] = {
      3600,
      {10, 15}},
     {"/leaderboard/refreshLeaderboardData", "POST",
-     R"({"ServerReturnCode":0,"leaderboards":{"id":10},"rewards":{"sourceType":1}})", [](BadRepliesTest&) {},
+     R"({"ServerReturnCode":0,"leaderboards":{"id":10},"rewards":{"sourceType":1}})",
+     [](BadRepliesTest& test) {
+         if (test.GetParam().Kind != Failure::TooLate)
+             return;
+         // The league ends at 2 s, and its refresh waits 10 s for an answer.
+         test.RunSeconds(11);
+         EXPECT_EQ(BadRepliesTest::League().State(), LeaderboardState::WaitingIdRefresh);
+         test.RunSeconds(2);
+         EXPECT_EQ(BadRepliesTest::League().State(), LeaderboardState::Expired);
+     },
      [](BadRepliesTest&, bool) {
          EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(NextLeagueId));
          EXPECT_THAT(BadRepliesTest::StoredRewards(), ElementsAre("1:43"));
