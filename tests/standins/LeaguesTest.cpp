@@ -77,6 +77,32 @@ TEST_F(LocalLeaguesTest, ASeasonsEndPaysOncePromotesTheBestAndRelegatesTheLast) 
     EXPECT_EQ(_league["level"], Json(1));
 }
 
+TEST_F(LocalLeaguesTest, EachBoardEndsAfterItsOwnDaysAndOnlyTheRewardedRanksArePaid) {
+    /// The boards' ids, and the modes of the boards that paid the player.
+    const auto visitAfterHours = [this](int hours) {
+        const Json reply = Server().Visit({{}, _now + TimeSpan::FromHours(hours)}, "FI");
+        std::vector<Json> ids;
+        for (const Json& board : Inner(reply["leaderboards"]).Items())
+            ids.push_back(board["id"]);
+        std::vector<int> paid;
+        for (const Json& reward : Inner(reply["rewards"].IsNull() ? Json("[]") : reply["rewards"]).Items())
+            paid.push_back(Inner(reward["reward"])["mode"].AsInt().value());
+        return std::pair(ids, paid);
+    };
+    const auto [start, none] = visitAfterHours(0);
+    EXPECT_TRUE(none.empty());
+
+    // The player never scores: last of 30 in the league, which pays all, but outside the others' prizes.
+    const std::tuple<int, std::array<bool, 3>> visits[] = {
+        {25, {false, false, true}}, {73, {false, true, true}}, {169, {true, true, true}}};
+    for (const auto& [hours, renewed] : visits) {
+        const auto [ids, paid] = visitAfterHours(hours);
+        for (size_t mode = 0; mode < 3; ++mode)
+            EXPECT_EQ(ids.at(mode) != start.at(mode), renewed.at(mode)) << hours << " h, mode " << mode;
+        EXPECT_EQ(paid, std::vector<int>{2}) << hours << " h";
+    }
+}
+
 TEST_F(LocalLeaguesTest, PrizesAreThoseThatTheGameShows) {
     const Season general;
     EXPECT_EQ(std::tuple(general.Prize(1), general.Prize(2), general.Prize(3), general.Prize(41)),
