@@ -12,6 +12,23 @@ namespace {
 
 const OrvLog Logger{"RemoteVariable", DebugLevels::Info};
 
+std::map<std::string, std::string>& Followed() {
+    static std::map<std::string, std::string> keys;
+    return keys;
+}
+
+template <class T>
+constexpr const char* KindOf() {
+    if constexpr (std::same_as<T, bool>)
+        return "bool";
+    else if constexpr (std::same_as<T, int>)
+        return "int";
+    else if constexpr (std::same_as<T, float>)
+        return "float";
+    else
+        return "text";
+}
+
 } // namespace
 
 template <class T>
@@ -19,6 +36,7 @@ RemoteVariable<T>::RemoteVariable(std::string remoteKey, T defaultValue)
     : _remoteKey(std::move(remoteKey)), _defaultValue(defaultValue), _value(std::move(defaultValue)) {
     if (_remoteKey.empty())
         return;
+    Followed().emplace(_remoteKey, KindOf<T>());
     TryUpdateValue(true);
     OrvGm::RemoteSettings().RemoteSettingsReceived.Subscribe(this, &RemoteVariable::TryUpdateValue);
 }
@@ -56,6 +74,10 @@ template class RemoteVariable<bool>;
 template class RemoteVariable<int>;
 template class RemoteVariable<float>;
 template class RemoteVariable<std::string>;
+
+const std::map<std::string, std::string>& FollowedRemoteKeys() {
+    return Followed();
+}
 
 void ReportMalformed(const RemoteString& setting) {
     Engine::Log::Error("The remote setting " + setting.RemoteKey() + " is malformed; its default is used.");

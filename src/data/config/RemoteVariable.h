@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <map>
 #include <string>
 
 namespace Orvanta {
@@ -33,6 +34,10 @@ using RemoteFloat = RemoteVariable<float>;
 using RemoteString = RemoteVariable<std::string>;
 
 void ReportMalformed(const RemoteString& setting);
+
+/// Each key that a remote variable of this run has followed, with the kind of its value: "bool", "int", "float" or
+/// "text". For tools that try the game against every setting.
+const std::map<std::string, std::string>& FollowedRemoteKeys();
 
 /// What `parse` makes of the setting's text. When that is none, it is logged and the built-in text is parsed instead.
 template <class Parser>

@@ -21,10 +21,13 @@ public:
     EventBase& operator=(const EventBase&) = delete;
 
     void Unsubscribe(Subscription subscription);
-    void Clear() { _handlers.clear(); }
+    void Clear();
 
     /// Subscriptions whose owner still exists.
     int Count() const;
+
+    /// Subscriptions held by every event of the run, those of ended owners that are not yet swept out included.
+    static int HeldCount();
 
 protected:
     /// An owner's address and the bytes of a method or function pointer.
@@ -47,7 +50,7 @@ protected:
     };
 
     constexpr EventBase() = default;
-    ~EventBase() = default;
+    ~EventBase();
 
     template <class Pointer>
     static Identity IdentityOf(const void* owner, Pointer pointer) {

@@ -37,6 +37,11 @@ Object::~Object() {
     Slots().Free.push_back(_slot);
 }
 
+int Object::Count() {
+    const SlotTable& table = Slots();
+    return static_cast<int>(table.Generations.size() - table.Free.size());
+}
+
 void Object::ExpireRefs() {
     *_slot = _generation + 1;
 }

@@ -15,6 +15,9 @@ public:
     /// A number that no other object of this run has.
     int InstanceId() const { return _instanceId; }
 
+    /// Objects alive now, of every kind: for measuring what a long run leaves behind.
+    static int Count();
+
 protected:
     /// Makes every handle to this object, also one taken later, read as none, ahead of the destructor.
     void ExpireRefs();
