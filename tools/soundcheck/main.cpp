@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "content/sounds/Sounds.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Json.h"
 #include "engine/render/Bitmap.h"
@@ -153,18 +154,6 @@ struct Play {
     bool Audible;
 };
 
-std::vector<Play> ReadPlays(const fs::path& journal, double offset) {
-    std::vector<Play> plays;
-    std::ifstream input(journal);
-    for (std::string line; std::getline(input, line);) {
-        const std::optional<Json> entry = Json::Parse(line);
-        if (entry && (*entry)["service"].AsString() == "audio")
-            plays.push_back({(*entry)["time"].AsDouble().value_or(0) + offset, (*entry)["name"].AsString().value_or(""),
-                             (*entry)["data"]["audible"].AsBool().value_or(false)});
-    }
-    return plays;
-}
-
 /// Prints the figures, and gives whether the mix is sound: nothing clipped, and nothing audible played into silence.
 bool Report(const std::vector<float>& mix, const std::vector<Play>& plays, std::ostream& out) {
     const std::size_t frames = mix.size() / 2;
@@ -201,7 +190,7 @@ bool Report(const std::vector<float>& mix, const std::vector<Play>& plays, std::
     for (const auto& [start, end] : silences) {
         std::set<std::string> unheard;
         for (const Play& play : plays) {
-            // A sound should be heard from about where it starts; the two clocks agree to a tenth of a second or so.
+            // A sound should be heard from about where it starts, give or take the mixer's buffers.
             if (play.Audible && play.Time > start + 0.2 && play.Time < end - 0.2)
                 unheard.insert(play.Group);
         }
@@ -250,10 +239,17 @@ int main(int argc, char** argv) {
     const std::optional<App::Options> options =
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
     try {
-        const auto before = std::chrono::steady_clock::now();
+        // The device writes from its opening, early in the start, and in real time, which a busy machine may let
+        // run ahead of the game's clock: so each sound is timed by the real clock.
+        const auto opened = std::chrono::steady_clock::now();
         auto driver = std::make_unique<Playtest::Driver>(*options);
-        // The device has been writing since the game opened it, before the engine's clock began.
-        const double offset = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        std::vector<Play> plays;
+        const auto note = [&](const std::string& group, bool audible) {
+            plays.push_back(
+                {std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count(), group, audible});
+        };
+        Audio::Instance().GroupPlayed.Subscribe(note);
+        Audio::Instance().PlaylistStarted.Subscribe(note);
         const auto attempt = [&](const std::string& command) {
             const Json answer = driver->Execute(command);
             std::cout << command << ": " << answer.ToText().substr(0, 160) << '\n';
@@ -304,7 +300,7 @@ int main(int argc, char** argv) {
 
         const std::vector<float> mix = ReadMix(mixFile);
         std::ostringstream figures;
-        const bool sound = Report(mix, ReadPlays(output / "profile" / "journal.jsonl", offset), figures);
+        const bool sound = Report(mix, plays, figures);
         std::ofstream(output / "figures.txt") << figures.str();
         std::cout << figures.str();
         DrawSpectrogram(mix, output / "spectrogram.png");
