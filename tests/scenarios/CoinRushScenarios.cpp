@@ -1,3 +1,4 @@
+#include "engine/core/Assets.h"
 #include "support/GameRun.h"
 
 using Engine::Json;
@@ -69,6 +70,22 @@ TEST(CoinRushScenario, TwoCoinRushesWithMatchesBetweenEarnAndGoHome) {
     game.Do({"until CoinRushPanel 10", "autoplay", "until CoinRushOverPanel 5", "wait 1", "tap Home",
              "until MainMenuPanel 20", "wait 1", "tap Play", "kickoff"});
     EXPECT_TRUE(Succeeded(game.Do("goal home"))) << "a match plays after Coin Rush";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// The settings that the README offers switch Coin Rush on from the first win, between matches of flocking bots.
+TEST(CoinRushScenario, TheShowcaseSettingsOfferCoinRushAtTheFirstWin) {
+    TestProfile profile;
+    GameRun game(profile, {.Settings = Engine::Assets::ReadJson("settings/showcase.json").ToText()});
+    game.Do({"until Play 20", "wait 1", "tap Play", "kickoff", "goal home", "until GameOverPanel 30"});
+    // What the level unlocked comes first, then the gift box.
+    std::string next;
+    for (int popup = 0; popup < 5 && (next = FirstTappable(game, {"CoinRush", "Use", "Close"})) != "CoinRush"; ++popup)
+        game.Do("tap " + next);
+    ASSERT_EQ(next, "CoinRush");
+    game.Do({"tap CoinRush", "until CoinRushPanel 10"});
+    EXPECT_GT(game.Do("autoplay")["score"].AsInt().value_or(0), 10);
+    EXPECT_TRUE(Succeeded(game.Do("until CoinRushOverPanel 5")));
     EXPECT_EQ(game.Finish(), 0);
 }
 
