@@ -25,6 +25,7 @@ constexpr double LongestShopFrame = 100;  ///< Milliseconds: opening the shop, o
 constexpr double LeastBoidSpacing = 3;    ///< Units from a flocking bot to its nearest team-mate, at the median.
 constexpr double LongestRushFrame = 12;   ///< Milliseconds, the median of a Coin Rush with every wave out.
 constexpr double LongestRushFrame99 = 25; ///< Milliseconds, its 99th percentile.
+constexpr int MostLeagueRowViews = 16;    ///< A screenful of rows and the pinned one, however long the list.
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -247,6 +248,16 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         report.Target(fmt::format("The item shop, opened and through each tab: longest frame {:.1f} ms of {}", longest,
                                   shop.size()),
                       longest <= LongestShopFrame, true);
+    }
+    for (const MatchRecord& scroll : results.League) {
+        if (scroll.FrameMilliseconds.empty())
+            continue;
+        const double longest = *std::ranges::max_element(scroll.FrameMilliseconds);
+        report.Target(fmt::format("A league of 10,000 rows, flicked: median frame {:.1f} ms, longest {:.1f} ms of {}",
+                                  Median(scroll.FrameMilliseconds), longest, scroll.FrameMilliseconds.size()),
+                      longest <= LongestShopFrame, true);
+        report.Target(fmt::format("Row views of that list at once: {}", scroll.RowViews),
+                      scroll.RowViews <= MostLeagueRowViews);
     }
     return report.AllMet();
 }

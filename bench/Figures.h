@@ -12,6 +12,7 @@ struct Results {
     std::vector<MatchRecord> Boids, Boids200, BoidsNoFinger; ///< With the flocking bots.
     std::vector<MatchRecord> Shop;                           ///< Its frames, not a match.
     std::vector<MatchRecord> CoinRush;                       ///< Its frames, with every wave out.
+    std::vector<MatchRecord> League;                         ///< A long league list's frames while it scrolls.
     int Failed = 0;                                          ///< Matches whose process gave no record.
 };
 

@@ -1,17 +1,26 @@
 #include "MatchBench.h"
 
 #include "app/Options.h"
+#include "backend/OrvGm.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CurrentMatch.h"
 #include "coinrush/CoinRushController.h"
 #include "content/pitch/PitchDimensions.h"
 #include "data/GameConfig.h"
 #include "engine/core/Global.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenDisplay.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Ui.h"
+#include "leagues/LeaderboardController.h"
+#include "leagues/views/LeaderboardCellView.h"
+#include "leagues/views/LeaderboardElement.h"
+#include "leagues/views/LeaderboardPopup.h"
+#include "leagues/views/LeaderboardScrollerElement.h"
 #include "match/BallBehaviour.h"
 #include "match/GameFieldBehaviour.h"
 #include "match/GoalReason.h"
@@ -22,6 +31,7 @@
 #include "playtest/MatchPlayer.h"
 #include "playtest/ScriptedPlayer.h"
 #include "playtest/Thumb.h"
+#include "ui/navigation/Nav.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -372,11 +382,77 @@ MatchRecord PlayCoinRush(Playtest::Driver& driver, std::uint64_t seed) {
     return record;
 }
 
+/// Times one frame and adds it to the record.
+void TimedFrame(Playtest::Driver& driver, MatchRecord& record) {
+    const auto before = std::chrono::steady_clock::now();
+    DrawFrame(driver);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+    record.FrameMilliseconds.push_back(took.count());
+}
+
+constexpr int LeagueRows = 10'000;
+constexpr int Flicks = 12;
+constexpr int FlickFrames = 8; ///< Of the finger on the glass; the list coasts after.
+constexpr int CoastFrames = 22;
+constexpr float FlickStep = 50; ///< Window pixels a frame, so that the finger stays on the list.
+
+/// The popup's League tab, given a ranking of 10,000 rows with the player in the middle, flicked up and down by the
+/// finger while every frame is drawn and timed.
+MatchRecord ScrollLeague(Playtest::Driver& driver, std::uint64_t seed) {
+    Expect(driver, "tap League");
+    Expect(driver, "until LeaderboardPopup 10");
+    const Engine::Ref<Game::LeaderboardPopup> popup = Orvanta::Nav::Popup()->ActiveView().As<Game::LeaderboardPopup>();
+    if (!popup || popup->Elements().empty() || !popup->Elements().front()->IsReady())
+        throw std::runtime_error("the leagues have no list");
+    Game::LeaderboardScrollerElement& list = *popup->Elements().front()->Scroller;
+    Game::LeaderboardScrollerElement::Rows rows;
+    for (int index = 0; index < LeagueRows; ++index) {
+        auto row = std::make_shared<Game::LeagueEntryData>();
+        row->PlayerId = index == LeagueRows / 2 ? Orvanta::OrvGm::PlayerId() : 1'000'000 + index;
+        row->PlayerName = fmt::format("RIVAL{}", index + 1);
+        row->PlayerRank = static_cast<std::uint32_t>(index + 1);
+        row->PlayerScore = static_cast<float>(LeagueRows - index);
+        row->CountryFlag = Game::LeaderboardController::Instance()->CountryFlags.GetFlag("FI");
+        rows.push_back(std::move(row));
+    }
+    list.Initialize(rows, LeagueRows / 2, false, -1, -1, true, true);
+    list.InitPlayerCellClone();
+    for (int frame = 0; frame < FramesPerTap; ++frame)
+        DrawFrame(driver);
+
+    MatchRecord record;
+    record.Seed = seed;
+    const Rect area = list.RectTransform().WorldRect();
+    const Vec2 middle{area.Center().x, static_cast<float>(Screen::Size().y) - area.Center().y};
+    // The list's own views and its pinned row; the other tabs have lists of their own.
+    SceneObject& tab = *list.Owner().Parent();
+    const auto rowViews = [&tab] {
+        return static_cast<int>(tab.GetAllInChildren<Game::LeaderboardCellView>(Search::All).size());
+    };
+    for (int flick = 0; flick < Flicks; ++flick) {
+        const float direction = flick % 6 < 3 ? -1.0f : 1.0f; // three towards the top, three back, twice
+        Vec2 finger = middle - Vec2(0, direction * FlickStep * FlickFrames / 2);
+        Input::FeedPointerDown(finger);
+        for (int frame = 0; frame < FlickFrames; ++frame) {
+            finger.y += direction * FlickStep;
+            Input::FeedPointerMove(finger);
+            TimedFrame(driver, record);
+        }
+        Input::FeedPointerUp();
+        for (int frame = 0; frame < CoastFrames; ++frame) {
+            TimedFrame(driver, record);
+            record.RowViews = std::max(record.RowViews, rowViews());
+        }
+    }
+    return record;
+}
+
 } // namespace
 
 MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
-    // The shop's buttons show from the third level on.
-    WritePreferences(folder, {{"Level", setup.Shop ? std::max(setup.Level, 3) : setup.Level}});
+    // The shop's buttons show from the third level on, the leagues' from the fourth.
+    const int level = setup.League ? std::max(setup.Level, 4) : setup.Shop ? std::max(setup.Level, 3) : setup.Level;
+    WritePreferences(folder, {{"Level", level}});
     const std::string seedText = std::to_string(seed);
     const std::string settings = folder + "/settings.json";
     Json served = Json::Object({{"boidsEnabled", setup.Boids}});
@@ -400,6 +476,8 @@ MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::st
         return BrowseShop(driver, seed);
     if (setup.CoinRush)
         return PlayCoinRush(driver, seed);
+    if (setup.League)
+        return ScrollLeague(driver, seed);
     Expect(driver, "tap Play");
     if (!driver.RunUntil([] { return Playtest::MatchPlayer::IsUnderWay(); }, KickOffWaitSeconds))
         throw std::runtime_error("play has not begun");
@@ -467,6 +545,7 @@ Json MatchRecord::ToJson() const {
                          {"otherGoals", OtherGoals},
                          {"frames", Numbers(FrameMilliseconds)},
                          {"bots", Bots},
+                         {"rowViews", RowViews},
                          {"spacing", Numbers(BotSpacing)}});
 }
 
@@ -491,6 +570,7 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.OtherGoals = json["otherGoals"].AsInt().value_or(0);
     record.FrameMilliseconds = NumbersOf(json["frames"]);
     record.Bots = json["bots"].AsInt().value_or(0);
+    record.RowViews = json["rowViews"].AsInt().value_or(0);
     record.BotSpacing = NumbersOf(json["spacing"]);
     return record;
 }

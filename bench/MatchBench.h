@@ -21,6 +21,7 @@ struct MatchSetup {
     /// Instead of a match, wins one and plays the Coin Rush that it offers with all of the rush's waves out at once,
     /// drawing and timing every frame.
     bool CoinRush = false;
+    bool League = false; ///< Instead of playing, flicks through a league list of 10,000 rows, timing every frame.
 };
 
 /// What one match showed.
@@ -48,6 +49,7 @@ struct MatchRecord {
 
     std::vector<double> FrameMilliseconds; ///< Of each drawn frame, update and drawing together.
     int Bots = 0;                          ///< Of a Coin Rush, on the pitch when its clock started.
+    int RowViews = 0;                      ///< Of a list that was scrolled, the most that existed at once.
 
     /// Of each second of play: the mean distance from each bot to its nearest team-mate among the bots.
     std::vector<double> BotSpacing;

@@ -120,9 +120,11 @@ int main(int argc, char** argv) {
     parser.add_option("--frames", frames, "Frames of play drawn and timed, 0 for none (default: 600)")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--verbose", verbose, "Shows the games' logs");
-    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "shop", "coinrush"};
-    parser.add_option("--kind", kinds, "Which kinds to play: ordinary, boids, drawn, shop, coinrush (default: all)")
-        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "shop", "coinrush"}));
+    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "shop", "coinrush", "league"};
+    parser
+        .add_option("--kind", kinds,
+                    "Which kinds to play: ordinary, boids, drawn, shop, coinrush, league (default: all)")
+        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "shop", "coinrush", "league"}));
     CLI11_PARSE(parser, argc, argv);
 
     Results results;
@@ -148,6 +150,8 @@ int main(int argc, char** argv) {
         add({.Name = "shop", .Shop = true}, results.Shop, 1);
     if (wanted("coinrush"))
         add({.Name = "coin rush", .CoinRush = true}, results.CoinRush, 1);
+    if (wanted("league"))
+        add({.Name = "league", .League = true}, results.League, 1);
 
     try {
         results.Failed = PlayAll(work, jobs, verbose);

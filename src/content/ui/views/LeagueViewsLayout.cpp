@@ -77,8 +77,8 @@ void BuildZoneRow(SceneObject& object) {
     zone.RightArrow = AddIcon(row, "arrow-up", 64).At(Anchor::Right, -90, 0);
     zone.GreenArrow = Theme::Icon("arrow-up");
     zone.RedArrow = Theme::Icon("arrow-down");
-    zone.PromotionColor = Theme::Green;
-    zone.RelegationColor = Theme::Red;
+    zone.PromotionColor = Theme::Shade(Theme::Green, 0.85f);
+    zone.RelegationColor = Theme::Shade(Theme::Red, 0.85f);
 }
 
 void BuildTab(SceneObject& object) {
