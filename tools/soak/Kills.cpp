@@ -10,7 +10,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -175,9 +177,12 @@ private:
                 CoinPacks.contains(_products.at(id)))
                 owed += CoinPacks.at(_products.at(id));
         }
-        // The restarted game is not touched, so its coins change by the packs that the store handed over again.
+        // The restarted game is not touched, so its coins change by the packs that the store handed over again, give
+        // or take what the game's single-precision amount cannot hold.
         const double coins = CoinsOf(after) - CoinsOf(before);
-        if (std::abs(coins - owed) > 0.5)
+        const auto held = static_cast<float>(CoinsOf(after));
+        const double spacing = std::nextafter(held, std::numeric_limits<float>::infinity()) - held;
+        if (std::abs(coins - owed) > std::max(0.5, spacing))
             fault += fmt::format("coins changed by {:.0f} on a restart that granted packs of {:.0f}\n", coins, owed);
         for (const auto& [id, product] : _products) {
             if (!grantedNow.contains(id))

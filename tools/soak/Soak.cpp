@@ -93,6 +93,11 @@ std::optional<std::string> FindWayBack(Playtest::Driver& driver, std::vector<std
                 run("service ads watch");
                 if (run("until GetEnergy 5") && run("tap GetEnergy"))
                     run("wait 40");
+                // With no video to be had, energy also comes back with time.
+                if (!run("until Play 2")) {
+                    run("tap Close");
+                    run("wait 300");
+                }
             }
             continue;
         }
