@@ -4,14 +4,23 @@
 #include "data/PlayerData.h"
 #include "engine/core/DateTime.h"
 #include "progression/energy/EnergyPopup.h"
+#include "progression/energy/EnergyPopupParams.h"
 #include "screens/elements/EnergyBarElementBehaviour.h"
+#include "services/ads/RewardedVideoButtonBehaviour.h"
 #include "support/EngineTest.h"
 #include "support/RemoteSettings.h"
+#include "support/ScreenTest.h"
+#include "ui/navigation/Nav.h"
+#include "ui/navigation/PopupManager.h"
 
 #include <fmt/format.h>
 
 using namespace Game;
 using namespace Engine;
+using Orvanta::Nav;
+using Orvanta::NavigationType;
+using Orvanta::PopupParams;
+using Orvanta::RewardedVideoResult;
 
 namespace {
 
@@ -111,6 +120,35 @@ TEST_F(EnergyControllerTest, APeriodThatIsNotPositiveTakesTheDefault) {
 } // namespace
 
 namespace {
+
+using EnergyPopupTest = ScreenTest;
+
+TEST_F(EnergyPopupTest, AVideoClosesThePopupWhateverBecameOfItAndOnlyThatPopup) {
+    std::vector<bool> closed;
+    EnergyPopup::EnergyPopupClosed.Subscribe([&](bool watched) { closed.push_back(watched); });
+    for (const RewardedVideoResult result : {RewardedVideoResult::Watched, RewardedVideoResult::Aborted}) {
+        Nav::Popup()->Register(EnergyPopupParams(0, 10, 3));
+        RunSeconds(0.5);
+        EnergyPopup& popup = *Nav::Popup()->GetDefinition<EnergyPopup>();
+        ASSERT_TRUE(popup.IsOpen());
+        EXPECT_THAT(TextOf("GetEnergy"), testing::EndsWith("+3"));
+        popup.RewardedEnergyButton->VideoFinished.Raise(result);
+        RunSeconds(0.5);
+        EXPECT_FALSE(popup.IsOpen());
+        EXPECT_FALSE(Nav::Popup()->ActiveView());
+    }
+    EXPECT_EQ(closed, (std::vector{true, false}));
+
+    // Shown apart from the popups' queue, its video leaves the popup that the queue shows alone.
+    Nav::Popup()->Open(PopupParams("GeneralInfoPopup", NavigationType::Stack));
+    RunSeconds(0.5);
+    EnergyPopup& popup = *Nav::Popup()->GetDefinition<EnergyPopup>();
+    popup.OpenPopup(EnergyPopupParams(0, 10, 3));
+    popup.RewardedEnergyButton->VideoFinished.Raise(RewardedVideoResult::Watched);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Nav::Popup()->CompareActiveContentType("GeneralInfoPopup"));
+    EXPECT_TRUE(Nav::Popup()->ActiveView()->IsOpen());
+}
 
 TEST(EnergyBarTest, OneUnitFillsAThirdAndTheRestShareTheRemainder) {
     for (const auto& [energy, share] : {std::pair{0, 0.0f}, {1, 0.3f}, {2, 0.3f + 0.7f / 9}, {10, 1.0f}})

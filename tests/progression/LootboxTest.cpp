@@ -1,4 +1,6 @@
 #include "data/PlayerData.h"
+#include "engine/device/Network.h"
+#include "engine/device/Service.h"
 #include "engine/text/Culture.h"
 #include "framework/ObservableList.h"
 #include "progression/lootboxes/LootboxController.h"
@@ -10,6 +12,8 @@
 #include "ui/navigation/LootboxPopupParams.h"
 #include "ui/navigation/Nav.h"
 
+#include <map>
+
 using namespace Engine;
 using namespace Game;
 using namespace Orvanta;
@@ -20,16 +24,19 @@ namespace {
 class LootboxTest : public ScreenTest {
 protected:
     LootboxTest() {
-        for (const auto& [id, tier] : {std::pair{11, 3}, std::pair{12, 3}, std::pair{21, 2}}) {
-            auto hat = std::make_shared<HatItemData>();
-            hat->Id = id;
-            hat->Tier = static_cast<ItemTier>(tier);
-            hat->Name = "Hat " + std::to_string(id);
-            _hats.push_back(hat);
-            AddTo(tier, std::make_shared<LootableHat>(LootGrade::Rare, hat.get()));
-        }
+        for (const auto& [id, tier] : {std::pair{11, 3}, std::pair{12, 3}, std::pair{21, 2}})
+            AddHat(id, tier);
         AddTo(0, std::make_shared<LootableCoin>(LootGrade::Common, nullptr, 0));
         PlayerData::Instance().SetCurrencyAmount(100);
+    }
+
+    void AddHat(int id, int tier) {
+        auto hat = std::make_shared<HatItemData>();
+        hat->Id = id;
+        hat->Tier = static_cast<ItemTier>(tier);
+        hat->Name = "Hat " + std::to_string(id);
+        _hats.push_back(hat);
+        AddTo(tier, std::make_shared<LootableHat>(LootGrade::Rare, hat.get()));
     }
 
     void AddTo(int tier, SharedLootable lootable) {
@@ -106,9 +113,47 @@ TEST_F(LootboxTest, TheItemListsSkipWhatTheTableLacksAndWhatWasOfferedAlready) {
     EXPECT_EQ(Ids({Data.GetLoot(0, 21)}), (std::vector{21}));
     EXPECT_EQ(Data.GetLoot(1, 21), nullptr);
 
-    // A list that does not read takes the default, which names none of these hats.
+    // A list that does not read takes the default, which sells hat 33 of tier 2.
+    AddHat(33, 2);
+    UseRemoteSettings(R"({"itemUnlockPricedList": "[{\"Tier\":2,\"Id\":21,\"Type\":0}]"})");
+    EXPECT_EQ(Ids(Data.CreateItemPricedList()), (std::vector{21}));
     UseRemoteSettings(R"({"itemUnlockPricedList": "[{\"Tier\":3"})");
-    EXPECT_TRUE(Data.CreateItemPricedList().empty());
+    EXPECT_EQ(Ids(Data.CreateItemPricedList()), (std::vector{33}));
+}
+
+TEST_F(LootboxTest, TheRollTakesTheFirstTierWhoseThresholdItIsBelow) {
+    Data.LevelRangeTiersList = {{1, 5, {{1.0f, 3}, {0.6f, 1}, {0.9f, 2}}}};
+    InstallController();
+    std::map<int, int> drawn;
+    constexpr int Rolls = 5000;
+    for (int roll = 0; roll < Rolls; ++roll)
+        ++drawn[LootboxController::GetRandomTier(2)];
+    ASSERT_EQ(drawn.size(), 3u);
+    for (const auto& [tier, share] : {std::pair{1, 0.6}, {2, 0.3}, {3, 0.1}})
+        EXPECT_NEAR(drawn[tier] / double(Rolls), share, 0.03) << tier;
+    EXPECT_EQ(LootboxController::GetRandomTier(6), -1);
+}
+
+struct ManualNetwork : Network {
+    NetworkReachability Reachability() const override { return Value; }
+    NetworkReachability Value = NetworkReachability::NotReachable;
+};
+
+TEST_F(LootboxTest, OfflineTheBoxAsksForAVideo) {
+    ManualNetwork& network = InstallService<Network, ManualNetwork>();
+    InternetConnectionController::Initialize();
+    InstallController();
+    for (const auto& [reachability, enforced] :
+         {std::pair{NetworkReachability::NotReachable, true}, {NetworkReachability::ViaLocalAreaNetwork, false}}) {
+        network.Value = reachability;
+        RunSeconds(1.05);
+        LootboxController::GiveLootbox(3, Data.GetViableLootableFromTier(3).front());
+        RunSeconds(0.5);
+        ASSERT_TRUE(Queued());
+        EXPECT_EQ(Queued()->EnforceAd, enforced);
+        Nav::Popup()->CloseNow();
+        RunSeconds(0.5);
+    }
 }
 
 TEST_F(LootboxTest, TheFirstLootboxIsAtLeastOfTierTwoAndOpensWithoutAVideoOnline) {

@@ -6,7 +6,9 @@
 #include "match/GameController.h"
 #include "match/MatchStatistics.h"
 #include "progression/quests/TaskHandlers.h"
+#include "screens/panels/QuestPanel.h"
 #include "support/EngineTest.h"
+#include "support/MatchTest.h"
 
 #include <set>
 
@@ -250,6 +252,98 @@ TEST_F(QuestsTest, ProgressCompletesAQuestThenTheDailyQuestAndStopsCounting) {
     EXPECT_THAT(events, ElementsAre("quest", "daily"));
     EXPECT_EQ(controller.CurrentDailyQuestProgresses()[0]->Progress, target);
     EXPECT_TRUE(coins.ActiveTaskProgresses().empty());
+}
+
+TEST_F(QuestsTest, ExpiryAndRenewalPayWhatIsCompletedThenStartADayOfNewQuests) {
+    QuestController& controller = NewController();
+    std::vector<std::string> events;
+    controller.DailyQuestExpired.Subscribe([&] { events.emplace_back("expired"); });
+    controller.DailyQuestRefreshed.Subscribe([&](DailyQuest& renewed) {
+        events.emplace_back("refreshed");
+        EXPECT_EQ(renewed.Quests, controller.CurrentDailyQuestProgresses());
+    });
+    QuestPanel::Renew.Raise();
+    EXPECT_TRUE(events.empty()) << "nothing to renew before the start";
+
+    // A stored daily quest with two seconds to go and one completed quest.
+    DailyQuest stored;
+    stored.Quests.push_back(Quest(PlayTask(false, false, 1), 1));
+    stored.ExpiresOn = JsonDateTime::FromDateTime(DateTime::UtcNow() + TimeSpan::FromSeconds(2));
+    _player.SetDailyQuest(stored);
+    controller.Initialize();
+    ASSERT_EQ(controller.CurrentDailyQuestProgresses().size(), 1U);
+    RunSeconds(1.9f);
+    EXPECT_TRUE(events.empty());
+    RunSeconds(0.2f);
+    EXPECT_EQ(events, (std::vector<std::string>{"expired"}));
+    EXPECT_EQ(_player.CurrencyAmount(), 100.0f);
+    EXPECT_EQ(controller.CurrentDailyQuestProgresses().size(), 3U);
+    EXPECT_NEAR(controller.CurrentQuestTimer(), 86'400.0, 1.0);
+
+    RunSeconds(60);
+    const auto quest = controller.CurrentDailyQuestProgresses()[0];
+    quest->Progress = quest->Task->TargetValue;
+    QuestPanel::Renew.Raise();
+    EXPECT_EQ(events, (std::vector<std::string>{"expired", "refreshed"}));
+    EXPECT_EQ(_player.CurrencyAmount(), 100.0f + static_cast<float>(quest->Reward));
+    EXPECT_NE(controller.CurrentDailyQuestProgresses()[0], quest);
+    EXPECT_NEAR(controller.CurrentQuestTimer(), 86'400.0, 1.0);
+    EXPECT_EQ(_player.DailyQuest()->Quests.size(), 3U) << "the new quests are stored";
+}
+
+class QuestHandlersInAMatchTest : public MatchTest {
+protected:
+    template <class Handler>
+    static std::shared_ptr<QuestProgress> Counting(Handler& handler, TaskType type) {
+        handler.Initialize();
+        const auto quest = Quest(std::make_shared<GenericTask>(type, 100, 0, QuestDifficulty::Medium));
+        handler.AddTask(quest);
+        return quest;
+    }
+};
+
+TEST_F(QuestHandlersInAMatchTest, OnlyThePlayersOwnTacklesAndStealsFromTheOtherSideCount) {
+    StartMatch();
+    using Game::CharacterBehaviour;
+    CharacterBehaviour& mate = Home(1);
+    CharacterBehaviour& rival = Away(0);
+
+    KnockDownTaskHandler tackles;
+    const auto knocked = Counting(tackles, TaskType::KnockDown);
+    struct Tackle {
+        CharacterBehaviour* Tackler;
+        bool Happy, Sad;
+        unsigned Counted;
+    };
+    for (const auto& [tackler, happy, sad, counted] : {Tackle{&Human(), false, false, 1},
+                                                       {&Human(), true, false, 0},
+                                                       {&Human(), false, true, 0},
+                                                       {&mate, false, false, 0},
+                                                       {&rival, false, false, 0}}) {
+        knocked->Progress = 0;
+        tackler->Happy = happy;
+        tackler->Sad = sad;
+        tackles.OnSuccessfulTackle(*tackler, false);
+        EXPECT_EQ(knocked->Progress, counted) << tackler->Owner().Name() << happy << sad;
+        tackler->Happy = tackler->Sad = false;
+    }
+
+    StealBallTaskHandler steals;
+    const auto stolen = Counting(steals, TaskType::StealBall);
+    struct Steal {
+        CharacterBehaviour* From;
+        CharacterBehaviour* To;
+        unsigned Counted;
+    };
+    for (const auto& [from, to, counted] : {Steal{&rival, &Human(), 1},
+                                            {&mate, &Human(), 0},
+                                            {nullptr, &Human(), 0},
+                                            {&Human(), &rival, 0},
+                                            {&rival, &mate, 0}}) {
+        stolen->Progress = 0;
+        steals.OnBallTransferred(from, to, Ball());
+        EXPECT_EQ(stolen->Progress, counted) << (from ? from->Owner().Name() : "none") << " to " << to->Owner().Name();
+    }
 }
 
 } // namespace

@@ -78,6 +78,29 @@ INSTANTIATE_TEST_SUITE_P(Menus, SwitchedJourney,
                                          Switched{R"({"enableEnergy": true, "newUpgradeSystemEnabled": true})", 2,
                                                   "NewUpgradeSystemMainMenuPanel", "GameOverPanel"}));
 
+// With no energy left, the match start asks for some; a watched video gives the units, and one of them starts the
+// match.
+TEST(SwitchScenario, AtNoEnergyAWatchedVideoStartsTheMatch) {
+    constexpr std::int64_t StartTicks = 640'291'502'450'000'000; // the run's calendar, so that nothing comes back
+    TestProfile profile;
+    profile.Write({{"FirstSession", 0},
+                   {"Level", 3},
+                   {"CompletedTutorials", AllTutorials},
+                   {"Energy", 0},
+                   {"LastEnergyRegenTime", StartTicks}});
+    {
+        GameRun game(profile, {.Settings = R"({"enableEnergy": true})"});
+        Json ui = game.Do({"until Play", "wait 2", "ui"});
+        EXPECT_EQ(WidgetNamed(ui, "EnergyText")["text"].AsString(), "0/10");
+        ui = game.Do({"tap Play", "until EnergyPopup 10", "until GetEnergy 10", "ui"});
+        EXPECT_EQ(ui["popup"].AsString(), "EnergyPopup");
+        EXPECT_THAT(WidgetNamed(ui, "GetEnergy")["text"].AsString().value_or(""), testing::EndsWith("+3"));
+        ui = game.Do({"tap GetEnergy", "kickoff", "match"});
+        EXPECT_TRUE(ui["playing"].AsBool().value_or(false));
+    }
+    EXPECT_EQ(profile.Read("Energy").AsInt(), 2);
+}
+
 // Without lootboxes a level-up shows the item it unlocks instead, and that popup leads into the shop only when its
 // switch is on.
 TEST(SwitchScenario, WithoutLootboxesTheUnlockPopupLeadsIntoTheShopWhenAsked) {

@@ -20,22 +20,6 @@ using namespace Orvanta;
 
 namespace {
 
-TEST(BonusAreaTest, BothEndsCountAndOnASharedEdgeTheEarlierAreaWins) {
-    HorizontalMultiplyElement gauge;
-    gauge.BonusAreas = {{-10, 0, 2}, {0, 10, 3}};
-    for (const auto& [x, multiplier] :
-         {std::pair{-10.0f, 2}, std::pair{0.0f, 2}, std::pair{0.5f, 3}, std::pair{10.0f, 3}, std::pair{10.5f, 0}}) {
-        int found = 0;
-        for (const BonusArea& area : gauge.BonusAreas) {
-            if (area.IsArrowInArea(x)) {
-                found = area.RewardMultiplier;
-                break;
-            }
-        }
-        EXPECT_EQ(found, multiplier) << x;
-    }
-}
-
 TEST(BonusAreaTest, EvenAreasMeetEdgeToEdgeAndReachTheEndOfTheSweep) {
     struct Case {
         float Start, End;
@@ -96,6 +80,13 @@ protected:
         return offer ? std::to_string(offer->ItemData->CustomizationItem()->Id) : "none";
     }
 
+    /// Holds the arrow there.
+    static void PutArrow(TapTimingGameOverPanel& panel, float x) {
+        panel.StopGauge();
+        AnchoredRect& arrow = *panel.HorizontalMultiply.Gauge;
+        arrow.SetAnchoredPosition({x, arrow.AnchoredPosition().y});
+    }
+
     LootData Loot;
 
 private:
@@ -131,6 +122,30 @@ TEST_F(TapTimingGameOverPanelTest, EachResultFillsTheItemAndAFullOneIsOfferedThe
     Progress();
     EXPECT_TRUE(PlayerData::Instance().AllProgressItemsUnlocked());
     EXPECT_TRUE(Shows("AllUnlocked"));
+}
+
+TEST_F(TapTimingGameOverPanelTest, BothEndsOfAnAreaCountAndOnASharedEdgeTheEarlierAreaWins) {
+    TapTimingGameOverPanel& panel = Open(MatchResultType::Win, 100);
+    RunSeconds(0.2);
+    panel.HorizontalMultiply.BonusAreas = {{-10, 0, 2}, {0, 10, 3}};
+    for (const auto& [x, multiplier] : {std::pair{-10.0f, 2}, {0.0f, 2}, {0.5f, 3}, {10.0f, 3}, {10.5f, 0}}) {
+        PutArrow(panel, x);
+        EXPECT_EQ(panel.HorizontalMultiply.GetCurrentAreaFromList().RewardMultiplier, multiplier) << x;
+    }
+}
+
+TEST_F(TapTimingGameOverPanelTest, AnArrowOutsideEveryAreaKeepsTheCoinsEarnedAndGoesHome) {
+    std::string events;
+    GameOverPanel::HomeButtonClicked.Subscribe([&] { events += "home "; });
+    TapTimingGameOverPanel& panel = Open(MatchResultType::Win, 100);
+    RunSeconds(0.2);
+    PutArrow(panel, panel.HorizontalMultiply.BonusAreas.back().BonusAreaEnd + 50);
+    ASSERT_EQ(panel.HorizontalMultiply.GetCurrentAreaFromList().RewardMultiplier, 0);
+    panel.MultiplyCoinButton->VideoFinished.Raise(RewardedVideoResult::Watched);
+    EXPECT_EQ(PlayerData::Instance().CurrencyAmount(), 1000);
+    RunSeconds(4);
+    EXPECT_EQ(TextOf("EarnedCoinsText"), "100");
+    EXPECT_EQ(events, "home ");
 }
 
 TEST_F(TapTimingGameOverPanelTest, TheVideoMultipliesTheCoinsByTheAreaUnderTheArrowAndGoesHome) {

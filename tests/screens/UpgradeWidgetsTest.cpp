@@ -195,4 +195,22 @@ TEST_F(UpgradeWidgetsTest, AThreeRowCardShowsTheNextLevelAndHowItIsPaidFor) {
     EXPECT_NE(TextOf("SpeedUpgrade").find("LEVEL 4"), std::string::npos) << TextOf("SpeedUpgrade");
 }
 
+TEST_F(UpgradeWidgetsTest, ARowThatNoLongerTakesAVideoNoLongerWaitsForOne) {
+    StartWith(R"({"newUpgradeSystemEnabled": true})", 3);
+    PlayerData::Instance().SetCurrencyAmount(1'000'000);
+    OpenThreeRowMenu();
+    NewUpgradeMenuItemElement& speed = Card("Speed");
+    ASSERT_FALSE(speed.RewardedVideoButton->IsClickable()) << "no video has loaded";
+
+    PlayerData::Instance().SetCurrencyAmount(speed.Data.Price - 1);
+    ASSERT_EQ(speed.CurrentUpgradePaymentType(), UpgradePaymentType::Rewarded);
+    EXPECT_FALSE(speed.UpgradeButtonElement->IsEnabled());
+
+    PlayerData::Instance().SetCurrencyAmount(speed.Data.Price + 1);
+    ASSERT_EQ(speed.CurrentUpgradePaymentType(), UpgradePaymentType::Priced);
+    EXPECT_TRUE(speed.UpgradeButtonElement->IsEnabled());
+    speed.OnRewardedButtonStateChanged(false);
+    EXPECT_TRUE(speed.UpgradeButtonElement->IsEnabled()) << "the video's state is no business of a priced row";
+}
+
 } // namespace

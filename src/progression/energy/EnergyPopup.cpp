@@ -21,7 +21,7 @@ void EnergyPopup::Open(const PopupParams& parameters) {
     TitleText->SetTerm(PlayerData::Instance().Energy() <= 0 ? "Popups/NeedEnergy" : "Popups/NeedEnergyQuestion");
     RemainingTimeText->SetTerm("Popups/RemainingTime");
     GetEnergyText->SetTerm("Popups/GetEnergy");
-    RewardedEnergyAmountText->SetText(fmt::format("+{}", energy.RewardedEnergyAmount));
+    _rewardedEnergyAmounText->SetText(fmt::format("+{}", energy.RewardedEnergyAmount));
     RewardedEnergyButton->VideoFinished.Subscribe(this, &EnergyPopup::OnVideoFinished);
     IsSuccess = false;
     _rewardedWatched = false;
@@ -40,7 +40,7 @@ void EnergyPopup::OnVideoFinished(RewardedVideoResult result) {
     RewardedAdWatchedForEnergy.Raise(watched);
     _rewardedWatched = watched;
     if (IsOpen())
-        Nav::Popup()->Close();
+        Nav::Popup()->Close(ContentType);
 }
 
 void EnergyPopup::Close() {

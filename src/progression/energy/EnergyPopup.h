@@ -3,8 +3,9 @@
 #include "ui/navigation/PopupView.h"
 
 namespace Engine {
+class AnchoredRect;
 class Label;
-}
+} // namespace Engine
 
 namespace Orvanta {
 enum class RewardedVideoResult;
@@ -13,9 +14,11 @@ enum class RewardedVideoResult;
 namespace Game {
 
 class GameRewardedButtonElement;
+template <class T>
+class Built;
 
 /// Asks for energy when a match cannot start, shows when the next unit comes and offers units for a video. It closes
-/// after the video, whatever became of it.
+/// itself after the video, whatever became of it, and leaves any other popup alone.
 class EnergyPopup : public Orvanta::PopupView {
 public:
     static inline Engine::StaticEvent<bool> RewardedAdWatchedForEnergy; ///< Whether the video was watched.
@@ -25,7 +28,6 @@ public:
     Engine::Ref<Engine::Label> RemainingNumericTimeText;
     Engine::Ref<Engine::Label> RemainingTimeText;
     Engine::Ref<Engine::Label> GetEnergyText;
-    Engine::Ref<Engine::Label> RewardedEnergyAmountText;
     Engine::Ref<GameRewardedButtonElement> RewardedEnergyButton;
 
     void Open(const Orvanta::PopupParams& parameters) override;
@@ -36,6 +38,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    friend EnergyPopup& BuildEnergyPopup(Built<Engine::AnchoredRect> root); // wires the view
+
+    Engine::Ref<Engine::Label> _rewardedEnergyAmounText; ///< "+" and the units a video gives.
     bool _rewardedWatched = false;
 };
 

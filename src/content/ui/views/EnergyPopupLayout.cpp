@@ -25,7 +25,7 @@ EnergyPopup& BuildEnergyPopup(Node root) {
     caption->SetFontSize(50);
     popup.GetEnergyText = caption;
     const auto amount = AddAmount(button.Find("Content"), "Amount", 50, "energy");
-    popup.RewardedEnergyAmountText = amount;
+    popup._rewardedEnergyAmounText = amount;
     return popup;
 }
 
