@@ -19,13 +19,16 @@ constexpr double LeastDecidedByBots = 60;
 constexpr double EarliestGoal = 8;
 constexpr double LatestGoal = 35;
 constexpr double LongestStay = 10;
-constexpr double LeastSpeed = 40;
-constexpr double LongestFrame = 16;
-constexpr double LongestShopFrame = 100;  ///< Milliseconds: opening the shop, or a tab of it, must not stall.
-constexpr double LeastBoidSpacing = 3;    ///< Units from a flocking bot to its nearest team-mate, at the median.
-constexpr double LongestRushFrame = 12;   ///< Milliseconds, the median of a Coin Rush with every wave out.
-constexpr double LongestRushFrame99 = 25; ///< Milliseconds, its 99th percentile.
-constexpr int MostLeagueRowViews = 16;    ///< A screenful of rows and the pinned one, however long the list.
+constexpr double LeastSpeed = 60;        ///< Seconds of play per second of processor time, without drawing.
+constexpr double LongestFrame = 12;      ///< Milliseconds, the median of a drawn match, and of a Coin Rush.
+constexpr double LongestFrame99 = 25;    ///< Milliseconds, their 99th percentile.
+constexpr double LongestViewFrame = 100; ///< Milliseconds: opening a view must not stall.
+constexpr double LeastBoidSpacing = 3;   ///< Units from a flocking bot to its nearest team-mate, at the median.
+constexpr int MostLeagueRowViews = 16;   ///< A screenful of rows and the pinned one, however long the list.
+constexpr double LongestStart = 1.5;     ///< Seconds from the start of the game's process to a menu to tap.
+constexpr double MostMegabytes = 250;    ///< Resident, at the peak.
+/// Of one core, taken by the thread that runs the frames on an untouched menu in the window: it sleeps between them.
+constexpr double MostIdleShare = 0.75;
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -222,10 +225,12 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
     for (const MatchRecord& match : results.Drawn)
         frames.insert(frames.end(), match.FrameMilliseconds.begin(), match.FrameMilliseconds.end());
     if (!frames.empty()) {
-        const double frame = Median(frames);
-        report.Target(
-            fmt::format("Drawn at 540x960, High, software: median frame {:.1f} ms of {}", frame, frames.size()),
-            frame <= LongestFrame, true);
+        const double median = Median(frames), slow = Percentile(frames, 0.99);
+        report.Target(fmt::format("Drawn at 540x960, High, software: median frame {:.1f} ms, 99th percentile {:.1f} "
+                                  "ms, of {}",
+                                  median, slow, frames.size()),
+                      median <= LongestFrame && slow <= LongestFrame99, true);
+        report.Note(fmt::format("The drawn match held {:.0f} MB at its peak", results.Drawn.front().ResidentMegabytes));
     }
     std::vector<double> rush;
     int rushBots = 0;
@@ -238,16 +243,38 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         report.Target(fmt::format("Coin Rush, {} bots, drawn at 540x960, High, software: median frame {:.1f} ms, "
                                   "99th percentile {:.1f} ms, of {}",
                                   rushBots, median, slow, rush.size()),
-                      median <= LongestRushFrame && slow <= LongestRushFrame99, true);
+                      median <= LongestFrame && slow <= LongestFrame99, true);
     }
-    std::vector<double> shop;
-    for (const MatchRecord& browse : results.Shop)
-        shop.insert(shop.end(), browse.FrameMilliseconds.begin(), browse.FrameMilliseconds.end());
-    if (!shop.empty()) {
-        const double longest = *std::ranges::max_element(shop);
-        report.Target(fmt::format("The item shop, opened and through each tab: longest frame {:.1f} ms of {}", longest,
-                                  shop.size()),
-                      longest <= LongestShopFrame, true);
+    for (const MatchRecord& walk : results.Views) {
+        const double longest = walk.FrameMilliseconds.empty() ? 0 : *std::ranges::max_element(walk.FrameMilliseconds);
+        report.Target(fmt::format("Every view opened, drawn: longest frame {:.1f} ms of {}", longest,
+                                  walk.FrameMilliseconds.size()),
+                      longest <= LongestViewFrame, true);
+        for (const std::string& slow : walk.SlowViews)
+            report.Note("  " + slow);
+        std::string unreached;
+        for (const std::string& name : walk.Unreached)
+            unreached += (unreached.empty() ? "" : ", ") + name;
+        report.Target(fmt::format("Buttons that the walk through the views never reached: {}",
+                                  unreached.empty() ? "none" : unreached),
+                      unreached.empty());
+    }
+    for (const WindowRecord& window : results.Window) {
+        report.Note(fmt::format("A bare window shows its first frame {:.2f} s after its start and holds {:.0f} MB",
+                                window.BareSeconds, window.BareMegabytes));
+        report.Target(
+            fmt::format("The game in its window: Play can be tapped {:.2f} s after the start", window.MenuSeconds),
+            window.MenuSeconds <= LongestStart, true);
+        report.Target(fmt::format("The untouched menu: the frames' thread takes {:.1f} % of a core, the whole game "
+                                  "{:.1f} % with the renderer's threads",
+                                  100 * window.IdleLoopShare, 100 * window.IdleShare),
+                      window.IdleLoopShare <= MostIdleShare, true);
+        if (!window.FrameMilliseconds.empty())
+            report.Note(fmt::format("Play in the window: median frame {:.1f} ms, 99th percentile {:.1f} ms, of {}",
+                                    Median(window.FrameMilliseconds), Percentile(window.FrameMilliseconds, 0.99),
+                                    window.FrameMilliseconds.size()));
+        report.Target(fmt::format("The game in its window held {:.0f} MB at its peak", window.Megabytes),
+                      window.Megabytes <= MostMegabytes, true);
     }
     for (const MatchRecord& scroll : results.League) {
         if (scroll.FrameMilliseconds.empty())
@@ -255,7 +282,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         const double longest = *std::ranges::max_element(scroll.FrameMilliseconds);
         report.Target(fmt::format("A league of 10,000 rows, flicked: median frame {:.1f} ms, longest {:.1f} ms of {}",
                                   Median(scroll.FrameMilliseconds), longest, scroll.FrameMilliseconds.size()),
-                      longest <= LongestShopFrame, true);
+                      longest <= LongestViewFrame, true);
         report.Target(fmt::format("Row views of that list at once: {}", scroll.RowViews),
                       scroll.RowViews <= MostLeagueRowViews);
     }

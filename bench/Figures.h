@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MatchBench.h"
+#include "WindowBench.h"
 
 #include <iosfwd>
 
@@ -10,9 +11,10 @@ namespace Bench {
 struct Results {
     std::vector<MatchRecord> Level1, Level200, NoFinger, Drawn;
     std::vector<MatchRecord> Boids, Boids200, BoidsNoFinger; ///< With the flocking bots.
-    std::vector<MatchRecord> Shop;                           ///< Its frames, not a match.
+    std::vector<MatchRecord> Views;                          ///< Their frames, not a match.
     std::vector<MatchRecord> CoinRush;                       ///< Its frames, with every wave out.
     std::vector<MatchRecord> League;                         ///< A long league list's frames while it scrolls.
+    std::vector<WindowRecord> Window;                        ///< The game in a window of its own.
     int Failed = 0;                                          ///< Matches whose process gave no record.
 };
 

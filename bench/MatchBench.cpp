@@ -52,6 +52,9 @@ using namespace Game;
 namespace {
 
 constexpr double KickOffWaitSeconds = 30;
+
+/// The player's level in a walk through the views: the menu shows every button.
+constexpr int ViewsLevel = 12;
 constexpr double LongestMatchSeconds = 300; ///< Far beyond the match and its overtime.
 
 /// How far past the walls a centre may be before it counts as gone: a capsule's radius and a little.
@@ -270,37 +273,112 @@ void Expect(Playtest::Driver& driver, const std::string& command) {
 /// Frames drawn after each tap, long enough for a view's entrance and the pictures it paints.
 constexpr int FramesPerTap = 45;
 
+/// Milliseconds: a frame of a view that is kept, with the views that were open for it.
+constexpr double SlowViewFrame = 50;
+
+/// How long a walk through the views waits for a button that it means to tap.
+constexpr double ButtonWaitSeconds = 3;
+
+/// Far more items than one level unlocks.
+constexpr int MostUnlocks = 10;
+
 void DrawFrame(Playtest::Driver& driver) {
     driver.RunFrame();
     Graphics::SetQualityLevel(Graphics::Quality::High);
     Global<OffscreenDisplay>().Draw();
 }
 
-/// Taps the widget through the pointer, drawing and timing each frame from the press on.
-void TimedTap(Playtest::Driver& driver, const std::string& name, MatchRecord& record) {
-    const std::optional<Ui::Widget> widget = Ui::FindWidget(name);
-    if (!widget || !widget->TapPoint)
-        throw std::runtime_error("cannot tap " + name);
-    Input::FeedPointerDown(*widget->TapPoint);
-    for (int frame = 0; frame < FramesPerTap; ++frame) {
-        if (frame == 1)
-            Input::FeedPointerUp();
-        const auto before = std::chrono::steady_clock::now();
-        DrawFrame(driver);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
-        record.FrameMilliseconds.push_back(took.count());
-    }
-}
+/// Draws and times frames, keeping the slowest and the views that were open for it.
+class ViewWalk {
+public:
+    ViewWalk(Playtest::Driver& driver, MatchRecord& record) : _driver(driver), _record(record) {}
 
-/// The shop with the whole catalogue: opened from the menu, through every tab, and closed again.
-MatchRecord BrowseShop(Playtest::Driver& driver, std::uint64_t seed) {
+    void Frame() {
+        const auto before = std::chrono::steady_clock::now();
+        DrawFrame(_driver);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+        _record.FrameMilliseconds.push_back(took.count());
+        if (took.count() > SlowViewFrame)
+            _record.SlowViews.push_back(fmt::format("{:.0f} ms at frame {} ({})", took.count(),
+                                                    _record.FrameMilliseconds.size() - 1, OpenViews()));
+    }
+
+    /// Draws frames until `condition` holds or `seconds` of the game's clock have passed; whether it came.
+    bool FramesUntil(const std::function<bool()>& condition, double seconds) {
+        for (int frame = 0; frame * Playtest::Driver::FrameSeconds < seconds; ++frame) {
+            if (condition())
+                return true;
+            Frame();
+        }
+        return condition();
+    }
+
+    /// Taps the widget through the pointer once it can be tapped, drawing each frame from the press on; false, with
+    /// the name kept among those never reached, when it does not come.
+    bool Tap(const std::string& name) {
+        if (!FramesUntil([&] { return Tappable(name).has_value(); }, ButtonWaitSeconds)) {
+            _record.Unreached.push_back(name);
+            return false;
+        }
+        Input::FeedPointerDown(*Tappable(name));
+        for (int frame = 0; frame < FramesPerTap; ++frame) {
+            if (frame == 1)
+                Input::FeedPointerUp();
+            Frame();
+        }
+        return true;
+    }
+
+    void Command(const std::string& command) { Expect(_driver, command); }
+
+    static std::optional<Vec2> Tappable(const std::string& name) {
+        const std::optional<Ui::Widget> widget = Ui::FindWidget(name);
+        return widget ? widget->TapPoint : std::nullopt;
+    }
+
+private:
+    std::string OpenViews() {
+        const Json ui = _driver.Execute("ui");
+        std::string views;
+        for (const char* layer : {"panel", "popup", "overlay"}) {
+            if (const std::optional<std::string> view = ui[layer].AsString())
+                views += (views.empty() ? "" : ", ") + *view;
+        }
+        return views;
+    }
+
+    Playtest::Driver& _driver;
+    MatchRecord& _record;
+};
+
+/// Every view that a player reaches from the menu, each opened through its button and closed again; then a match
+/// won and one lost, with their results.
+MatchRecord WalkViews(Playtest::Driver& driver, std::uint64_t seed) {
     MatchRecord record;
     record.Seed = seed;
-    // The menu's own first pictures are not the shop's.
+    ViewWalk walk(driver, record);
+    // The menu's own entrance and first pictures.
     for (int frame = 0; frame < FramesPerTap; ++frame)
-        DrawFrame(driver);
-    for (const char* name : {"Customize", "Uniforms", "Balls", "Fields", "VIP", "Hats", "Close"})
-        TimedTap(driver, name, record);
+        walk.Frame();
+    for (const char* name : {"Quests",    "Close",    "League", "GlobalTab", "RegionalTab", "Close",    "Upgrades",
+                             "Close",     "Shop",     "Close",  "NoAds",     "Close",       "Settings", "Settings",
+                             "Customize", "Uniforms", "Balls",  "Fields",    "VIP",         "Hats",     "Close"})
+        walk.Tap(name);
+    for (const char* scorer : {"goal home", "goal away"}) {
+        if (!walk.Tap("Play"))
+            break;
+        walk.FramesUntil([] { return Playtest::MatchPlayer::IsUnderWay(); }, KickOffWaitSeconds);
+        walk.Command(scorer);
+        // The result, after the league's progress and whatever a completed level announces, an item at a time.
+        const auto waiting = [] { return ViewWalk::Tappable("Use") || ViewWalk::Tappable("Close"); };
+        walk.FramesUntil([&] { return waiting() || ViewWalk::Tappable("Home"); }, KickOffWaitSeconds);
+        for (int step = 0; step < MostUnlocks && waiting(); ++step)
+            walk.Tap(ViewWalk::Tappable("Use") ? "Use" : "Close");
+        if (ViewWalk::Tappable("Multiply"))
+            walk.Tap("Multiply");
+        walk.FramesUntil([] { return ViewWalk::Tappable("Home").has_value(); }, KickOffWaitSeconds);
+        walk.Tap("Home");
+    }
     return record;
 }
 
@@ -447,11 +525,11 @@ MatchRecord ScrollLeague(Playtest::Driver& driver, std::uint64_t seed) {
     return record;
 }
 
-} // namespace
-
-MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
-    // The shop's buttons show from the third level on, the leagues' from the fourth.
-    const int level = setup.League ? std::max(setup.Level, 4) : setup.Shop ? std::max(setup.Level, 3) : setup.Level;
+MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
+    // The leagues' button shows from the fourth level on, and every button of the menu from a walk's level.
+    const int level = setup.League  ? std::max(setup.Level, 4)
+                      : setup.Views ? std::max(setup.Level, ViewsLevel)
+                                    : setup.Level;
     WritePreferences(folder, {{"Level", level}});
     const std::string seedText = std::to_string(seed);
     const std::string settings = folder + "/settings.json";
@@ -472,8 +550,8 @@ MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::st
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
     Playtest::Driver driver(*options);
     Expect(driver, "until Play");
-    if (setup.Shop)
-        return BrowseShop(driver, seed);
+    if (setup.Views)
+        return WalkViews(driver, seed);
     if (setup.CoinRush)
         return PlayCoinRush(driver, seed);
     if (setup.League)
@@ -525,6 +603,23 @@ MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::st
     return record;
 }
 
+} // namespace
+
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024.0;
+    }
+    return 0;
+}
+
+MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
+    MatchRecord record = PlayIn(setup, seed, folder);
+    record.ResidentMegabytes = PeakResidentMegabytes();
+    return record;
+}
+
 Json MatchRecord::ToJson() const {
     return Json::Object({{"seed", static_cast<std::int64_t>(Seed)},
                          {"home", HomeScore},
@@ -546,6 +641,9 @@ Json MatchRecord::ToJson() const {
                          {"frames", Numbers(FrameMilliseconds)},
                          {"bots", Bots},
                          {"rowViews", RowViews},
+                         {"slowViews", Texts(SlowViews)},
+                         {"unreached", Texts(Unreached)},
+                         {"resident", ResidentMegabytes},
                          {"spacing", Numbers(BotSpacing)}});
 }
 
@@ -571,6 +669,9 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.FrameMilliseconds = NumbersOf(json["frames"]);
     record.Bots = json["bots"].AsInt().value_or(0);
     record.RowViews = json["rowViews"].AsInt().value_or(0);
+    record.SlowViews = TextsOf(json["slowViews"]);
+    record.Unreached = TextsOf(json["unreached"]);
+    record.ResidentMegabytes = json["resident"].AsDouble().value_or(0);
     record.BotSpacing = NumbersOf(json["spacing"]);
     return record;
 }

@@ -16,8 +16,8 @@ struct MatchSetup {
     int Level = 1;       ///< The player's level, written to the preferences before the start.
     int DrawnFrames = 0; ///< Frames of play to draw at full quality and time; then the match is left unfinished.
     bool Boids = false;  ///< The bots flock, as the remote setting "boidsEnabled" asks.
-    bool Shop =
-        false; ///< Instead of playing, opens the item shop and each of its tabs, drawing and timing every frame.
+    /// Instead of playing, opens every view of the menu and of a won and a lost match, drawing and timing every frame.
+    bool Views = false;
     /// Instead of a match, wins one and plays the Coin Rush that it offers with all of the rush's waves out at once,
     /// drawing and timing every frame.
     bool CoinRush = false;
@@ -50,6 +50,9 @@ struct MatchRecord {
     std::vector<double> FrameMilliseconds; ///< Of each drawn frame, update and drawing together.
     int Bots = 0;                          ///< Of a Coin Rush, on the pitch when its clock started.
     int RowViews = 0;                      ///< Of a list that was scrolled, the most that existed at once.
+    std::vector<std::string> SlowViews;    ///< Of a walk through the views: its slow frames, and what was open.
+    std::vector<std::string> Unreached;    ///< Of a walk through the views: the buttons that never came.
+    double ResidentMegabytes = 0;          ///< The most that the process has held in memory.
 
     /// Of each second of play: the mean distance from each bot to its nearest team-mate among the bots.
     std::vector<double> BotSpacing;
@@ -60,5 +63,8 @@ struct MatchRecord {
 
 /// Plays a match in this process, on a new profile in `folder`. Throws when the game does not get as far as play.
 MatchRecord PlayMatch(const MatchSetup& setup, std::uint64_t seed, const std::string& folder);
+
+/// The most that this process has held in memory, in megabytes.
+double PeakResidentMegabytes();
 
 } // namespace Bench

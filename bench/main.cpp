@@ -2,10 +2,12 @@
 //
 //     velotrix-bench                       200 matches of each kind, one at a time
 //     velotrix-bench --matches 20 --jobs 2
+//     xvfb-run -a -s "-screen 0 1280x1024x24" velotrix-bench --kind window
 //
 // The exit status is 0 when every target is met; with fewer than 50 matches only what must never happen counts.
 
 #include "Figures.h"
+#include "WindowBench.h"
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -25,6 +27,18 @@ using namespace Bench;
 
 /// Fewer matches than this tell nothing about shares.
 constexpr int FullRun = 50;
+
+/// The software renderer draws on this many threads unless LP_NUM_THREADS says otherwise.
+constexpr const char* RendererThreads = "8";
+
+/// Whether there is a desktop to open a window on.
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr;
+}
+
+std::filesystem::path BesideThisProgram(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
 
 struct Job {
     MatchSetup Setup;
@@ -114,18 +128,30 @@ int main(int argc, char** argv) {
     std::uint64_t firstSeed = 1;
     int frames = 600;
     bool verbose = false;
+    std::string inWindow;
     parser.add_option("--matches", matches, "Matches of each kind (default: 200)")->check(CLI::PositiveNumber);
     parser.add_option("--jobs", jobs, "Matches played at once (default: 1)")->check(CLI::PositiveNumber);
     parser.add_option("--seed", firstSeed, "The seed of the first match; the others count up (default: 1)");
     parser.add_option("--frames", frames, "Frames of play drawn and timed, 0 for none (default: 600)")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--verbose", verbose, "Shows the games' logs");
-    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "shop", "coinrush", "league"};
+    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "views", "coinrush", "league", "window"};
     parser
         .add_option("--kind", kinds,
-                    "Which kinds to play: ordinary, boids, drawn, shop, coinrush, league (default: all)")
-        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "shop", "coinrush", "league"}));
+                    "Which kinds to play: ordinary, boids, drawn, views, coinrush, league, window (default: all)")
+        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "views", "coinrush", "league", "window"}));
+    // The game in its window, as the kind "window" starts it.
+    parser.add_option("--in-window", inWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
+    setenv("LP_NUM_THREADS", RendererThreads, 0);
+    if (!inWindow.empty()) {
+        try {
+            return RunInWindow(inWindow, firstSeed, frames);
+        } catch (const std::exception& failure) {
+            std::cerr << "velotrix-bench: " << failure.what() << '\n';
+            return EXIT_FAILURE;
+        }
+    }
 
     Results results;
     std::vector<Job> work;
@@ -146,8 +172,8 @@ int main(int argc, char** argv) {
     }
     if (wanted("drawn") && frames > 0)
         add({.Name = "drawn", .DrawnFrames = frames}, results.Drawn, 1);
-    if (wanted("shop"))
-        add({.Name = "shop", .Shop = true}, results.Shop, 1);
+    if (wanted("views"))
+        add({.Name = "views", .Views = true}, results.Views, 1);
     if (wanted("coinrush"))
         add({.Name = "coin rush", .CoinRush = true}, results.CoinRush, 1);
     if (wanted("league"))
@@ -155,6 +181,10 @@ int main(int argc, char** argv) {
 
     try {
         results.Failed = PlayAll(work, jobs, verbose);
+        if (wanted("window") && HasDisplay())
+            results.Window.push_back(MeasureWindow(BesideThisProgram("velotrix-bare-window"), frames, firstSeed));
+        else if (wanted("window"))
+            std::cout << "No display, so no window: run under xvfb-run for the figures of the game in its window\n";
     } catch (const std::exception& failure) {
         std::cerr << "velotrix-bench: " << failure.what() << '\n';
         return EXIT_FAILURE;
