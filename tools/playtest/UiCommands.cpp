@@ -37,7 +37,8 @@ Json Describe(const Ui::Widget& widget) {
                          {"text", widget.Text},
                          {"rect", rect},
                          {"tappable", widget.TapPoint.has_value()},
-                         {"clipped", widget.Clipped}});
+                         {"clipped", widget.Clipped},
+                         {"missingGlyphs", widget.MissingGlyphs}});
 }
 
 Json DescribeUi(Driver& /*driver*/, const Arguments& /*arguments*/) {

@@ -65,6 +65,13 @@ bool Label::IsClipped() const {
     return !Text().empty() && !Fits(TextRect().Size(), Area().Size());
 }
 
+bool Label::HasMissingGlyphs() const {
+    if (Text().empty())
+        return false;
+    Shape();
+    return _block->HasMissingGlyphs();
+}
+
 void Label::Shape() const {
     const std::string& text = Text();
     const Shaping shaping{Tags,

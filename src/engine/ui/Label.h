@@ -50,6 +50,9 @@ public:
     /// True when the text does not fit the rectangle.
     bool IsClipped() const;
 
+    /// True when no font has a glyph for some character of the text.
+    bool HasMissingGlyphs() const;
+
     void Draw(DrawList2D& list, float opacity) override;
 
 private:

@@ -73,6 +73,7 @@ void AddText(Widget& widget, const Label& label) {
         widget.Text += ' ';
     widget.Text += label.Tags ? RichText::Parse(label.Text()).Plain : label.Text();
     widget.Clipped |= label.IsClipped();
+    widget.MissingGlyphs |= label.HasMissingGlyphs();
 }
 
 } // namespace

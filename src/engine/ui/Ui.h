@@ -25,6 +25,7 @@ struct Widget {
     Vec2 Size;
     std::optional<Vec2> TapPoint; ///< A place where a press reaches it; none when it is disabled or covered.
     bool Clipped = false;         ///< A text of it does not fit.
+    bool MissingGlyphs = false;   ///< A text of it has a character that no font can draw.
 };
 
 /// Back to front.

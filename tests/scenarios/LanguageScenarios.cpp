@@ -1,0 +1,235 @@
+#include "engine/core/Assets.h"
+#include "engine/text/Localization.h"
+#include "support/GameRun.h"
+
+#include <fmt/core.h>
+
+#include <regex>
+#include <set>
+
+using Engine::Json;
+
+namespace {
+
+bool IsTrue(const Json& value) {
+    return value.AsBool().value_or(false);
+}
+
+/// A term's key where its text belongs: the key itself, or a path of words such as "Menu/Play".
+bool LooksLikeKey(const std::string& text, const std::set<std::string>& keys) {
+    static const std::regex path(R"([A-Za-z]\w*/[A-Za-z])");
+    return keys.contains(text) || std::regex_search(text, path);
+}
+
+/// Walks through every view that play reaches in one language, and reads each as it shows.
+class Tour {
+public:
+    Tour(GameRun& game, std::string code) : _game(game), _code(std::move(code)) {
+        const Json translated = Engine::Assets::ReadJson("terms/" + _code + ".json");
+        for (const auto& [key, text] : Engine::Assets::ReadJson("terms/en.json").Members()) {
+            _keys.insert(key);
+            // Each language's own name shows in every language, on its flag.
+            if (key != "~Language" && translated[key].AsString().has_value() &&
+                translated[key].AsString() != text.AsString())
+                _english.insert(text.AsString().value_or(""));
+        }
+    }
+
+    /// Reads what shows now: no text is cut off, lacks a glyph, shows a key or stays in English where it is translated.
+    Json Look() {
+        const Json ui = _game.Do("ui");
+        std::string where;
+        for (const char* layer : {"panel", "popup", "overlay"}) {
+            if (const std::optional<std::string> view = ui[layer].AsString()) {
+                _seen.insert(*view);
+                where += " " + *view;
+            }
+        }
+        for (const Json& widget : ui["widgets"].Items()) {
+            const std::string name = widget["name"].AsString().value_or("");
+            const std::string text = widget["text"].AsString().value_or("");
+            const std::string said = fmt::format("{}:{} {} \"{}\"", _code, where, name, text);
+            EXPECT_FALSE(IsTrue(widget["clipped"])) << said;
+            EXPECT_FALSE(IsTrue(widget["missingGlyphs"])) << said;
+            EXPECT_FALSE(LooksLikeKey(text, _keys)) << said;
+            EXPECT_FALSE(_english.contains(text)) << said << " is English";
+        }
+        return ui;
+    }
+
+    void Do(std::initializer_list<const char*> commands) { _game.Do(commands); }
+
+    /// Opens a view by a tap, reads it and gives its answer.
+    Json Open(const std::string& tap, const std::string& view) {
+        _game.Do({("tap " + tap).c_str(), ("until " + view + " 10").c_str(), "wait 1"});
+        return Look();
+    }
+
+    /// Taps the first of these names that can be tapped now; false when none can.
+    bool TapFirst(const Json& ui, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            for (const Json& widget : ui["widgets"].Items()) {
+                if (widget["name"].AsString() == name && IsTrue(widget["tappable"])) {
+                    _game.Do("tap " + name);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// Reads every view on the way until that view shows or that widget can be tapped, answering each question on
+    /// the way with the first of the names that it offers.
+    testing::AssertionResult PassUntil(const std::string& target, const std::vector<std::string>& answers,
+                                       int looks = 40) {
+        Json ui;
+        for (int look = 0; look < looks; ++look) {
+            _game.Do("wait 1");
+            ui = Look();
+            for (const char* layer : {"panel", "popup", "overlay"}) {
+                if (ui[layer].AsString() == target)
+                    return testing::AssertionSuccess();
+            }
+            for (const Json& widget : ui["widgets"].Items()) {
+                if (widget["name"].AsString() == target && IsTrue(widget["tappable"]))
+                    return testing::AssertionSuccess();
+            }
+            TapFirst(ui, answers);
+        }
+        return testing::AssertionFailure() << target << " did not come; the screen ends at " << ui.ToText();
+    }
+
+    const std::set<std::string>& Seen() const { return _seen; }
+
+private:
+    GameRun& _game;
+    std::string _code;
+    std::set<std::string> _keys;
+    std::set<std::string> _english; ///< English texts that this language says otherwise.
+    std::set<std::string> _seen;
+};
+
+constexpr const char* TourSettings = R"({"crEnabled": true, "crInitializeLevel": 1, "showProfileVsScreen": true,
+    "idfaAuthorizationWithCustomUi": true, "permissionInterval": 1, "matchTime": 20})";
+
+constexpr const char* Tutorials = R"({"_list":["ClickUpgradesButton","BuyShootingUpgrade"]})";
+
+class LanguageScenario : public testing::TestWithParam<std::string> {};
+
+// Every view that play reaches reads whole in every language: the menu with its drawer and the language popup, the
+// upgrades with the not-enough-coins popup, the quests, the item shop's tabs, the premium shop, the leagues with a
+// player card, the no-internet notice, the tracking pre-prompt and the push question of an Apple phone, a match with
+// its versus screen, the rank change, the result with the level's unlock and gift box, and Coin Rush to its result.
+TEST_P(LanguageScenario, EveryViewReadsWhole) {
+    const std::string code = GetParam();
+    TestProfile profile;
+    profile.Write({{"Language", code},
+                   {"Level", 7},
+                   {"WinCountAtCurrentLevel", 30},
+                   {"CurrencyAmount", 500.0},
+                   {"CompletedTutorials", Tutorials}});
+    GameRun game(profile, {.Settings = TourSettings, .Options = {"--platform", "ios"}});
+    Tour tour(game, code);
+
+    ASSERT_TRUE(tour.PassUntil("Play", {"Later"}));
+    tour.Do({"tap Settings", "wait 1"});
+    tour.Look();
+    tour.Open("Language", "LanguagePopup");
+    tour.Do({"tap Close", "until Play 5"});
+
+    tour.Open("Upgrades", "UpgradePanel");
+    tour.Open("BuySpeed", "NotEnoughCoinsPopup");
+    tour.Do({"tap Close", "wait 1", "tap Close", "until Play 5"});
+    tour.Open("Quests", "QuestPanel");
+    tour.Do({"tap Close", "until Play 5"});
+    tour.Open("Customize", "CustomizationPanel");
+    for (const char* tab : {"Uniforms", "Balls", "Fields", "VIP"}) {
+        tour.Do({fmt::format("tap {}", tab).c_str(), "wait 1"});
+        tour.Look();
+    }
+    tour.Do({"tap Close", "until Play 5"});
+    tour.Open("Shop", "PremiumShopPopup");
+    tour.Do({"tap Close", "until Play 5"});
+    tour.Open("League", "LeaderboardPopup");
+    tour.Open("Row", "PlayerInfoUpgradesOverlay");
+    tour.Do({"tap Close", "wait 1", "tap Close", "until Play 5"});
+    tour.Do({"net off", "wait 2", "tap NoAds"});
+    tour.Do({"until NoInternetOverlay 5", "wait 1"});
+    tour.Look();
+    tour.Do({"tap Close", "wait 1", "net on", "wait 2"});
+
+    tour.Do({"tap Play", "wait 1"});
+    tour.Look();
+    tour.Do({"kickoff", "wait 1"});
+    tour.Look();
+    tour.Do({"goal home", "wait 1"});
+    tour.Look();
+    ASSERT_TRUE(tour.PassUntil("CoinRushPanel", {"Later", "Option2", "Use", "Close", "CoinRush"}));
+    tour.Do({"autoplay", "until CoinRushOverPanel 5", "wait 2"});
+    tour.Look();
+
+    std::vector<std::string> missed;
+    for (const char* view :
+         {"MainMenuPanel", "LanguagePopup", "UpgradePanel", "NotEnoughCoinsPopup", "QuestPanel", "CustomizationPanel",
+          "PremiumShopPopup", "LeaderboardPopup", "PlayerInfoUpgradesOverlay", "NoInternetOverlay",
+          "IDFAAuthorizationOverlay", "GeneralInfoPopup", "InGamePanel", "LeaderboardProgressPanel", "GameOverPanel",
+          "LootBoxPopup", "CoinRushPanel", "CoinRushOverPanel"}) {
+        if (!tour.Seen().contains(view))
+            missed.emplace_back(view);
+    }
+    EXPECT_THAT(missed, testing::IsEmpty());
+}
+
+// The views of the other designs read whole as well: a stored league reward, a level's unlock without gift boxes with
+// the energy bar's popup on its result, the result of a loss, and the tap-timing result of a win.
+TEST_P(LanguageScenario, TheOtherDesignsReadWhole) {
+    const std::string code = GetParam();
+    TestProfile profile;
+    profile.Write({{"Language", code},
+                   {"Level", 4},
+                   {"WinCountAtCurrentLevel", 30},
+                   {"CompletedTutorials", Tutorials},
+                   {"UnclaimedRewards",
+                    R"({"_list":[{"sourceType":1,"sourceId":5,"reward":"{\"mode\":1,\"rank\":3,\"soft\":1250}"}]})"}});
+    std::set<std::string> seen;
+    {
+        GameRun game(profile, {.Settings = R"({"lootboxEnabled": false, "enableEnergy": true})"});
+        Tour tour(game, code);
+        ASSERT_TRUE(tour.PassUntil("OrvRewardPopup", {}));
+        ASSERT_TRUE(tour.PassUntil("Play", {"Close"}));
+        tour.Do({"tap Play", "kickoff", "goal home"});
+        ASSERT_TRUE(tour.PassUntil("Home", {"Close"}));
+        tour.Open("AddEnergy", "EnergyPopup");
+        tour.Do({"tap Close", "wait 1", "tap Home"});
+        ASSERT_TRUE(tour.PassUntil("Play", {"Close"}));
+        tour.Do({"tap Play", "kickoff", "goal away"});
+        ASSERT_TRUE(tour.PassUntil("Home", {"Close"}));
+        seen = tour.Seen();
+    }
+    GameRun game(profile, {.Settings = R"({"tapTimingGameOverEnabled": true})"});
+    Tour tour(game, code);
+    ASSERT_TRUE(tour.PassUntil("Play", {"Close"}));
+    tour.Do({"tap Play", "kickoff", "goal home"});
+    ASSERT_TRUE(tour.PassUntil("Home", {"Close", "Use"}));
+    seen.insert(tour.Seen().begin(), tour.Seen().end());
+
+    std::vector<std::string> missed;
+    for (const char* view :
+         {"OrvRewardPopup", "UnlockPopup", "EnergyPopup", "GameOverPanel", "TapTimingGameOverPanel"}) {
+        if (!seen.contains(view))
+            missed.emplace_back(view);
+    }
+    EXPECT_THAT(missed, testing::IsEmpty());
+}
+
+std::vector<std::string> LanguageCodes() {
+    std::vector<std::string> codes;
+    for (const Engine::Localization::Language& language : Engine::Localization::Languages())
+        codes.emplace_back(language.Code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanguageScenario, testing::ValuesIn(LanguageCodes()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
