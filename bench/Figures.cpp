@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 #include <ostream>
+#include <span>
 
 namespace Bench {
 
@@ -246,9 +247,13 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
                       median <= LongestFrame && slow <= LongestFrame99, true);
     }
     for (const MatchRecord& walk : results.Views) {
-        const double longest = walk.FrameMilliseconds.empty() ? 0 : *std::ranges::max_element(walk.FrameMilliseconds);
-        report.Target(fmt::format("Every view opened, drawn: longest frame {:.1f} ms of {}", longest,
-                                  walk.FrameMilliseconds.size()),
+        if (walk.FrameMilliseconds.empty())
+            continue;
+        // The game's first frame builds the renderer's shaders: it belongs to the start, which is timed in its window.
+        const std::span<const double> opening(walk.FrameMilliseconds.begin() + 1, walk.FrameMilliseconds.end());
+        const double longest = opening.empty() ? 0 : *std::ranges::max_element(opening);
+        report.Note(fmt::format("The game's first frame took {:.1f} ms", walk.FrameMilliseconds.front()));
+        report.Target(fmt::format("Every view opened, drawn: longest frame {:.1f} ms of {}", longest, opening.size()),
                       longest <= LongestViewFrame, true);
         for (const std::string& slow : walk.SlowViews)
             report.Note("  " + slow);

@@ -135,10 +135,12 @@ int main(int argc, char** argv) {
     parser.add_option("--frames", frames, "Frames of play drawn and timed, 0 for none (default: 600)")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--verbose", verbose, "Shows the games' logs");
-    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "views", "coinrush", "league", "window"};
+    // The window only when asked for: it opens on the desktop.
+    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "views", "coinrush", "league"};
     parser
         .add_option("--kind", kinds,
-                    "Which kinds to play: ordinary, boids, drawn, views, coinrush, league, window (default: all)")
+                    "Which kinds to play: ordinary, boids, drawn, views, coinrush, league, window (default: all but "
+                    "window)")
         ->check(CLI::IsMember({"ordinary", "boids", "drawn", "views", "coinrush", "league", "window"}));
     // The game in its window, as the kind "window" starts it.
     parser.add_option("--in-window", inWindow)->group("");
