@@ -100,6 +100,27 @@ TEST_F(CoinRushRulesTest, ThePlayersUpgradesTakeNoSetBonusIntoCoinRush) {
     EXPECT_LT(upgraded.ChargeDuration, 1.0f);
 }
 
+TEST_F(CoinRushRulesTest, AKnockDownDuringTheCoinsShrinkCutsItOffAndPopsAFreshCoin) {
+    SceneObject& player = Scene::Create("Player");
+    player.SetActive(false);
+    auto& controller = player.Add<CoinRushPlayerController>();
+    SceneObject& coin = player.AddChild("Coin");
+    coin.SetActive(false);
+    controller.CoinObject = &coin;
+    player.SetActive(true);
+
+    controller.ShowCoin();
+    RunSeconds(0.58); // half a second at full size, then into the shrink
+    ASSERT_TRUE(coin.ActiveSelf());
+    controller.ShowCoin();
+    EXPECT_FLOAT_EQ(coin.LocalScale().x, 0.3f) << "the new pop starts small";
+    RunSeconds(0.2); // past the end of the old shrink
+    EXPECT_TRUE(coin.ActiveSelf()) << "the old shrink must not hide the new coin";
+    EXPECT_NEAR(coin.LocalScale().x, 0.7f, 0.01f);
+    RunSeconds(0.7);
+    EXPECT_FALSE(coin.ActiveSelf());
+}
+
 TEST_F(CoinRushRulesTest, ARunnerClimbsToTheTopSpeedOfItsLevelAndStopsTenTimesAsFast) {
     auto configuration = std::make_shared<CharacterConfiguration>();
     configuration->Stats = {.Manevuerability = 50,

@@ -122,7 +122,8 @@ void CoinRushPlayerController::OnAgentRagdollEnabled(CoinRushCharacterController
 void CoinRushPlayerController::ShowCoin() {
     if (!CoinObject)
         return;
-    if (Routines::IsRunning(_coinRoutine)) {
+    // The pop counts as running until its shrink has completed, after its routine has returned.
+    if (_coinRoutine != RoutineId::None) {
         Tween::KillAll(*CoinObject);
         Routines::Stop(_coinRoutine);
     }
