@@ -1,6 +1,9 @@
 #include "engine/core/Assets.h"
 #include "support/GameRun.h"
 
+#include <optional>
+#include <string>
+
 using Engine::Json;
 
 namespace {
@@ -25,6 +28,15 @@ std::string FirstTappable(GameRun& game, const std::vector<std::string>& names) 
         game.Do("wait 1");
     }
     return {};
+}
+
+/// The text of the visible widget of that name; none when it does not show.
+std::optional<std::string> TextOf(GameRun& game, const std::string& name) {
+    for (const Json& widget : game.Do("ui")["widgets"].Items()) {
+        if (widget["name"].AsString() == name)
+            return widget["text"].AsString().value_or("");
+    }
+    return std::nullopt;
 }
 
 /// Wins matches from the menu, one after the other, until a result offers Coin Rush, and takes it.
@@ -57,7 +69,14 @@ TEST(CoinRushScenario, TwoCoinRushesWithMatchesBetweenEarnAndGoHome) {
     game.Do("until CoinRushOverPanel 5");
     const Json result = game.Do("ui");
     EXPECT_EQ(result["panel"].AsString(), "CoinRushOverPanel");
-    game.Do({"wait 2", "tap Multiply", "wait 6"});
+    game.Do("wait 2");
+    EXPECT_EQ(TextOf(game, "EarnedCoinsText"), std::to_string(earned));
+    const int balance = std::stoi(TextOf(game, "CoinsText").value_or("0"));
+    // The video triples the earned coins: twice as many again are added, once, and the offer goes.
+    game.Do({"tap Multiply", "wait 12"});
+    EXPECT_EQ(TextOf(game, "EarnedCoinsText"), std::to_string(3 * earned));
+    EXPECT_EQ(TextOf(game, "CoinsText"), std::to_string(balance + 2 * earned));
+    EXPECT_FALSE(TextOf(game, "Multiply")) << "the button hides once the video has paid";
     game.Do({"tap Continue", "until MainMenuPanel 20"});
     const Json menu = game.Do("ui");
     EXPECT_EQ(menu["panel"].AsString(), "MainMenuPanel");

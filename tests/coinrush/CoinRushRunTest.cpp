@@ -1,0 +1,118 @@
+#include "characters/input/DragHandler.h"
+#include "coinrush/CoinRushController.h"
+#include "coinrush/characters/CoinRushCharacterController.h"
+#include "content/MatchStage.h"
+#include "content/characters/CharacterTemplates.h"
+#include "content/items/Catalogue.h"
+#include "content/ui/UiRoot.h"
+#include "data/GameConfig.h"
+#include "data/PlayerData.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "match/GameController.h"
+#include "match/SceneController.h"
+#include "match/difficulty/DifficultyController.h"
+#include "match/teams/NameController.h"
+#include "progression/customization/CustomizationController.h"
+#include "support/EngineTest.h"
+#include "support/RemoteSettings.h"
+
+#include <optional>
+
+using namespace Engine;
+using namespace Game;
+using namespace Game::CoinRush;
+
+namespace {
+
+class DormantGameController final : public GameController {
+public:
+    void OnCreate() override {}
+    void OnStart() override {}
+    void OnDestroy() override {}
+};
+
+/// The stadium, the catalogue and the views, with a Coin Rush of a few seconds about to begin.
+class CoinRushRunTest : public EngineTest {
+protected:
+    CoinRushRunTest() {
+        GameConfig::Instance();
+        UseRemoteSettings(R"({"crMatchDuration": 3})");
+        Scene::Build("Game", nullptr, [](SceneObject& root) {
+            root.Add<DormantGameController>();
+            root.Add<NameController>();
+            Catalogue catalogue = Catalogue::Load(CharacterTemplates::Body());
+            auto& items = root.Add<CustomizationController>();
+            items.HatCollection = catalogue.Hats;
+            items.UniformCollection = catalogue.Uniforms;
+            items.BallCollection = catalogue.Balls;
+            items.FieldCollection = catalogue.Stadiums;
+            items.BodyCollection = catalogue.Bodies;
+            MatchStage::AddTo(root);
+            Camera& camera = root.AddChild("Steady").Add<Camera>();
+            camera.SetEnabled(false);
+            root.AddChild("Joystick").Add<DragHandler>().MainCamera = &camera;
+            UiRoot::Build(root);
+        });
+        SceneController::Instance()->SetGameField(0);
+        DifficultyController::Instance().Initialize();
+        PlayerData::Instance().SetCurrencyAmount(500);
+        RunFrames();
+    }
+
+    static CoinRushController& Rush() { return *SceneController::Instance()->CoinRushController(); }
+
+    /// Through the versus card into play.
+    void Begin() {
+        SceneController::Instance()->PrepareForCoinRush();
+        ASSERT_TRUE(RunUntil([] { return Rush().IsMatchStarted(); }, 15)) << "the versus card never ended";
+    }
+
+    static bool ShowsResult() { return Ui::FindWidget("Multiply").has_value(); }
+};
+
+// At time-out the earned coins, or 10 for none, are credited after the end is announced, and the result follows a
+// second later with the balance climbing to its new amount.
+TEST_F(CoinRushRunTest, TheEndCreditsTheEarnedCoinsAndShowsTheResultASecondLater) {
+    for (const int knockDowns : {0, 2}) {
+        const float before = PlayerData::Instance().CurrencyAmount();
+        Begin();
+        for (int knock = 0; knock < knockDowns; ++knock) {
+            CoinRushCharacterController& bot = Scene::Create("Bot").Add<CoinRushCharacterController>();
+            CoinRushCharacterController& player = Scene::Create("Player").Add<CoinRushCharacterController>();
+            bot.NotifyRagdollEnabled(player);
+        }
+        const int earned = knockDowns == 0 ? 10 : knockDowns * Rush().KnockOutCoinBonus();
+        ASSERT_GT(Rush().KnockOutCoinBonus(), 0);
+
+        std::optional<float> balanceAtEnd;
+        CoinRushController::MatchEnded.SubscribeOnce(
+            nullptr, [&](const CoinRushStatistics&) { balanceAtEnd = PlayerData::Instance().CurrencyAmount(); });
+        ASSERT_TRUE(RunUntil([&] { return balanceAtEnd.has_value(); }, 4)) << knockDowns;
+        EXPECT_FLOAT_EQ(*balanceAtEnd, before) << "announced before the coins are credited";
+        EXPECT_FLOAT_EQ(PlayerData::Instance().CurrencyAmount(), before + static_cast<float>(earned)) << knockDowns;
+        EXPECT_EQ(Rush().EarnedCoin(), earned);
+
+        RunSeconds(0.9);
+        EXPECT_FALSE(ShowsResult()) << knockDowns;
+        RunSeconds(0.2);
+        ASSERT_TRUE(ShowsResult()) << knockDowns;
+        RunSeconds(3);
+        EXPECT_EQ(Ui::FindWidget("CoinsText").value_or(Ui::Widget()).Text,
+                  std::to_string(static_cast<int>(before) + earned))
+            << knockDowns;
+    }
+}
+
+// A catalogue without a uniform or hat above the second tier still dresses the bots.
+TEST_F(CoinRushRunTest, BotsWithoutARichOutfitWearAnOrdinaryOne) {
+    CustomizationController& items = *CustomizationController::Instance();
+    for (auto* collection : {&items.UniformCollection, &items.HatCollection})
+        for (const auto& item : collection->Items)
+            item->Tier = ItemTier::Tier1;
+    Begin();
+    EXPECT_TRUE(Rush().BotUniform);
+    EXPECT_TRUE(Rush().BotHat);
+}
+
+} // namespace
