@@ -52,7 +52,7 @@ void CoinRushVsElement::OnEnable() {
     TutorialContainer->SetActive(false);
 
     _circleImageInitialColor = TutorialCircleImage->Tint();
-    _defaultAnimSprite = TutorialPlayerImage->Picture();
+    PlayerClipChanged.Raise({});
 
     if (!_initialized) {
         _topContainerClosedPosition = BgFlatColorBottom->AnchoredPosition();
@@ -78,7 +78,7 @@ void CoinRushVsElement::OnDisable() {
     TutorialCircleFillImage->SetFillAmount(0.0f);
     TutorialHandImageRect->Owner().SetLocalScale(Vec3(1.0f));
     TutorialCircleImage->SetTint(_circleImageInitialColor);
-    TutorialPlayerImage->SetPicture(_defaultAnimSprite);
+    PlayerClipChanged.Raise({});
     CoinRushHintText->Owner().SetActive(false);
     MiddleAreaText->Owner().SetActive(false);
 }
@@ -181,10 +181,10 @@ void CoinRushVsElement::PlayDemonstration(int index) {
             TutorialCircleFillImage->SetFillAmount(0.0f);
             Tween::Scale(TutorialHandImageRect->Owner(), Vec3(1.0f), PressSeconds).WithEase(Ease::Linear);
             TutorialCircleImage->SetTint(_circleImageInitialColor);
-            TutorialPlayerImage->SetPicture(index % 2 == 0 ? ShotSprite : SlideSprite);
+            PlayerClipChanged.Raise(index % 2 == 0 ? "ShotAnim" : "SlideAnim");
             CoroutineController::DoAfterGivenTime(
                 ShowSeconds, WhileAlive(this, [this, index] {
-                    TutorialPlayerImage->SetPicture(_defaultAnimSprite);
+                    PlayerClipChanged.Raise({});
                     if (index + 1 >= Demonstrations)
                         return;
                     Tween::Scale(TutorialHandImageRect->Owner(), Vec3(PressedScale), PressSeconds)

@@ -6,13 +6,12 @@
 #include "engine/core/Routine.h"
 #include "match/presentation/MatchLineupAnimationBehaviour.h"
 
-#include <memory>
+#include <string_view>
 
 namespace Engine {
 class AnchoredRect;
 class Image;
 class Label;
-struct Sprite;
 } // namespace Engine
 
 namespace Game::CoinRush {
@@ -29,8 +28,8 @@ public:
     Engine::Ref<Engine::Image> PlayerImage, PlayerFlagImage, PlayerBgImage;
     Engine::Ref<Engine::Image> TutorialCircleImage, TutorialCircleFillImage;
     Engine::Ref<Engine::AnchoredRect> TutorialHandImageRect;
-    Engine::Ref<Engine::Image> TutorialPlayerImage; ///< Shows the shot and the slide in turn.
-    std::shared_ptr<Engine::Sprite> ShotSprite, SlideSprite;
+    /// The demonstration figure's clip: "ShotAnim", "SlideAnim", or empty for its still pose.
+    Engine::Event<std::string_view> PlayerClipChanged;
     Engine::Ref<Engine::AnchoredRect> BgFlatColorTop, BgFlatColorBottom;
     Engine::Ref<Engine::SceneObject> PlayerRankContainer, StartingTutorialContainer, TutorialContainer, QuestContainer;
 
@@ -53,7 +52,6 @@ private:
     void OnMatchEnded(const CoinRushStatistics&);
 
     Engine::Color _circleImageInitialColor;
-    std::shared_ptr<Engine::Sprite> _defaultAnimSprite;
     float _vsTextwaitTime = 0.0f;
     float _containerAnimTime = 0.0f;
     int _countdownTime = 0;

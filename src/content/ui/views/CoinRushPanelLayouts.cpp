@@ -8,6 +8,7 @@
 #include "content/ui/theme/Confetti.h"
 #include "content/ui/theme/Frames.h"
 #include "content/ui/theme/Widgets.h"
+#include "content/ui/widgets/ControlsTutorial.h"
 #include "content/ui/widgets/VersusScreen.h"
 #include "content/ui/widgets/VideoButton.h"
 #include "screens/elements/GameOverPanelCurrencyElement.h"
@@ -64,9 +65,9 @@ Node AddHowToPlay(Node parent, CoinRushVsElement& versus) {
     const auto hand = AddIcon(press, "hand", 190).Pivot({0.42f, 0.9f}).At(20, -40);
     versus.TutorialHandImageRect = &hand.Object().Require<AnchoredRect>();
 
-    versus.ShotSprite = Theme::Icon("shoot");
-    versus.SlideSprite = Theme::Icon("speed");
-    versus.TutorialPlayerImage = AddIcon(tutorial, "person", 240).At(220, 0);
+    // The figure stands on the plate's floor and kicks or slides towards its right edge.
+    const Node figure = AddTutorialFigure(tutorial, versus.PlayerClipChanged).At(Anchor::Bottom, 130, 80);
+    figure.Object().SetLocalScale(Vec3(1.5f));
     return tutorial;
 }
 
@@ -106,7 +107,8 @@ void AddHud(Node root, CoinRushPanel& panel) {
     AddBox(clock, "Plate", Theme::Glass, 65);
     const auto seconds = AddAmount(clock, "Seconds", 96, "clock");
     seconds.Add<CrRemainingTimeElement>()->RemainingTimeText = seconds;
-    const Node knocks = AddGroup(clock, "KnockDowns").Size(220, 90).At(Anchor::Bottom, 0, -70);
+    const Node knocks = AddGroup(clock, "KnockDowns").Size(200, 90).At(Anchor::Bottom, 0, -60);
+    AddBox(knocks, "Plate", Theme::Glass, 45);
     const auto count = AddAmount(knocks, "Count", 60, "strength");
     count.Add<CoinRushKnockOutCountElement>()->KnockDownCountText = count;
     panel.CountdownContainer = clock;

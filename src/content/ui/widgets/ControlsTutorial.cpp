@@ -12,7 +12,6 @@ namespace {
 constexpr Color Skin = Color::Hex(0xffc9a0);
 constexpr float MoveSeconds = 0.18f;
 
-/// A little footballer, seen from the side, who kicks or slides on request.
 class Figure : public Component {
 public:
     Ref<SceneObject> Body, Leg, Ball;
@@ -72,8 +71,7 @@ Node AddDemonstration(Node parent, TutorialBehaviour& tutorial) {
         .Size(420, 120)
         .At(0, -42)
         ->SetFontSize(Theme::SmallText + 4);
-    const auto figure = AddFigure(card).At(Anchor::Right, -200, -95);
-    tutorial.FigureClipChanged.Subscribe(&*figure, &Figure::Play);
+    AddTutorialFigure(card, tutorial.FigureClipChanged).At(Anchor::Right, -200, -95);
     return card;
 }
 
@@ -84,6 +82,12 @@ Built<Label> AddHint(Node parent, std::string name) {
 }
 
 } // namespace
+
+Node AddTutorialFigure(Node parent, Event<std::string_view>& clips) {
+    const auto figure = AddFigure(parent);
+    clips.Subscribe(&*figure, &Figure::Play);
+    return figure;
+}
 
 Built<TutorialBehaviour> AddControlsTutorial(Node parent) {
     const auto tutorial = AddGroup(parent, "Tutorial").Add<TutorialBehaviour>();
