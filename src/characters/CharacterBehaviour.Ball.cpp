@@ -41,7 +41,11 @@ void CharacterBehaviour::DefaultDropBallHandler() {
 }
 
 void CharacterBehaviour::DefaultShootHandler() {
-    Animation()->ShotIt.Subscribe(this, &CharacterBehaviour::ShotAtAnim);
+    // A character whose body has gone back to the pool (the pitch being cleared) has no kick to wait for.
+    const Ref<AnimationBehaviour> animation = Animation();
+    if (!animation)
+        return;
+    animation->ShotIt.Subscribe(this, &CharacterBehaviour::ShotAtAnim);
     _shootDirection = Owner().Forward();
     StartShotAnim.Raise();
     _shootReady = false;

@@ -122,6 +122,24 @@ TEST_F(BotsTest, AtTheEndLosersStopAndWinnersRunAboutUntilKnockedOver) {
     EXPECT_TRUE(RunUntil([&] { return IsRunning(winner.State()); }, 4));
 }
 
+TEST_F(BotsTest, AWinnerStillOnTheBallAtTheEndIsClearedAwayWithoutAShot) {
+    CharacterBehaviour& winner = Home(Forward);
+    Play(winner, {0, 0, 0}, Math::Forward);
+    GiveBall(winner);
+    MatchStatistics result;
+    result.HomeTeamScore = 1;
+    winner.OnMatchEnded(result);
+    ASSERT_TRUE(RunUntil([&] { return Plan(winner) == "RandomRun"; }, 1));
+    ASSERT_TRUE(winner.HasBall());
+
+    int shots = 0;
+    winner.StartShotAnim.Subscribe([&] { ++shots; });
+    StartMatch();
+    EXPECT_EQ(shots, 0);
+    for (const Ref<CharacterBehaviour>& character : Match().Players())
+        EXPECT_FALSE(character->HasBall());
+}
+
 TEST_F(BotsTest, ZonalMarkingKeepsADefenderBetweenBallAndGoal) {
     for (const bool zonal : {false, true}) {
         UseRemoteSettings(zonal ? R"({"aiZonalMarkingEnabled": true})" : "{}");
