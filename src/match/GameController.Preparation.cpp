@@ -84,6 +84,18 @@ void GameController::ShowLineup() {
     _lineup = _matchLineupMethod();
     _isPreparingMatch = true;
     MatchLineupAnimationBehaviour::VersusAnimCompleted.Subscribe(this, &GameController::OnVersusAnimCompleted);
+    Nav::Panel()->Opened.Subscribe(this, &GameController::OnPanelOpenedForLineup);
+    Nav::Panel()->ChangePanel(InGamePanelParams(_lineup.first, _lineup.second));
+}
+
+// The match is under way and perhaps paid for: a panel asked for meanwhile (an offer that the lineup closed going
+// back to the menu) gives way to the versus screen again instead of leaving the match waiting for ever.
+void GameController::OnPanelOpenedForLineup(const std::string& contentType) {
+    if (contentType == InGamePanelParams::Type || !_isPreparingMatch) {
+        Nav::Panel()->Opened.Unsubscribe(this, &GameController::OnPanelOpenedForLineup);
+        return;
+    }
+    _log.Debug("Back to the lineup from " + contentType, "OnPanelOpenedForLineup");
     Nav::Panel()->ChangePanel(InGamePanelParams(_lineup.first, _lineup.second));
 }
 

@@ -137,6 +137,7 @@ private:
     void OnEnergyChangeAnimCompleted();
     void OnEnergyPopupClosed(bool watched);
     void ShowLineup();
+    void OnPanelOpenedForLineup(const std::string& contentType);
     void OnVersusAnimCompleted(const TeamData& home, const TeamData& away);
     void InitializeMatch(const TeamData& home, const TeamData& away);
     void OnCountdownFinished();

@@ -101,6 +101,18 @@ TEST(SwitchScenario, AtNoEnergyAWatchedVideoStartsTheMatch) {
     EXPECT_EQ(profile.Read("Energy").AsInt(), 2);
 }
 
+// The unit of energy paid at Play buys the match even when the finger opens an offer before the versus screen: the
+// offer closing on its way back to the menu does not swallow the match.
+TEST(SwitchScenario, AMatchPaidWithEnergyStartsThoughAnOfferOpensMeanwhile) {
+    TestProfile profile;
+    profile.Write({{"Level", 5}, {"CompletedTutorials", AllTutorials}});
+    GameRun game(profile, {.Settings = R"({"enableEnergy": true, "spEnabled": true})"});
+    game.Do({"until Play", "wait 2", "tap Play", "tap StarterPack", "kickoff", "goal home"});
+    PassRankChange(game);
+    game.Do("until Home 30");
+    EXPECT_EQ(WidgetNamed(game.Do("ui"), "EnergyText")["text"].AsString(), "9/10");
+}
+
 // Without lootboxes a level-up shows the item it unlocks instead, and that popup leads into the shop only when its
 // switch is on.
 TEST(SwitchScenario, WithoutLootboxesTheUnlockPopupLeadsIntoTheShopWhenAsked) {

@@ -6,8 +6,10 @@
 namespace Game {
 
 struct InGamePanelParams : Orvanta::PanelParams {
+    static constexpr const char* Type = "InGamePanel";
+
     InGamePanelParams(TeamData home, TeamData away)
-        : PanelParams("InGamePanel"), HomeTeamData(std::move(home)), AwayTeamData(std::move(away)) {}
+        : PanelParams(Type), HomeTeamData(std::move(home)), AwayTeamData(std::move(away)) {}
 
     TeamData HomeTeamData;
     TeamData AwayTeamData;
