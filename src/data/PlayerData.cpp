@@ -67,14 +67,14 @@ std::string PlayerData::RankedRegion() const {
     return board ? board->Data.Region : PlayerRegion();
 }
 
-void PlayerData::SetCurrencyAmount(float value) {
-    _premiumShopDisplayCoins = value;
+void PlayerData::SetCurrencyAmount(double value) {
+    _premiumShopDisplayCoins = static_cast<float>(value);
     PlayerStats::Set("CurrencyAmount", value);
 }
 
 float PlayerData::PremiumShopDisplayCoins() {
     if (_premiumShopDisplayCoins == 0.0f)
-        _premiumShopDisplayCoins = CurrencyAmount();
+        _premiumShopDisplayCoins = static_cast<float>(CurrencyAmount());
     return _premiumShopDisplayCoins;
 }
 

@@ -112,7 +112,7 @@ void AnalyticsController::OnMatchFinished(const MatchStatistics& statistics) {
                        {"jerseyID", jersey},
                        {"hatID", hat},
                        {"ballID", ball},
-                       {"coin", player.CurrencyAmount()}});
+                       {"coin", static_cast<float>(player.CurrencyAmount())}});
 }
 
 void AnalyticsController::OnLevelChanged() {
