@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <iostream>
-#include <limits>
 #include <set>
 #include <thread>
 
@@ -66,25 +65,6 @@ std::vector<std::string> ListOf(const std::map<std::string, std::string>& rows, 
 double CoinsOf(const std::map<std::string, std::string>& rows) {
     const auto row = rows.find("CurrencyAmount");
     return row == rows.end() ? 0 : std::stod(row->second);
-}
-
-/// The store's purchases in the journal of the last run: each transaction's product.
-void ReadPurchases(const std::filesystem::path& profile, std::map<std::string, std::string>& products) {
-    const std::string journal = ReadText(profile / "journal.jsonl");
-    size_t start = 0;
-    while (start < journal.size()) {
-        size_t end = journal.find('\n', start);
-        if (end == std::string::npos)
-            end = journal.size();
-        if (const std::optional<Json> line = Json::Parse(journal.substr(start, end - start))) {
-            const std::string call = (*line)["call"].AsString().value_or("");
-            if ((*line)["service"] == Json("store") && (call == "buy" || call == "approve")) {
-                if (const std::optional<std::string> id = (*line)["data"]["transaction"].AsString())
-                    products[*id] = (*line)["name"].AsString().value_or("");
-            }
-        }
-        start = end + 1;
-    }
 }
 
 /// The transactions that the store has charged and the game has not confirmed, leaving out those still deferred.
@@ -177,12 +157,9 @@ private:
                 CoinPacks.contains(_products.at(id)))
                 owed += CoinPacks.at(_products.at(id));
         }
-        // The restarted game is not touched, so its coins change by the packs that the store handed over again, give
-        // or take what the game's single-precision amount cannot hold.
+        // The restarted game is not touched, so its coins change by exactly the packs that the store handed over again.
         const double coins = CoinsOf(after) - CoinsOf(before);
-        const auto held = static_cast<float>(CoinsOf(after));
-        const double spacing = std::nextafter(held, std::numeric_limits<float>::infinity()) - held;
-        if (std::abs(coins - owed) > std::max(0.5, spacing))
+        if (std::abs(coins - owed) > 0.5)
             fault += fmt::format("coins changed by {:.0f} on a restart that granted packs of {:.0f}\n", coins, owed);
         for (const auto& [id, product] : _products) {
             if (!grantedNow.contains(id))
@@ -202,6 +179,24 @@ private:
 };
 
 } // namespace
+
+void ReadPurchases(const std::filesystem::path& profile, std::map<std::string, std::string>& products) {
+    const std::string journal = ReadText(profile / "journal.jsonl");
+    size_t start = 0;
+    while (start < journal.size()) {
+        size_t end = journal.find('\n', start);
+        if (end == std::string::npos)
+            end = journal.size();
+        if (const std::optional<Json> line = Json::Parse(journal.substr(start, end - start))) {
+            const std::string call = (*line)["call"].AsString().value_or("");
+            if ((*line)["service"] == Json("store") && (call == "buy" || call == "approve" || call == "confirm")) {
+                if (const std::optional<std::string> id = (*line)["data"]["transaction"].AsString())
+                    products[*id] = (*line)["name"].AsString().value_or("");
+            }
+        }
+        start = end + 1;
+    }
+}
 
 int RandomKills(const KillRun& run) {
     const std::filesystem::path profile = MakeFolder("velotrix-kills");

@@ -77,6 +77,10 @@ std::pair<pid_t, Ending> AwaitAny(const std::map<pid_t, std::chrono::steady_cloc
 /// The text of a file; empty when there is none.
 std::string ReadText(const std::filesystem::path& file);
 
+/// Adds the store's purchases in the profile's journal of the last run: each transaction's product. A kill can fall
+/// between the store keeping a charge and writing it down; the confirmation after the restart still names the product.
+void ReadPurchases(const std::filesystem::path& profile, std::map<std::string, std::string>& products);
+
 /// What the game reads, found by starting it once and playing a match.
 struct Keys {
     std::map<std::string, std::string> Remote; ///< The remote settings that it follows, with the kinds of their values.
