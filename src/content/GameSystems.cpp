@@ -10,7 +10,6 @@
 #include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
 #include "match/teams/NameController.h"
-#include "match/teams/Nationality.h"
 #include "progression/customization/CustomizationController.h"
 #include "progression/energy/EnergyController.h"
 #include "progression/lootboxes/LootboxController.h"
@@ -36,16 +35,6 @@ void Stock(CustomizationController& controller, Catalogue catalogue) {
     controller.FieldCollection = std::move(catalogue.Stadiums);
     controller.EnvironmentCollection = std::move(catalogue.Environments);
     controller.BodyCollection = std::move(catalogue.Bodies);
-}
-
-/// One for each nationality that has a code; the others show the default.
-void AddFlags(CountryFlagsContainer& flags) {
-    flags.DefaultFlag = Theme::Flag(CountryFlagsContainer::UnknownCountry);
-    for (int index = 0; index < NationalityCount; ++index) {
-        if (const std::string code = CountryCodeOf(static_cast<Nationality>(index));
-            code != CountryFlagsContainer::UnknownCountry)
-            flags.Flags.Set(code, Theme::Flag(code));
-    }
 }
 
 /// The quests on offer, each with its picture.
@@ -84,6 +73,12 @@ void AddAds(SceneObject& systems) {
 }
 
 } // namespace
+
+void AddFlags(CountryFlagsContainer& flags) {
+    flags.DefaultFlag = Theme::Flag(CountryFlagsContainer::UnknownCountry);
+    for (const std::string& code : Theme::FlagCountries())
+        flags.Flags.Set(code, Theme::Flag(code));
+}
 
 void AddTo(SceneObject& scene) {
     SceneObject& systems = scene.AddChild("Systems");

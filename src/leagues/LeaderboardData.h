@@ -5,11 +5,22 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvanta {
 
 enum class LeaderboardModes : std::uint32_t { General, Regional, League };
+
+/// "General", "Regional" or "League"; "Unknown" for a mode that none of them is.
+constexpr std::string_view ModeName(LeaderboardModes mode) {
+    switch (mode) {
+    case LeaderboardModes::General: return "General";
+    case LeaderboardModes::Regional: return "Regional";
+    case LeaderboardModes::League: return "League";
+    }
+    return "Unknown";
+}
 
 /// A board's prize pool.
 struct TotalReward {

@@ -13,8 +13,6 @@ namespace {
 
 const OrvLog Logger{"OrvLeaderboardController", DebugLevels::Debug};
 
-constexpr std::array ModeNames = {"General", "Regional", "League"};
-
 bool NeedsRanking(const Leaderboard& board) {
     const LeaderboardState state = board.State();
     return state == LeaderboardState::NotInitialized || state == LeaderboardState::NotUpdated ||
@@ -106,7 +104,7 @@ void OrvLeaderboardController::OnIncreaseScore(const OrvGmLeaderboard::Answer<In
         Leaderboard& board = *asked[i];
         if (rankings[i]) {
             board.UpdateRanking(std::move(*rankings[i]));
-            Logger.Debug(fmt::format("Player new rank for {}: {}", ModeNames.at(static_cast<size_t>(board.Data.Mode)),
+            Logger.Debug(fmt::format("Player new rank for {}: {}", ModeName(board.Data.Mode),
                                      board.GetPlayerIndexById(OrvGm::PlayerId()) + 1));
         } else {
             board.SetState(LeaderboardState::UpdatedWithNoChange);

@@ -9,6 +9,7 @@
 #include "leagues/OrvLeaderboardController.h"
 #include "leagues/views/LeaderboardCellView.h"
 #include "leagues/views/LeaderboardScrollerElement.h"
+#include "support/LoggedLines.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
 
@@ -170,14 +171,25 @@ TEST_F(LeaderboardProgressPanelTest, APreviousRankOutsideTheBoardIsTakenAsItsNea
 }
 
 TEST_F(LeaderboardProgressPanelTest, ItCountsDownTheSeasonAndClosesWhenABoardEnds) {
-    Open({.Level = 1});
-    RunSeconds(0.2);
-    EXPECT_EQ(TextOf("RemainingTimeText"), "Time left: 02:04:09");
+    Nav::Panel()->ChangePanel(LeaderboardProgressPanelParams(Board({.Level = 1})));
+    ASSERT_TRUE(RunUntil([] { return Panel() && Panel()->Owner().ActiveInHierarchy(); }, 3));
+    EXPECT_EQ(TextOf("RemainingTimeText"), "Time left: 02:04:09") << "from the first frame it shows";
 
     Leaderboard board;
     OrvLeaderboardController::LeaderboardExpired.Raise(board);
     RunSeconds(0.5);
     EXPECT_FALSE(Panel() && Panel()->IsOpen());
+}
+
+TEST_F(LeaderboardProgressPanelTest, ARowThatIsNotALeagueRowIsSkippedAndNamedByItsBoard) {
+    const LoggedLines log;
+    LeaderboardParams board = Board({.NewRank = 5, .PreviousRank = 6, .Level = 1});
+    board.LeaderboardEntryData.push_back(std::make_shared<LeaderboardEntryParams>());
+    Nav::Panel()->ChangePanel(LeaderboardProgressPanelParams(board));
+    ASSERT_TRUE(RunUntil([] { return Panel() && Panel()->IsOpen(); }, 3));
+    EXPECT_EQ(log.Count("League leaderboard has an invalid entry at index 30. EnryData is Null: false"), 1);
+    Animate();
+    EXPECT_EQ(Order(*Panel()), std::pair(Consecutive(1, 30), 4));
 }
 
 TEST_F(LeaderboardProgressPanelTest, ARowOpensThePlayersCardOnceTheAnimationIsOver) {

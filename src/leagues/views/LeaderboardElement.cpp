@@ -30,7 +30,7 @@ void LeaderboardElement::Initialize(const LeaderboardParams& params) {
             auto row = std::dynamic_pointer_cast<LeagueEntryData>(params.LeaderboardEntryData[index]);
             if (!row) {
                 Logger.Error(fmt::format("{} leaderboard has an invalid entry at index {}. EnryData is Null: {}",
-                                         static_cast<int>(params.Mode), index, !params.LeaderboardEntryData[index]));
+                                         ModeName(params.Mode), index, !params.LeaderboardEntryData[index]));
                 continue;
             }
             rows.push_back(std::move(row));
@@ -39,9 +39,10 @@ void LeaderboardElement::Initialize(const LeaderboardParams& params) {
         const int relegationRank = params.LeagueLevel == 1 ? -1 : params.RelegationRank;
         Scroller->Initialize(rows, params.PlayerIndex, isLeague, params.PromotionRank, relegationRank, true, true);
     } else {
-        Logger.Error(fmt::format("{} league is not ready.", static_cast<int>(params.Mode)));
+        Logger.Error(fmt::format("{} league is not ready.", ModeName(params.Mode)));
     }
     _lessThanDayText = Localization::Translate("Popups/RemainingTime");
+    UpdateCountdown(); // the popup can show before the next update
 }
 
 void LeaderboardElement::InitPlayerCellClone() {
@@ -53,6 +54,10 @@ void LeaderboardElement::FocusPlayerCell() {
 }
 
 void LeaderboardElement::OnUpdate() {
+    UpdateCountdown();
+}
+
+void LeaderboardElement::UpdateCountdown() {
     if (!CountdownText)
         return;
     if (!_params.Ready || _lessThanDayText.empty()) {

@@ -32,6 +32,8 @@ public:
     void OnDisable() override;
 
 private:
+    void UpdateCountdown();
+
     Orvanta::LeaderboardParams _params;
     Engine::DateTime _expireDateTime;
     std::string _lessThanDayText;

@@ -110,11 +110,12 @@ void LeaderboardProgressPanel::Open(const PanelParams& parameters) {
             _leaderboardData.push_back(std::make_shared<LeagueEntryData>(*row));
         else
             Log.Error(fmt::format("{} leaderboard has an invalid entry at index {}. EnryData is Null: {}",
-                                  static_cast<int>(board.Mode), index, !board.LeaderboardEntryData[index]));
+                                  ModeName(board.Mode), index, !board.LeaderboardEntryData[index]));
     }
     Log.Debug(fmt::format("Player new index: {}\n", _playerNewIndex));
     Log.Debug(fmt::format("Player previous index: {}\n", _playerPreviousIndex));
     OrvLeaderboardController::LeaderboardExpired.Subscribe(this, &LeaderboardProgressPanel::OnLeaderboardExpired);
+    UpdateCountdown(); // the panel can show before the next update
     PanelView::Open(parameters);
 }
 
@@ -245,6 +246,10 @@ void LeaderboardProgressPanel::OnFailedToLoadData() {
 }
 
 void LeaderboardProgressPanel::OnUpdate() {
+    UpdateCountdown();
+}
+
+void LeaderboardProgressPanel::UpdateCountdown() {
     if (!RemainingTimeText || !_params || _lessThanDayText.empty())
         return;
     _remainingTime = _params->LeaderboardData.ExpireDateTime - OrvGm::ServerTimeNow();

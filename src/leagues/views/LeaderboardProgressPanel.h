@@ -78,6 +78,7 @@ private:
     void StartAnimation();
     void Finish(const std::function<void()>& onComplete);
     void Refuse(const Orvanta::PanelParams& parameters, const std::string& error);
+    void UpdateCountdown();
 
     std::optional<Orvanta::LeaderboardProgressPanelParams> _params;
     Engine::Vec3 _dummyCellDefaultPositionUp;

@@ -3,7 +3,9 @@
 #include "engine/core/Color.h"
 #include "engine/ui/Sprites.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// The colours, measures and pictures that every view is made of. Lengths are layout units of a 1080 by 1920 screen.
 namespace Game::Theme {
@@ -59,5 +61,8 @@ Engine::SpritePtr Icon(std::string_view name);
 
 /// By two-letter country code in either case; a globe for one that has no flag.
 Engine::SpritePtr Flag(std::string_view countryCode);
+
+/// The upper-case codes of every country that has a flag, in order.
+std::vector<std::string> FlagCountries();
 
 } // namespace Game::Theme

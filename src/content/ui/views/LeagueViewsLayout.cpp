@@ -58,7 +58,7 @@ void BuildLeagueRow(SceneObject& object) {
     const auto prize = AddRow(face, "Prize", 8).Size(0, 64).At(Anchor::Right, -245, 0);
     AddIcon(prize, "coin", 50);
     cell.PrizeText =
-        Hug(AddPlainLabel(prize, "PrizeText", cell.NumberFontSize, {}, Theme::Shade(Theme::Gold, 0.6f)), 130);
+        Hug(AddPlainLabel(prize, "PrizeText", cell.NumberFontSize, {}, Theme::Ink), 130); // reads on white and green
     cell.PrizeContainer = prize;
 
     const auto score = AddRow(face, "Score", 8).Size(0, 64).At(Anchor::Right, -85, 0);
@@ -73,12 +73,14 @@ void BuildZoneRow(SceneObject& object) {
     LeaderboardZoneCellView& zone = *row.Add<LeaderboardZoneCellView>();
     AddBox(row, "Band", Theme::Ink.WithAlpha(0.08f), RowRadius).Fill({.Top = 16, .Bottom = 16});
     zone.ZoneText = AddLabel(row, "Zone", Theme::NormalText).Size(600, 70);
+    zone.ZoneText->OutlineWidth = 0.18f;
     zone.LeftArrow = AddIcon(row, "arrow-up", 64).At(Anchor::Left, 90, 0);
     zone.RightArrow = AddIcon(row, "arrow-up", 64).At(Anchor::Right, -90, 0);
     zone.GreenArrow = Theme::Icon("arrow-up");
     zone.RedArrow = Theme::Icon("arrow-down");
-    zone.PromotionColor = Theme::Shade(Theme::Green, 0.85f);
-    zone.RelegationColor = Theme::Shade(Theme::Red, 0.85f);
+    // Deep enough that the white letters stand out on the pale band.
+    zone.PromotionColor = Theme::Shade(Theme::Green, 0.5f);
+    zone.RelegationColor = Theme::Shade(Theme::Red, 0.6f);
 }
 
 void BuildTab(SceneObject& object) {

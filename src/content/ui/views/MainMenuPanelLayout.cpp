@@ -110,7 +110,11 @@ void AddLeagueGate(Node button, bool inBar) {
     gate->ButtonImage = button.Find<Image>("Icon");
     gate->ImagePositionChangeAmount = {0, 6};
     gate->UnlockedLocalizationPath = League.Term;
-    button.Add<InternetRequiredButtonBehaviour>()->Validate();
+    const auto offline = button.Add<InternetRequiredButtonBehaviour>();
+    const auto icon = AddIcon(button, "no-wifi", 72, Theme::Red).At(Anchor::TopRight, -20, -20).Hidden();
+    icon.Object().SetName("NoInternetIcon");
+    offline->NoInternetIcon = &icon.Object();
+    offline->Validate();
 }
 
 /// Quests, league and upgrades: at the sides in the classic layout, and otherwise in a bar where the banner would be.
