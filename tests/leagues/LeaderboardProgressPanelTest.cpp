@@ -1,10 +1,12 @@
 #include "leagues/views/LeaderboardProgressPanel.h"
 #include "backend/OrvGm.h"
 #include "engine/core/Rect.h"
+#include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Ui.h"
 #include "leagues/Leaderboard.h"
 #include "leagues/OrvLeaderboardController.h"
 #include "leagues/views/LeaderboardCellView.h"
@@ -200,6 +202,29 @@ TEST_F(LeaderboardProgressPanelTest, ARowOpensThePlayersCardOnceTheAnimationIsOv
     const auto overlay = Nav::Overlay()->ActiveParams();
     ASSERT_TRUE(overlay);
     EXPECT_THAT(overlay->ContentType, testing::StartsWith("PlayerInfo"));
+}
+
+// A flick sets the rows coasting; a tap then only stops them, and a tap on rows at rest opens the card.
+TEST_F(LeaderboardProgressPanelTest, ATapWhileTheRowsCoastOpensNoCard) {
+    LeaderboardProgressPanel& panel = Open({.Rows = 60, .NewRank = 30, .PreviousRank = 31, .Level = 1});
+    Animate();
+    const Vec2 start = *Ui::FindWidget("Row")->TapPoint;
+    Input::FeedPointerDown(start);
+    for (int step = 1; step <= 4; ++step) {
+        Input::FeedPointerMove(start - Vec2(0, 30.0f * static_cast<float>(step)));
+        RunFrames();
+    }
+    Input::FeedPointerUp();
+    RunFrames();
+    ASSERT_TRUE(panel.Scroller->IsScrolling());
+    Tap("Row");
+    EXPECT_EQ(Nav::Overlay()->ActiveParams(), nullptr);
+
+    ASSERT_TRUE(RunUntil([&] { return !panel.Scroller->IsScrolling(); }, 5));
+    RunSeconds(1);
+    Tap("Row");
+    RunSeconds(0.5);
+    ASSERT_TRUE(Nav::Overlay()->ActiveParams());
 }
 
 } // namespace
