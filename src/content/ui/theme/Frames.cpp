@@ -20,7 +20,7 @@ Node AddDialogFrame(Node root, Orvanta::DialogView& view, const FrameStyle& styl
     AddBox(sheet, "HeaderTop", style.Color, SheetRadius).AlongTop(HeaderHeight, -2);
     AddBox(sheet, "HeaderBottom", style.Color).AlongTop(HeaderHeight / 2, HeaderHeight / 2);
     AddBox(sheet, "HeaderEdge", Theme::Shade(style.Color)).AlongTop(10, HeaderHeight - 2);
-    AddLabel(sheet, "Title", 72, style.Title).AlongTop(HeaderHeight - 20, 10, 96)->OutlineColor =
+    AddLabel(sheet, "Title", 72, style.Title).AlongTop(HeaderHeight - 20, 10, style.TitleInset)->OutlineColor =
         Theme::Shade(style.Color, 0.45f);
 
     const Node body =

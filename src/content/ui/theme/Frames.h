@@ -11,7 +11,8 @@ struct FrameStyle {
     std::string Title;            ///< A term; the label is named "Title".
     Engine::Vec2 Size{920, 1000}; ///< With the header, which is 150 high.
     Engine::Color Color = Theme::Blue;
-    bool Closable = true; ///< Gives the view a close button, which also lets the back key close a popup.
+    bool Closable = true;  ///< Gives the view a close button, which also lets the back key close a popup.
+    float TitleInset = 96; ///< The title's room from either side of the header, clear of what sits in its corners.
 };
 
 /// The sheet of a popup or an overlay, under a coloured header. The result is the room below the header.

@@ -143,8 +143,10 @@ PremiumShopPopup& BuildPremiumShopPopup(Node root) {
     PremiumShopPopup& popup = *root.Add<PremiumShopPopup>();
     // Tall enough for everything, with the restore button only where the store can restore.
     const float height = Service<Device>().Platform() == DevicePlatform::Ios ? 1760.0f : 1640.0f;
-    const Node body =
-        AddDialogFrame(root, popup, {.Title = "PremiumShop/Title", .Size = {1000, height}, .Color = Theme::Navy});
+    // The coin counter sits in the header's left corner, so the title keeps as far from either side.
+    const Node body = AddDialogFrame(
+        root, popup,
+        {.Title = "PremiumShop/Title", .Size = {1000, height}, .Color = Theme::Navy, .TitleInset = 36 + 330 + 12});
     const Node sheet = root.Find("Sheet");
     popup.Sheet = &sheet.Area();
     popup.OfferRoom = OfferHeight + ContentSpacing;
