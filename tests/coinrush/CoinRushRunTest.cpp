@@ -15,6 +15,7 @@
 #include "match/teams/NameController.h"
 #include "progression/customization/CustomizationController.h"
 #include "support/EngineTest.h"
+#include "support/MatchTest.h"
 #include "support/RemoteSettings.h"
 
 #include <optional>
@@ -25,13 +26,6 @@ using namespace Game::CoinRush;
 
 namespace {
 
-class DormantGameController final : public GameController {
-public:
-    void OnCreate() override {}
-    void OnStart() override {}
-    void OnDestroy() override {}
-};
-
 /// The stadium, the catalogue and the views, with a Coin Rush of a few seconds about to begin.
 class CoinRushRunTest : public EngineTest {
 protected:
@@ -39,18 +33,8 @@ protected:
         GameConfig::Instance();
         UseRemoteSettings(R"({"crMatchDuration": 3})");
         Scene::Build("Game", nullptr, [](SceneObject& root) {
-            root.Add<DormantGameController>();
+            Camera& camera = AddMatchStage(root);
             root.Add<NameController>();
-            Catalogue catalogue = Catalogue::Load(CharacterTemplates::Body());
-            auto& items = root.Add<CustomizationController>();
-            items.HatCollection = catalogue.Hats;
-            items.UniformCollection = catalogue.Uniforms;
-            items.BallCollection = catalogue.Balls;
-            items.FieldCollection = catalogue.Stadiums;
-            items.BodyCollection = catalogue.Bodies;
-            MatchStage::AddTo(root);
-            Camera& camera = root.AddChild("Steady").Add<Camera>();
-            camera.SetEnabled(false);
             root.AddChild("Joystick").Add<DragHandler>().MainCamera = &camera;
             UiRoot::Build(root);
         });

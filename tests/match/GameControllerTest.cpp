@@ -18,6 +18,7 @@
 #include "screens/params/GameOverPanelParams.h"
 #include "screens/params/InGamePanelParams.h"
 #include "screens/params/QuestPanelParams.h"
+#include "support/BlankPanels.h"
 #include "support/EngineTest.h"
 #include "support/TestProfile.h"
 #include "ui/navigation/Nav.h"
@@ -28,31 +29,14 @@ using namespace Orvanta;
 
 namespace {
 
-struct NoNetwork : Network {
-    NetworkReachability Reachability() const override { return NetworkReachability::NotReachable; }
-};
-
-struct BlankPanel : PanelView {
-    void Close() override {
-        PanelView::Close();
-        OnClosed();
-    }
-};
-
 /// The whole scene, offline, but with blank panels: each test raises their events itself.
 class GameControllerTest : public EngineTest {
 protected:
     void Start(const std::string& settings = "{}") {
-        InstallService<Network, NoNetwork>();
         Screen::SetSize({540, 960});
         Preferences::SetString("settings", settings);
-        GameScene::Build();
-        for (const char* type : {"LoadingPanel", "MainMenuPanel", "InGamePanel", "GameOverPanel", "QuestPanel",
-                                 "PremiumShopStarterPackPanel"}) {
-            SceneObject& object = Nav::Panel()->Owner().AddChild(type);
-            object.SetActive(false);
-            Nav::Panel()->Definitions().Set(type, &object.Add<BlankPanel>());
-        }
+        BuildSceneWithBlankPanels({"LoadingPanel", "MainMenuPanel", "InGamePanel", "GameOverPanel", "QuestPanel",
+                                   "PremiumShopStarterPackPanel"});
         Await("MainMenuPanel");
     }
 

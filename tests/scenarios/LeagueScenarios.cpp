@@ -1,22 +1,11 @@
 #include "support/GameRun.h"
+#include "support/UiSnapshot.h"
 
 using Engine::Json;
 using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
-
-std::string Text(const Json& json) {
-    return json.AsString().value_or("");
-}
-
-Json WidgetNamed(const Json& ui, const std::string& name) {
-    for (const Json& widget : ui["widgets"].Items()) {
-        if (widget["name"].AsString() == name)
-            return widget;
-    }
-    return {};
-}
 
 /// The texts of the league's rows in sight, top first.
 std::vector<std::string> Rows(const Json& ui) {

@@ -1,16 +1,9 @@
 #include "support/GameRun.h"
+#include "support/UiSnapshot.h"
 
 using Engine::Json;
 
 namespace {
-
-Json WidgetNamed(const Json& ui, const std::string& name) {
-    for (const Json& widget : ui["widgets"].Items()) {
-        if (widget["name"].AsString() == name)
-            return widget;
-    }
-    return {};
-}
 
 // The first level needs one win, and the coins are those of the level that it leads to.
 TEST(MatchScenario, AWonMatchRaisesTheLevelAndItsCoinsOutlastARestart) {

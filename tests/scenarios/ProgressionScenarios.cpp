@@ -1,22 +1,11 @@
 #include "support/GameRun.h"
+#include "support/UiSnapshot.h"
 
 #include <algorithm>
 
 using Engine::Json;
 
 namespace {
-
-std::string Text(const Json& json) {
-    return json.AsString().value_or("");
-}
-
-Json WidgetNamed(const Json& ui, const std::string& name) {
-    for (const Json& widget : ui["widgets"].Items()) {
-        if (widget["name"].AsString() == name)
-            return widget;
-    }
-    return {};
-}
 
 bool CanTap(const Json& ui, const std::string& name) {
     return WidgetNamed(ui, name)["tappable"].AsBool().value_or(false);

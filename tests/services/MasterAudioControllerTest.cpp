@@ -13,6 +13,7 @@
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "services/ads/OrvAd.h"
+#include "support/BlankPanels.h"
 #include "support/EngineTest.h"
 #include "ui/elements/ButtonClickPublisherBehaviour.h"
 #include "ui/elements/DynamicCurrencyBehaviour.h"
@@ -24,17 +25,6 @@ using namespace Game;
 using namespace Orvanta;
 
 namespace {
-
-struct NoNetwork : Network {
-    NetworkReachability Reachability() const override { return NetworkReachability::NotReachable; }
-};
-
-struct BlankPanel : PanelView {
-    void Close() override {
-        PanelView::Close();
-        OnClosed();
-    }
-};
 
 /// Remembers the loudness of every voice that is still playing.
 struct Loudspeaker : AudioOutput {
@@ -52,16 +42,10 @@ struct Loudspeaker : AudioOutput {
 class MasterAudioControllerTest : public EngineTest {
 protected:
     void Start(bool soundOn = true) {
-        InstallService<Network, NoNetwork>();
         Screen::SetSize({540, 960});
         PlayerData::Instance().SetSound(soundOn);
-        GameScene::Build();
-        for (const char* type :
-             {"LoadingPanel", "MainMenuPanel", "InGamePanel", "GameOverPanel", "CustomizationPanel"}) {
-            SceneObject& object = Nav::Panel()->Owner().AddChild(type);
-            object.SetActive(false);
-            Nav::Panel()->Definitions().Set(type, &object.Add<BlankPanel>());
-        }
+        BuildSceneWithBlankPanels(
+            {"LoadingPanel", "MainMenuPanel", "InGamePanel", "GameOverPanel", "CustomizationPanel"});
         ASSERT_TRUE(RunUntil([] { return Nav::Panel()->CompareActiveContentType("MainMenuPanel"); }, 2));
         Audio::Instance().GroupPlayed.Subscribe([this](const std::string& group, bool) { Played.push_back(group); });
     }

@@ -27,7 +27,9 @@ public:
     void OnDestroy() override {}
 };
 
-void AddStage(SceneObject& root) {
+} // namespace
+
+Camera& AddMatchStage(SceneObject& root) {
     root.Add<DormantGameController>();
     Catalogue catalogue = Catalogue::Load(CharacterTemplates::Body());
     auto& items = root.Add<CustomizationController>();
@@ -38,18 +40,15 @@ void AddStage(SceneObject& root) {
     items.BodyCollection = catalogue.Bodies;
     MatchStage::AddTo(root);
 
-    // A camera that looks up the pitch from the first frame on.
     Camera& camera = root.AddChild("Steady").Add<Camera>();
     camera.SetEnabled(false);
-    root.Add<DragHandler>().MainCamera = &camera;
+    return camera;
 }
-
-} // namespace
 
 void MatchTest::BuildStage() {
     if (SceneController::TryInstance())
         return;
-    Scene::Build("Game", nullptr, AddStage);
+    Scene::Build("Game", nullptr, [](SceneObject& root) { root.Add<DragHandler>().MainCamera = &AddMatchStage(root); });
     SceneController::Instance()->SetGameField(0);
     DifficultyController::Instance().Initialize();
     RunFrames();

@@ -5,6 +5,15 @@
 #include "match/MatchController.h"
 #include "support/EngineTest.h"
 
+namespace Engine {
+class Camera;
+class SceneObject;
+} // namespace Engine
+
+/// Adds the match's books without the game's flow, the full catalogue and the pitch with its stadium, and gives a
+/// camera that looks up the pitch from the first frame on.
+Engine::Camera& AddMatchStage(Engine::SceneObject& root);
+
 /// The real pitch, ball and characters, without the game's flow or any view.
 class MatchTest : public EngineTest {
 protected:
