@@ -14,11 +14,8 @@
 #include "content/stadiums/StadiumLooks.h"
 #include "content/stadiums/StadiumStyle.h"
 #include "engine/core/Assets.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Game {
@@ -63,12 +60,6 @@ std::string NameTermOf(std::string_view category, std::string_view name) {
         wordStarts = !alphanumeric;
     }
     return term;
-}
-
-/// Has the icon drawn while the game waits, ahead of a view that shows many of them in its first frame.
-void DrawAhead(const std::shared_ptr<Sprite>& icon) {
-    if (icon)
-        Graphics::DrawAhead(std::dynamic_pointer_cast<RenderTexture>(icon->Source));
 }
 
 void ReadCommon(const Json& entry, CustomizationItemData& item) {
@@ -192,7 +183,6 @@ void ReadPacks(Catalogue& catalogue) {
             const auto& uniform = static_cast<const UniformItemData&>(*pack.Customizations.front());
             pack.Thumbnail = ItemIcons::OfOutfit(Mesh::Generated(FindHat(TextOf(EntryOf("hats", hatId), "model"))),
                                                  uniform.UniformMaterial, LooksOf(EntryOf("balls", ballId)));
-            DrawAhead(pack.Thumbnail);
             const std::vector<Json> groups = entry["groups"].Items();
             for (const Json& entryOfGroup : groups) {
                 const int number = entryOfGroup.AsInt().value_or(0);
@@ -234,9 +224,6 @@ Catalogue Catalogue::Load(const Template& body) {
     environment.NameTerm = NameTermOf("Environments", environment.Name);
     environment.Icon = environment.SelectedSprite = catalogue.Stadiums.Items.front()->Icon;
     ReadPacks(catalogue);
-    // Each row of a league shows its player's shirt, and the coin shop opens on a pack's picture.
-    for (const std::shared_ptr<CustomizationItemData>& uniform : catalogue.Uniforms.Items)
-        DrawAhead(uniform->Icon);
     return catalogue;
 }
 

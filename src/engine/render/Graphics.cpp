@@ -1,9 +1,6 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Global.h"
-#include "engine/render/RenderTexture.h"
-
-#include <deque>
 
 namespace Engine {
 namespace {
@@ -11,8 +8,6 @@ namespace {
 struct GraphicsSettings {
     Graphics::Quality Level = Graphics::Quality::High;
     std::shared_ptr<Material> Sky;
-    std::deque<std::weak_ptr<RenderTexture>> Ahead;
-    bool AheadAllowed = false;
 };
 
 } // namespace
@@ -31,29 +26,6 @@ const std::shared_ptr<Material>& Graphics::Sky() {
 
 void Graphics::SetSky(std::shared_ptr<Material> sky) {
     Global<GraphicsSettings>().Sky = std::move(sky);
-}
-
-void Graphics::DrawAhead(const std::shared_ptr<RenderTexture>& picture) {
-    // Without drawing nothing takes them, so pictures that are gone make no room for new ones.
-    std::deque<std::weak_ptr<RenderTexture>>& ahead = Global<GraphicsSettings>().Ahead;
-    std::erase_if(ahead, [](const std::weak_ptr<RenderTexture>& waiting) { return waiting.expired(); });
-    if (picture && picture->Subject())
-        ahead.push_back(picture);
-}
-
-void Graphics::AllowDrawingAhead(bool allowed) {
-    Global<GraphicsSettings>().AheadAllowed = allowed;
-}
-
-std::shared_ptr<RenderTexture> Graphics::TakeAhead() {
-    std::deque<std::weak_ptr<RenderTexture>>& ahead = Global<GraphicsSettings>().Ahead;
-    while (Global<GraphicsSettings>().AheadAllowed && !ahead.empty()) {
-        std::shared_ptr<RenderTexture> next = ahead.front().lock();
-        ahead.pop_front();
-        if (next)
-            return next;
-    }
-    return nullptr;
 }
 
 } // namespace Engine

@@ -7,7 +7,6 @@
 #include "characters/input/DragHandler.h"
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
-#include "engine/render/Graphics.h"
 #include "engine/ui/Label.h"
 #include "framework/CoroutineController.h"
 #include "leagues/LeaderboardController.h"
@@ -83,8 +82,6 @@ void MainMenuPanel::Open(const Orvanta::PanelParams& parameters) {
 
     PanelView::Open(parameters);
     IsSuccess = false;
-    // While the menu waits, the icons of the views that it opens are drawn ahead.
-    Graphics::AllowDrawingAhead(true);
 
     // Only now: enabling the counter makes it jump to the balance.
     if (menu.BonusCoinAmount > 0) {
@@ -95,7 +92,6 @@ void MainMenuPanel::Open(const Orvanta::PanelParams& parameters) {
 }
 
 void MainMenuPanel::Close() {
-    Graphics::AllowDrawingAhead(false);
     PanelView::Close();
     if (CoroutineController::IsCoroutineRunning(NoBannersKey))
         CoroutineController::StopCoroutine(NoBannersKey);

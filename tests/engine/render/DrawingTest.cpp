@@ -11,9 +11,6 @@
 #include "engine/render/SunLight.h"
 #include "support/EngineTest.h"
 
-#include <array>
-#include <vector>
-
 using namespace Engine;
 
 namespace {
@@ -138,39 +135,4 @@ TEST_F(DrawingTest, ACamerasTextureIsUprightAndAStillLifeIsDrawnOnce) {
     EXPECT_EQ(picture.At(48, 16), Red);
     EXPECT_EQ(picture.At(48, 48), White);
     EXPECT_EQ(stillLifes, 1);
-}
-
-TEST_F(DrawingTest, StillLivesAskedAheadAreDrawnOneAQuietFrameAndOnlyOnce) {
-    std::array<int, 3> drawn{};
-    std::vector<std::shared_ptr<RenderTexture>> ahead;
-    for (int& count : drawn)
-        ahead.push_back(std::make_shared<RenderTexture>(8, 8, [&count](RenderQueue&, Viewpoint&) { ++count; }));
-    for (const std::shared_ptr<RenderTexture>& picture : ahead)
-        Graphics::DrawAhead(picture);
-    int shownNow = 0;
-    std::shared_ptr<Texture> onScreen =
-        std::make_shared<RenderTexture>(8, 8, [&](RenderQueue&, Viewpoint&) { ++shownNow; });
-    Graphics::DrawingOverlay.Subscribe([&](DrawList2D& list) { CoverScreen(list, onScreen); });
-
-    // Not while play goes on, nor in a frame busy with a new picture of its own.
-    Graphics::AllowDrawingAhead(false);
-    Display.Draw();
-    Display.Draw();
-    EXPECT_EQ(drawn, (std::array{0, 0, 0}));
-    Graphics::AllowDrawingAhead(true);
-    onScreen = std::make_shared<RenderTexture>(8, 8, [&](RenderQueue&, Viewpoint&) { ++shownNow; });
-    Display.Draw();
-    EXPECT_EQ(shownNow, 2);
-    EXPECT_EQ(drawn, (std::array{0, 0, 0}));
-
-    Display.Draw();
-    EXPECT_EQ(drawn, (std::array{1, 0, 0}));
-    // Shown at last, one drawn ahead is not drawn again.
-    onScreen = ahead[0];
-    Display.Draw();
-    EXPECT_EQ(drawn, (std::array{1, 1, 0}));
-    Display.Draw();
-    Display.Draw();
-    EXPECT_EQ(drawn, (std::array{1, 1, 1}));
-    EXPECT_EQ(shownNow, 2);
 }

@@ -50,31 +50,15 @@ void FrameRenderer::DrawCameraTextures() {
 }
 
 void FrameRenderer::DrawNewStillLifes() {
-    bool drewAny = false;
     for (const DrawList2D::Batch& batch : _overlay.Batches()) {
         const auto texture = std::dynamic_pointer_cast<RenderTexture>(batch.Image);
         if (texture && texture->Subject() && !_textures.Holds(texture)) {
-            DrawStillLife(texture);
-            drewAny = true;
+            Viewpoint viewpoint;
+            _queue.Clear();
+            texture->Subject()(_queue, viewpoint);
+            DrawIntoTexture(texture, viewpoint);
         }
     }
-    // A frame that shows nothing new draws one of those that are wanted soon.
-    while (!drewAny) {
-        const std::shared_ptr<RenderTexture> ahead = Graphics::TakeAhead();
-        if (!ahead)
-            break;
-        if (!_textures.Holds(ahead)) {
-            DrawStillLife(ahead);
-            drewAny = true;
-        }
-    }
-}
-
-void FrameRenderer::DrawStillLife(const std::shared_ptr<RenderTexture>& texture) {
-    Viewpoint viewpoint;
-    _queue.Clear();
-    texture->Subject()(_queue, viewpoint);
-    DrawIntoTexture(texture, viewpoint);
 }
 
 void FrameRenderer::DrawIntoTexture(const std::shared_ptr<RenderTexture>& texture, const Viewpoint& viewpoint) {

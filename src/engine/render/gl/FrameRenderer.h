@@ -22,7 +22,6 @@ public:
 private:
     void DrawCameraTextures();
     void DrawNewStillLifes();
-    void DrawStillLife(const std::shared_ptr<RenderTexture>& texture);
     void DrawIntoTexture(const std::shared_ptr<RenderTexture>& texture, const Viewpoint& viewpoint);
     void DrawMainPicture(GLuint framebuffer, IVec2 size);
 
