@@ -1,31 +1,19 @@
 #pragma once
 
-#include "engine/core/Math.h"
-#include "ui/elements/LevelRequiredButtonBehaviour.h"
-
-namespace Engine {
-class Image;
-}
+#include "ui/elements/LevelRequiredMenuButton.h"
 
 namespace Game {
 
 /// The menu's upgrade button, locked below the level at which the active upgrade system opens. Once open, the label
 /// that told the level names the button.
-class LevelRequiredUpgradeButton : public LevelRequiredButtonBehaviour {
+class LevelRequiredUpgradeButton : public LevelRequiredMenuButton {
 public:
-    Engine::Ref<Engine::Image> ButtonImage;
-    Engine::Vec2 ImagePositionChangeAmount; ///< Where the picture moves while locked.
     std::string UpgradeLocalizationPath = "Upgrades/UpgradeButon";
 
     int LevelRequirement() const override;
-    void UnlockButton() override;
-    void LockButton() override;
 
 protected:
-    void OnCreate() override;
-
-private:
-    Engine::Vec2 _buttonImageDefaultPosition;
+    std::optional<std::string> UnlockedName() const override;
 };
 
 } // namespace Game
