@@ -16,12 +16,14 @@ using namespace Orvanta;
 
 namespace {
 
-/// About the n-th harmonic number.
-float Harmonic(std::int32_t n) {
+/// About the n-th harmonic number, from single-precision terms summed in `Sum`'s precision.
+template <class Sum>
+Sum Harmonic(std::int32_t n) {
     const std::int32_t twice = 2 * n;
     const std::int32_t twelveSquares = 12 * n * n;
-    return std::log(static_cast<float>(n)) + 0.57721f + 1.0f / static_cast<float>(twice) -
-           1.0f / static_cast<float>(twelveSquares);
+    return static_cast<Sum>(std::log(static_cast<float>(n))) + static_cast<Sum>(0.57721) +
+           static_cast<Sum>(1.0f / static_cast<float>(twice)) -
+           static_cast<Sum>(1.0f / static_cast<float>(twelveSquares));
 }
 
 /// To the nearest integer, an exact half to the even one.
@@ -106,9 +108,10 @@ int LeaderboardController::GetReward(const Leaderboard& board, std::uint32_t ran
     const auto pool = static_cast<float>(board.Data.TotalReward.Soft);
     const auto r = static_cast<std::int32_t>(rank);
 
-    const float steep = 1.0f / static_cast<float>(r + 1) / (Harmonic(count + 1) - 1.0f) * pool * 0.5714286f;
+    // The steep part is summed in single precision and the flat one in double: otherwise a prize can be ten off.
+    const float steep = 1.0f / static_cast<float>(r + 1) / (Harmonic<float>(count + 1) - 1.0f) * pool * 0.5714286f;
     const double flat = static_cast<double>(1.0f / static_cast<float>(r + 23)) /
-                        (static_cast<double>(Harmonic(count + 23)) - 3.7342915534973145) * pool * 0.4285714328289032;
+                        (Harmonic<double>(count + 23) - 3.7342915534973145) * pool * 0.4285714328289032;
     const double coins = RoundEven(static_cast<double>(steep) + flat);
     const float tens = static_cast<float>(coins) / 10.0f;
     return static_cast<int>(RoundEven(tens)) * 10;

@@ -91,6 +91,8 @@ TEST_F(LeagueControllerTest, PrizesFallWithTheRankAndShareThePool) {
     EXPECT_EQ(forty.back(), 0);
     EXPECT_EQ(std::accumulate(forty.begin(), forty.end(), 0), 100000);
     EXPECT_EQ(prizes(0, 1000, 1), std::vector{0});
+    // The flat part's harmonic number is summed in double precision; in single precision this prize reads 16290.
+    EXPECT_EQ(prizes(39, 1'000'000, 24).back(), 16300);
 }
 
 TEST_F(LeagueControllerTest, RowsShowTheirOutfitAndTheOwnRowWhatIsWornNow) {
