@@ -77,6 +77,35 @@ TEST_F(PlayerDataTest, TheFreeCountStartsAnewOnALaterDayOnly) {
     EXPECT_EQ(_player.LastFreeDailyResetDate(), DateTime::Now().Date());
 }
 
+TEST_F(PlayerDataTest, ASubscriptionSuspendsAdsAndEndingItForgetsItsStoredTerms) {
+    _player.Load();
+    _player.SetVipState(true, "receipt-1", DateTime::From({2031, 2, 3}).Ticks);
+    PlayerStats::SaveDirtyStats();
+    EXPECT_FALSE(PlayerData::IsAdsActive()) << "ads are suspended, not removed";
+    PlayerData::SetIsAdsActive(true);
+    EXPECT_TRUE(PlayerData::IsVip());
+    EXPECT_EQ(Preferences::GetString("Receipt"), "receipt-1");
+
+    _player.SetVipState(false, "", 0);
+    EXPECT_FALSE(Preferences::HasKey("SubsEndDate"));
+    EXPECT_FALSE(Preferences::HasKey("Receipt"));
+    EXPECT_TRUE(PlayerData::IsAdsActive());
+}
+
+TEST_F(PlayerDataTest, AgeCountsWholeDaysAndTheSessionItsOwnMatches) {
+    _player.SetTotalPlayCount(7);
+    _player.Load();
+    EXPECT_EQ(PlayerData::UserAge(), 0);
+    EXPECT_EQ(_player.SessionPlayCount(), 0);
+    _player.SetTotalPlayCount(9);
+    EXPECT_EQ(_player.SessionPlayCount(), 2);
+
+    for (const auto& [hours, days] : {std::pair{23.5, 0}, {24.5, 1}, {71.9, 2}}) {
+        PlayerData::SetInitialLaunchTime(DateTime::UtcNow() - TimeSpan::FromHours(hours));
+        EXPECT_EQ(PlayerData::UserAge(), days) << hours << " h";
+    }
+}
+
 TEST_F(PlayerDataTest, TheAdvertisingIdIsKeptUnlessZeroAndNeverLogged) {
     struct AnsweringDevice : Device {
         void RequestAdvertisingId(AdvertisingIdCallback onAnswer) override { onAnswer(Id, true, ""); }

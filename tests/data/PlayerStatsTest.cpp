@@ -49,6 +49,20 @@ TEST_F(PlayerStatsTest, SettingClampsAndTellsOnlyOfAChange) {
     EXPECT_EQ(log.Count(" does NOT exist in DefaultPlayerStats."), 3);
 }
 
+TEST_F(PlayerStatsTest, AListTakesANewTextIntoTheListItsHoldersHave) {
+    ObservableList<int>& hats = Player().UnlockedHats();
+    int changes = 0;
+    PlayerData::Stats()["UnlockedHats"].Changed.Subscribe([&] { ++changes; });
+
+    PlayerStats::Set<std::string>("UnlockedHats", R"({"_list":[0]})");
+    EXPECT_EQ(changes, 0) << "the text it already has";
+    PlayerStats::Set<std::string>("UnlockedHats", R"({"_list" : [0, 5]})");
+    EXPECT_THAT(hats.Items(), ElementsAre(0, 5));
+    EXPECT_EQ(PlayerStats::Get<std::string>("UnlockedHats"), R"({"_list":[0,5]})");
+    EXPECT_TRUE(PlayerData::Stats()["UnlockedHats"].IsDirty());
+    EXPECT_GT(changes, 0);
+}
+
 TEST_F(PlayerStatsTest, ChangesAreSavedByTheLoopOnPauseAndOnQuit) {
     Start();
     RunFrames(2);
