@@ -1,14 +1,18 @@
 #include "data/PlayerData.h"
 #include "engine/core/Time.h"
+#include "engine/device/Network.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "match/GameController.h"
 #include "screens/elements/HourlyRewardElement.h"
+#include "screens/elements/ProductDisplayerElement.h"
 #include "screens/params/MainMenuPanelParams.h"
 #include "screens/params/NotEnoughCoinsPopupParams.h"
 #include "screens/popups/NotEnoughCoinsPopup.h"
 #include "screens/popups/PremiumShopPopup.h"
+#include "services/InternetConnectionController.h"
 #include "services/ads/RewardedVideoButtonBehaviour.h"
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
@@ -243,6 +247,50 @@ TEST_F(PremiumShopTest, ABoughtPackClosesOnlyItsOwnPopupOnceTheNoticeCloses) {
     EXPECT_EQ(ActivePopup(), "");
     buyAndSeeTheNotice(true);
     EXPECT_EQ(ActivePopup(), "LanguagePopup") << "another popup on top stays";
+}
+
+struct SwitchedNetwork : Network {
+    NetworkReachability Reachability() const override { return Value; }
+    NetworkReachability Value = NetworkReachability::ViaLocalAreaNetwork;
+};
+
+using ProductRowsTest = ScreenTest;
+
+// Nothing in the game shows these two rows; whoever does gets what the coin rows do.
+TEST_F(ProductRowsTest, PackAndStoreRowsAskToBuyAMomentAfterThePressAndOnlyWithAConnection) {
+    SwitchedNetwork& network = InstallService<Network, SwitchedNetwork>();
+    InternetConnectionController::Initialize();
+
+    auto& pack = Scene::Create("PackRow").Add<ProductPackDisplayerElement>();
+    pack.PriceText = &Scene::Create("PackPrice").Add<Label>();
+    for (int row = 0; row < 2; ++row)
+        pack.ProductDisplayers.emplace_back(&Scene::Create("PackProduct").Add<ProductDisplayerElement>());
+    PremiumProduct hat;
+    hat.Metadata = {.id = "12", .type = "Hat", .amount = 1};
+    pack.Initialize({.Products = {hat}, .id = "velotrix_eq_us", .price = 4.5f});
+    EXPECT_EQ(pack.PriceText->Text(), "4.5") << "as it is, without a store";
+    EXPECT_EQ(pack.ProductDisplayers[0]->Product.Metadata.id, "12");
+    EXPECT_FALSE(pack.ProductDisplayers[1]->Owner().ActiveSelf()) << "a displayer beyond the pack's products";
+
+    auto& item = Scene::Create("StoreRow").Add<IapProductElement>();
+    item.Initialize({{.id = "velotrix_coinpack2", .type = "Coin", .amount = 100000}, 2.99f});
+
+    std::vector<std::string> attempts;
+    pack.AttemptToBuy.Subscribe([&](const std::string& id) { attempts.push_back(id); });
+    item.AttemptToBuy.Subscribe([&](IapProductElement& row) { attempts.push_back(row.Product.id); });
+    pack.OnBuyButtonClicked();
+    item.OnBuyButtonClicked();
+    RunSeconds(0.2);
+    EXPECT_TRUE(attempts.empty()) << "the press shows first";
+    RunSeconds(0.2);
+    EXPECT_THAT(attempts, testing::ElementsAre("velotrix_eq_us", "velotrix_coinpack2"));
+
+    network.Value = NetworkReachability::NotReachable;
+    RunSeconds(1.2);
+    item.OnBuyButtonClicked();
+    RunSeconds(0.5);
+    EXPECT_EQ(attempts.size(), 2u);
+    EXPECT_EQ(Nav::Overlay()->ActiveParams()->ContentType, "NoInternetOverlay");
 }
 
 } // namespace

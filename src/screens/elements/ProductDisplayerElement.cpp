@@ -1,5 +1,6 @@
 #include "screens/elements/ProductDisplayerElement.h"
 
+#include "engine/core/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Culture.h"
 #include "engine/ui/Image.h"
@@ -19,9 +20,9 @@ namespace {
 constexpr float BuyDelay = 0.3f; ///< Real seconds, for the press to show.
 
 /// The store's price, or else the fallback.
-std::string PriceOf(const std::string& productId, float fallback) {
+float PriceOf(const std::string& productId, float fallback) {
     const StoreProduct* product = IapController::Instance().GetCatalogueProduct(productId);
-    return Culture::Invariant().N2(product ? product->Metadata.LocalizedPrice : fallback);
+    return product ? product->Metadata.LocalizedPrice : fallback;
 }
 
 /// Runs `attempt` a moment after the press when there is a connection, and otherwise tells the player why not.
@@ -51,7 +52,7 @@ void ProductDisplayerElement::Initialize(const PremiumProduct& product) {
 
 void PurchaseProductDisplayerElement::Initialize(const PremiumProduct& product) {
     ProductDisplayerElement::Initialize(product);
-    PriceText->SetText(PriceOf(product.Metadata.id, product.Price));
+    PriceText->SetText(Culture::Invariant().N2(PriceOf(product.Metadata.id, product.Price)));
 }
 
 void PurchaseProductDisplayerElement::OnBuyButtonClicked() {
@@ -60,7 +61,8 @@ void PurchaseProductDisplayerElement::OnBuyButtonClicked() {
 
 void ProductPackDisplayerElement::Initialize(const PremiumPurchaseProductPack& pack) {
     _pack = pack;
-    PriceText->SetText(PriceOf(pack.id, pack.price));
+    // A pack's row prints its price as it is, without rounding it to cents.
+    PriceText->SetText(Text::FromFloat(PriceOf(pack.id, pack.price)));
     for (std::size_t index = 0; index < ProductDisplayers.size(); ++index) {
         const bool shown = index < pack.Products.size();
         ProductDisplayers[index]->Owner().SetActive(shown);
@@ -72,6 +74,10 @@ void ProductPackDisplayerElement::Initialize(const PremiumPurchaseProductPack& p
 // A row buys the pack that it shows.
 void ProductPackDisplayerElement::OnBuyButtonClicked() {
     AttemptLater(*this, [this] { AttemptToBuy.Raise(_pack.id); });
+}
+
+void IapProductElement::OnBuyButtonClicked() {
+    AttemptLater(*this, [this] { AttemptToBuy.Raise(*this); });
 }
 
 } // namespace Game

@@ -55,4 +55,16 @@ private:
     PremiumPurchaseProductPack _pack;
 };
 
+/// One store product with a buy button, that hands itself to whoever sells it. Nothing in the game shows one yet.
+class IapProductElement : public Engine::Component {
+public:
+    Engine::Event<IapProductElement&> AttemptToBuy; ///< Once there is a connection.
+
+    PremiumPurchaseProductMetadata Product;
+
+    void Initialize(const PremiumPurchaseProductMetadata& product) { Product = product; }
+    /// For the buy button: the attempt follows 0.3 s of real time later.
+    void OnBuyButtonClicked();
+};
+
 } // namespace Game
