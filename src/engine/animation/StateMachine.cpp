@@ -133,10 +133,6 @@ void StateMachine::SetFloat(ParameterId id, float value, float dampTime, float d
     SetFloat(id, std::abs(gap) < Arrived ? value : value + gap);
 }
 
-float StateMachine::LayerWeight(int layer) {
-    return Current().Layers.at(layer).Weight;
-}
-
 void StateMachine::SetLayerWeight(int layer, float weight) {
     Current().Layers.at(layer).Weight = Math::Clamp01(weight);
 }

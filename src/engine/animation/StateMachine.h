@@ -33,7 +33,6 @@ public:
     /// It holds until a transition uses it.
     void SetTrigger(ParameterId id) { SetBool(id, true); }
 
-    float LayerWeight(int layer);
     void SetLayerWeight(int layer, float weight);
     std::string_view StateName(int layer = 0);
 

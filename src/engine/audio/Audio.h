@@ -45,7 +45,6 @@ public:
     void SetGroupMuted(const std::string& group, bool muted);
     void SetAllGroupsMuted(bool muted);
     void SetPlaylistsMuted(bool muted);
-    bool AllGroupsMuted() const { return _allGroupsMuted; }
     bool PlaylistsMuted() const { return _playlistsMuted; }
 
     /// From 0 to 1, over everything.

@@ -43,10 +43,6 @@ int TruncateToInt(float value) {
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(b - a) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 float Repeat(float value, float length) {
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= 0.0f && wrapped < length ? wrapped : 0.0f;
@@ -88,10 +84,6 @@ Vec3 ClampLength(Vec3 vector, float maxLength) {
 Vec3 Project(Vec3 vector, Vec3 onto) {
     const Vec3 unit = Normalized(onto);
     return unit * glm::dot(vector, unit);
-}
-
-Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal) {
-    return vector - Project(vector, normal);
 }
 
 float Angle(Vec3 from, Vec3 to) {
@@ -154,11 +146,6 @@ Quat Lerp(Quat from, Quat to, float t) {
 
 Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle == 0.0f ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 } // namespace Engine::Math

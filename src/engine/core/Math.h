@@ -71,8 +71,6 @@ inline int CeilToInt(float value) {
     return TruncateToInt(std::ceil(value));
 }
 
-bool Approximately(float a, float b);
-
 /// `value` wrapped into [0, length).
 float Repeat(float value, float length);
 
@@ -98,7 +96,6 @@ inline Vec3 Flat(Vec3 vector) {
 }
 Vec3 ClampLength(Vec3 vector, float maxLength);
 Vec3 Project(Vec3 vector, Vec3 onto);
-Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 
 /// From 0 to 180; 0 when either vector is zero.
 float Angle(Vec3 from, Vec3 to);
@@ -124,8 +121,6 @@ float Angle(Quat from, Quat to);
 /// Both take the shorter way and clamp `t`.
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 } // namespace Math
 } // namespace Engine

@@ -17,7 +17,6 @@ struct TimeSpan {
 
     /// These, and the arithmetic, saturate at 10,000 years: stored and served values may be anything.
     static TimeSpan FromTicks(double ticks);
-    static TimeSpan FromMilliseconds(double amount) { return FromTicks(amount * TicksPerMillisecond); }
     static TimeSpan FromSeconds(double amount) { return FromTicks(amount * TicksPerSecond); }
     static TimeSpan FromMinutes(double amount) { return FromTicks(amount * TicksPerMinute); }
     static TimeSpan FromHours(double amount) { return FromTicks(amount * TicksPerHour); }
@@ -26,7 +25,6 @@ struct TimeSpan {
     double TotalMilliseconds() const { return static_cast<double>(Ticks) / TicksPerMillisecond; }
     double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
     double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
-    double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }
     double TotalDays() const { return static_cast<double>(Ticks) / TicksPerDay; }
 
     /// The parts as a clock shows them, each with the span's sign.

@@ -81,10 +81,6 @@ Vec2 Input::PointerPosition() {
     return State().Position;
 }
 
-bool Input::IsPointerDown() {
-    return State().Down;
-}
-
 bool Input::IsEditingText() {
     return State().EditingText;
 }

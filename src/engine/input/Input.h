@@ -29,7 +29,6 @@ public:
 
     /// As of the last event delivered.
     static Vec2 PointerPosition();
-    static bool IsPointerDown();
 
     /// While on, the keyboard belongs to an input field, and the window should offer text entry.
     static bool IsEditingText();

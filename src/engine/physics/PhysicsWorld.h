@@ -36,7 +36,6 @@ public:
     /// The live ones, in the order in which they were enabled.
     const std::vector<Collider*>& Colliders() const { return _colliders; }
     int BodyCount() const { return static_cast<int>(_bodies.size()); }
-    int JointCount() const { return static_cast<int>(_joints.size()); }
 
 private:
     void Rebuild();

@@ -24,7 +24,6 @@ public:
     /// The setters leave a kinematic body at rest.
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
-    Vec3 AngularVelocity() const { return _angularVelocity; } ///< In radians a second.
     void SetAngularVelocity(Vec3 velocity);
 
     /// Takes effect in the next step, on top of whatever velocity is set until then.

@@ -27,7 +27,6 @@ public:
     GpuBuffer(int count, int stride, Kind kind = Kind::Plain) : _count(count), _stride(stride), _kind(kind) {}
 
     int Count() const { return _count; }
-    int Stride() const { return _stride; } ///< Bytes of one element.
     Kind Type() const { return _kind; }
     std::size_t Bytes() const { return static_cast<std::size_t>(_count) * static_cast<std::size_t>(_stride); }
 

@@ -111,10 +111,6 @@ SceneObject& SceneObject::AddChild(std::string name, Vec3 localPosition) {
     return *child;
 }
 
-int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = _parent->_children;
     std::erase(siblings, this);

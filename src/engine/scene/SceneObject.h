@@ -53,7 +53,6 @@ public:
     const std::vector<SceneObject*>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     SceneObject& Child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index); ///< Clamped.
 
     /// The first direct child of that name, or the first at any depth; null when there is none.

@@ -74,8 +74,4 @@ std::string Culture::ToUpper(std::string_view text) const {
     return ToUtf8(FromUtf8(text).toUpper(LocaleOf(_name)));
 }
 
-std::string Culture::ToLower(std::string_view text) const {
-    return ToUtf8(FromUtf8(text).toLower(LocaleOf(_name)));
-}
-
 } // namespace Engine

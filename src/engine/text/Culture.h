@@ -32,7 +32,6 @@ public:
     std::string DecimalSeparator() const;
 
     std::string ToUpper(std::string_view text) const;
-    std::string ToLower(std::string_view text) const;
 
 private:
     std::string Grouped(double value, int decimals) const;

@@ -14,9 +14,6 @@ class ScrollView;
 /// The root component of a row of a recycling list.
 class RowView : public Component {
 public:
-    /// The row it shows; -1 while it waits to be used again.
-    int DataIndex() const { return _dataIndex; }
-
 private:
     friend class RecyclingList;
 

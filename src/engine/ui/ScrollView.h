@@ -24,7 +24,6 @@ public:
 
     /// Layout units a second, positive while the content moves up.
     float Velocity() const { return _velocity; }
-    bool IsDragged() const { return _dragged; }
 
     void TurnWheel(float notches);
 

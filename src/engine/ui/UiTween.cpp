@@ -36,20 +36,12 @@ Tween AnchoredMove(AnchoredRect& rect, Vec2 position, float seconds) {
         &rect.Owner(), get, [&rect](Vec2 value) { rect.SetAnchoredPosition(value); }, position, seconds);
 }
 
-Tween AnchoredMoveX(AnchoredRect& rect, float x, float seconds) {
-    return AnchoredMoveAlong(rect, 0, x, seconds);
-}
-
 Tween AnchoredMoveY(AnchoredRect& rect, float y, float seconds) {
     return AnchoredMoveAlong(rect, 1, y, seconds);
 }
 
 Tween LocalMoveX(SceneObject& object, float x, float seconds) {
     return LocalMoveAlong(object, 0, x, seconds);
-}
-
-Tween LocalMoveY(SceneObject& object, float y, float seconds) {
-    return LocalMoveAlong(object, 1, y, seconds);
 }
 
 Tween Resize(AnchoredRect& rect, Vec2 sizeDelta, float seconds) {

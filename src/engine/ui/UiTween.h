@@ -15,10 +15,8 @@ class Image;
 namespace UiTween {
 
 Tween AnchoredMove(AnchoredRect& rect, Vec2 position, float seconds);
-Tween AnchoredMoveX(AnchoredRect& rect, float x, float seconds);
 Tween AnchoredMoveY(AnchoredRect& rect, float y, float seconds);
 Tween LocalMoveX(SceneObject& object, float x, float seconds);
-Tween LocalMoveY(SceneObject& object, float y, float seconds);
 Tween Resize(AnchoredRect& rect, Vec2 sizeDelta, float seconds);
 Tween Tint(Graphic& graphic, Color tint, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);

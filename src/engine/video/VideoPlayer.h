@@ -23,8 +23,6 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    /// Where the pictures go, scaled to its size; none draws nothing.
-    const std::shared_ptr<Texture>& TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<Texture> target);
 
     /// Opens `Source` and decodes its first picture, then raises `Prepared` or `ErrorReceived` before it returns.
