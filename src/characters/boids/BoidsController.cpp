@@ -55,14 +55,17 @@ std::pair<const TeamPreset*, int> BoidsController::RequestPreset() const {
 std::shared_ptr<const BoidParameters> BoidsController::GetBoidParametersByDifficulty() {
     if (!_currentParameters)
         _currentParameters = std::make_shared<BoidParameters>();
-    const float difficulty = DifficultyController::Instance().CalculateDifficulty();
-    if (PlayerData::Instance().Level() < GameConfig::Instance().BoidsTutorialBotLevel)
-        *_currentParameters = BoidParameters::Lerp(TutorialAI, DumbAI, difficulty);
-    else if (difficulty < HalfDifficulty)
-        *_currentParameters = BoidParameters::Lerp(DumbAI, AverageAI, difficulty / HalfDifficulty);
-    else
-        *_currentParameters = BoidParameters::Lerp(AverageAI, CleverAI, (difficulty - HalfDifficulty) / HalfDifficulty);
+    *_currentParameters =
+        ParametersFor(DifficultyController::Instance().CalculateDifficulty(), PlayerData::Instance().Level());
     return _currentParameters;
+}
+
+BoidParameters BoidsController::ParametersFor(float difficulty, int playerLevel) const {
+    if (playerLevel < GameConfig::Instance().BoidsTutorialBotLevel)
+        return BoidParameters::Lerp(TutorialAI, DumbAI, difficulty);
+    if (difficulty < HalfDifficulty)
+        return BoidParameters::Lerp(DumbAI, AverageAI, difficulty / HalfDifficulty);
+    return BoidParameters::Lerp(AverageAI, CleverAI, (difficulty - HalfDifficulty) / HalfDifficulty);
 }
 
 const BotBehaviourConfig& BoidsController::ConfigFor(bool botOnPlayerTeam) const {

@@ -34,6 +34,9 @@ public:
     /// The tuning for the next match's difficulty. Every call gives the same object, renewed.
     std::shared_ptr<const BoidParameters> GetBoidParametersByDifficulty();
 
+    /// The tuning at a difficulty from 0 to 100, or below the tutorial level at a share from 0 to 1 of the way to it.
+    BoidParameters ParametersFor(float difficulty, int playerLevel) const;
+
     /// The bots' configuration: team-mates are friendly, opponents below the tutorial level the tutorial's.
     const BotBehaviourConfig& ConfigFor(bool botOnPlayerTeam) const;
 

@@ -1,5 +1,6 @@
 #include "characters/boids/AIBrain.h"
 #include "characters/boids/BoidAgent.h"
+#include "characters/boids/BoidBehaviourConfig.h"
 #include "characters/boids/BoidComponent.h"
 #include "characters/boids/BoidsController.h"
 #include "engine/core/Assets.h"
@@ -51,6 +52,30 @@ TEST(BoidRuleSetTest, EveryShippedRuleSetIsCompleteAndAnUnknownNameIsNot) {
     Json broken = tuning["ruleSets"].Members().front().second;
     broken.Set("neutralBehaviour", "Dance");
     EXPECT_FALSE(BoidBehaviourConfig::FromJson(broken));
+}
+
+class BoidsControllerTest : public EngineTest {};
+
+// Below the tutorial level its share of the way there blends the tutorial set into the dumb one; from that level on
+// the difficulty blends dumb into average up to 50, and average into clever above.
+TEST_F(BoidsControllerTest, TheTuningFollowsTheDifficultyThroughItsThreeStretches) {
+    BoidsController& boids = Scene::Create("Boids").Add<BoidsController>();
+    boids.TutorialAI = {.ReactionTime = 1.0f, .SlideProbability = 0.1f};
+    boids.DumbAI = {.ReactionTime = 0.8f, .SlideProbability = 0.2f};
+    boids.AverageAI = {.ReactionTime = 0.6f, .SlideProbability = 0.4f};
+    boids.CleverAI = {.ReactionTime = 0.2f, .SlideProbability = 0.8f};
+    struct Case {
+        float Difficulty;
+        int Level;
+        float ReactionTime, SlideProbability;
+    };
+    for (const auto& [difficulty, level, reaction, slide] :
+         {Case{0.5f, 5, 0.9f, 0.15f}, Case{0, 6, 0.8f, 0.2f}, Case{25, 6, 0.7f, 0.3f}, Case{49.99f, 6, 0.6f, 0.4f},
+          Case{50, 6, 0.6f, 0.4f}, Case{75, 9, 0.4f, 0.6f}, Case{100, 30, 0.2f, 0.8f}}) {
+        const BoidParameters tuning = boids.ParametersFor(difficulty, level);
+        EXPECT_NEAR(tuning.ReactionTime, reaction, 1e-3f) << difficulty << " at level " << level;
+        EXPECT_NEAR(tuning.SlideProbability, slide, 1e-3f) << difficulty << " at level " << level;
+    }
 }
 
 /// Two away bots flock under a brain of the test's own; the others stand aside.
@@ -122,6 +147,40 @@ TEST_F(BoidAgentTest, AStoppedBoidLeavesItsBrainAndGivesBackTheCharacter) {
     EXPECT_EQ(Brain->GetBoids().front(), Agents[1]);
     RunSeconds(0.5);
     EXPECT_EQ(Away(1).State(), CharacterStates::Idle);
+}
+
+// After a goal the scorer runs back to the middle and brakes there, its team-mates run after it while it runs, and the
+// other side brakes; when time is up on a level score everybody brakes.
+TEST_F(BoidAgentTest, AfterAGoalTheScorersSideGathersAndTheOthersStop) {
+    Flock({.ReactionTime = 0.2f, .DesiredDistance = 8}, {{0, 0, 20}, {4, 0, 30}});
+    AIBrain& homeBrain = *Match().GameField->HomeBoidsBrain;
+    homeBrain.InitializeBrain(Match(), Preset, std::make_shared<BoidParameters>(), Match().HomePlayers(),
+                              Match().AwayPlayers());
+    BoidAgent& opponent = *BoidComponent::Create(Match(), homeBrain, Home(1), *Match().HomeConfig).Agent();
+    CharacterBehaviour& scorer = Away(1);
+    MatchController::GoalScored.Raise(GoalReason::Shoot, &scorer, Side::Away);
+
+    const auto celebrate = BoidBehaviourConfig::GetCalculationMethod(Behaviours::Celebration);
+    const auto braking = [](const RuleSetResult& result) {
+        return result.Rule2Factor == 0 && result.Rule3Factor == 0 && result.Rule4Factor == 1;
+    };
+    const RuleSetResult homeward = celebrate(*Brain, *Agents[0]);
+    EXPECT_LT(homeward.Velocity.z, -10);
+    EXPECT_EQ(homeward.Rule2Factor, 1);
+    EXPECT_TRUE(braking(celebrate(*Brain, *Agents[1]))) << "the scorer stands";
+    scorer.PhysicsBody()->SetVelocity({0, 0, -5});
+    const RuleSetResult following = celebrate(*Brain, *Agents[1]);
+    EXPECT_EQ(following.Velocity, scorer.Owner().Position() - Agents[1]->GetPosition());
+    EXPECT_EQ(following.Rule2Factor, 1);
+    EXPECT_TRUE(braking(celebrate(homeBrain, opponent)));
+    Place(scorer, {0, 0, 5}, -Math::Forward);
+    EXPECT_TRUE(braking(celebrate(*Brain, *Agents[0]))) << "at the middle";
+
+    MatchController::TimeUp.Raise();
+    ASSERT_TRUE(Brain->MatchDraw());
+    scorer.PhysicsBody()->SetVelocity({0, 0, -5});
+    EXPECT_TRUE(braking(celebrate(*Brain, *Agents[1])));
+    homeBrain.Dispose();
 }
 
 } // namespace
