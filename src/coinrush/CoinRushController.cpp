@@ -49,12 +49,10 @@ void ToggleBanner(bool show) {
 
 int CoinRushController::KnockOutBonus(float winReward) {
     const GameConfig& config = GameConfig::Instance();
-    int waves = RoundEven(config.CrMatchDuration / config.CrSpawnInterval);
+    int waves = RoundEven(config.CrMatchDuration / CoinRushSpawnController::SpawnInterval());
     if (waves < 1)
         waves = RoundEven(config.CrMatchDuration.DefaultValue() / config.CrSpawnInterval.DefaultValue());
-    int bots = config.CrWaveBotCount;
-    if (bots < 1)
-        bots = config.CrWaveBotCount.DefaultValue();
+    const int bots = CoinRushSpawnController::WaveBotCount();
     return RoundEven(winReward * config.CrLevelCoinScaler / static_cast<float>(bots * waves));
 }
 

@@ -15,15 +15,15 @@ namespace Game::CoinRush {
 using namespace Engine;
 using Orvanta::OrvObjectPoolManager;
 
-namespace {
-
-int WaveBotCount() {
-    // A wave of none would have no middle.
+int CoinRushSpawnController::WaveBotCount() {
     const int count = GameConfig::Instance().CrWaveBotCount;
     return count >= 1 ? count : GameConfig::Instance().CrWaveBotCount.DefaultValue();
 }
 
-} // namespace
+float CoinRushSpawnController::SpawnInterval() {
+    const float interval = GameConfig::Instance().CrSpawnInterval;
+    return interval > 0.0f ? interval : GameConfig::Instance().CrSpawnInterval.DefaultValue();
+}
 
 CoinRushSpawnController::CoinRushSpawnController(const Bounds& fieldBounds)
     : _fieldMin(fieldBounds.Min.x * MapScaler.x, fieldBounds.Min.z * MapScaler.y),
@@ -61,7 +61,7 @@ Routine CoinRushSpawnController::BotSpawnRoutine() {
     float timer = 0.0f;
     while (true) {
         timer += Time::DeltaTime();
-        if (timer > GameConfig::Instance().CrSpawnInterval) {
+        if (timer > SpawnInterval()) {
             const Vec2 p = PlayerPositionPercentage();
             Log::Message(fmt::format("PlayerPercentage: ({}, {})", p.x, p.y));
             timer = 0.0f;

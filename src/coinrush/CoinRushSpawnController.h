@@ -28,6 +28,11 @@ public:
     static constexpr Engine::Vec2 BehindAreaVertical{-0.3f, -1.0f};
     static constexpr float BehindAreaSpawnThreshold = 0.1f;
 
+    /// Bots in a wave. Fewer than one takes the default, since a wave of none has no middle.
+    static int WaveBotCount();
+    /// Seconds from one wave to the next. None or less takes the default, which would bring a wave every frame.
+    static float SpawnInterval();
+
     /// From the world bounds of the stadium's ground.
     explicit CoinRushSpawnController(const Engine::Bounds& fieldBounds);
     ~CoinRushSpawnController();

@@ -46,6 +46,7 @@ TEST_F(CoinRushRulesTest, AKnockDownIsWorthTheWinRewardsOverAllBotsOfAllWaves) {
         {"{}", 30, 2},                           // 2.5 goes to the even neighbour
         {R"({"crWaveBotCount": 0})", 518, 43},   // no bots takes the default
         {R"({"crSpawnInterval": 80})", 518, 43}, // no waves takes the default
+        {R"({"crSpawnInterval": 0})", 518, 43},  // no interval takes the default
         {R"({"crMatchDuration": 20, "crSpawnInterval": 4, "crWaveBotCount": 2})", 100, 30}, // 100 x 3 / 10
     };
     for (const Case& test : cases) {

@@ -52,6 +52,23 @@ TEST_F(CoinRushSpawnTest, AWaveOfFewerThanOneBotTakesTheDefaultCount) {
     }
 }
 
+// An interval of none or less takes the default, where waves would otherwise come in every frame.
+TEST_F(CoinRushSpawnTest, WavesWithoutAnIntervalComeAtTheDefaultOne) {
+    for (const char* settings :
+         {R"({"crWaveBotCount": 1, "crSpawnInterval": 0})", R"({"crWaveBotCount": 1, "crSpawnInterval": -3})"}) {
+        UseRemoteSettings(settings);
+        CoinRushSpawnController spawner(SceneController::Instance()->CurrentGameField()->GetFieldBounds());
+        spawner.InitialSpawn();
+        CoroutineController::StartCoroutine(spawner.BotSpawnRoutine(), "CrBotSpawnRoutine");
+        RunSeconds(4.8);
+        EXPECT_EQ(spawner.Bots().size(), 1u) << settings;
+        RunSeconds(0.4);
+        EXPECT_EQ(spawner.Bots().size(), 2u) << settings;
+        CoroutineController::StopCoroutine("CrBotSpawnRoutine");
+        spawner.DisposePlayers();
+    }
+}
+
 // A knocked-down bot goes back to the pool early and may come out again for a later wave, listed twice; at the end
 // each bot is taken back once and none is destroyed.
 TEST_F(CoinRushSpawnTest, TheEndTakesBackOnlyWhatIsOutAndEachBotOnce) {
