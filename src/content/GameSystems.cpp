@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "leagues/LeaderboardController.h"
 #include "match/GameController.h"
+#include "match/SimulationConfig.h"
 #include "match/teams/NameController.h"
 #include "progression/customization/CustomizationController.h"
 #include "progression/energy/EnergyController.h"
@@ -104,6 +105,7 @@ void AddTo(SceneObject& scene) {
     SceneObject& controller = scene.AddChild("GameController");
     controller.Add<LocalizationParamsManager>();
     controller.Add<GameController>();
+    controller.Add<SimulationConfig>();
 }
 
 } // namespace Game::GameSystems

@@ -98,7 +98,7 @@ bool MatchController::AssignBoids() {
             _playerController->AssumeControl(*character);
         else if (character->Side() == Side::Home)
             BoidComponent::Create(*this, homeBrain, *character, *HomeConfig);
-        else
+        else if (character->Side() == Side::Away)
             BoidComponent::Create(*this, awayBrain, *character, *AwayConfig);
     }
     return true;

@@ -29,8 +29,9 @@ void SettingsBehaviour::UpdateScale() {
 
 void SettingsBehaviour::UpdateCameraSettings() {
     const GameConfig& config = GameConfig::Instance();
-    CameraController::Instance()->NormalIngameCamera().SetLensAndHeight(config.InGameVCamFov,
-                                                                        config.InGameVCamFollowOffset);
+    _camFov = config.InGameVCamFov;
+    _camYOffset = config.InGameVCamFollowOffset;
+    CameraController::Instance()->NormalIngameCamera().SetLensAndHeight(_camFov, _camYOffset);
 }
 
 } // namespace Game

@@ -26,6 +26,8 @@ private:
     float _playerScale = 1.0f;
     float _fieldScale = 1.0f;
     float _ballScale = 1.0f;
+    float _camFov = 0.0f;     ///< Degrees, as last given to the normal match camera.
+    float _camYOffset = 0.0f; ///< Its height above the character, likewise.
 };
 
 } // namespace Game

@@ -49,7 +49,12 @@ void RequestRankPanel(const RankPanelHandler& onAnswer) {
             onAnswer({});
             return;
         }
-        LeaderboardParams params = leagues->GetLeaderboardPanelParams({id}).front();
+        std::vector<LeaderboardParams> entries = leagues->GetLeaderboardPanelParams({id});
+        if (entries.empty()) {
+            onAnswer({});
+            return;
+        }
+        LeaderboardParams& params = entries.front();
         // Without a row of the player's there is no climb to show.
         const bool hasRow =
             params.PlayerIndex >= 0 && params.PlayerIndex < static_cast<int>(params.LeaderboardEntryData.size());
