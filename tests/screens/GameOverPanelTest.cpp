@@ -1,7 +1,9 @@
 #include "screens/panels/GameOverPanel.h"
 
 #include "data/PlayerData.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
+#include "screens/elements/ArrowBehaviour.h"
 #include "screens/elements/LevelBarElement.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "services/ads/RewardedButtonWithFillElement.h"
@@ -64,6 +66,31 @@ TEST_F(GameOverPanelTest, AWinFillsTheBarThenCountsTheCoinsAndOffersToTripleThem
     EXPECT_FALSE(CanTap("Home"));
     RunSeconds(0.4);
     EXPECT_EQ(Events, "next ");
+}
+
+TEST_F(GameOverPanelTest, TheMarkerRidesTheEndOfTheFillAndStartsTheNextLevelAtTheLeft) {
+    GameOverPanel& panel = Open(MatchResultType::Win, 2);
+    ASSERT_FALSE(panel.ArrowBehaviours.empty());
+    const ArrowBehaviour& arrow = *panel.ArrowBehaviours.front();
+    EXPECT_FALSE(arrow.ArrowCoroutine.empty()) << "a key of its own";
+    const auto markerX = [&] { return arrow.Marker->AnchoredPosition().x; };
+    const auto expected = [&] { return panel.LevelBar->ArrowPos() + arrow.OffsetArrow; };
+    const float width = panel.LevelBar->FillImage->Area().Width();
+
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(markerX(), expected()) << "two of three wins";
+    RunSeconds(1.4);
+    const float halfway = panel.LevelBar->FillImage->FillAmount();
+    ASSERT_GT(halfway, 2.0f / 3);
+    ASSERT_LT(halfway, 1.0f);
+    EXPECT_NEAR(markerX(), expected(), width * 0.03f) << "it follows while the bar fills";
+
+    RunSeconds(1);
+    EXPECT_EQ(Events, "level ");
+    EXPECT_FLOAT_EQ(panel.LevelBar->FillImage->FillAmount(), 0);
+    EXPECT_FLOAT_EQ(markerX(), expected()) << "back at the start of the next level";
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(markerX(), expected()) << "and it no longer moves";
 }
 
 TEST_F(GameOverPanelTest, AfterALevelUpTheWayOnWaitsForItsPopup) {
