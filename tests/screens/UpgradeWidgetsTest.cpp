@@ -5,9 +5,11 @@
 #include "match/GameBaseController.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/tutorials/UpgradeTutorials.h"
+#include "progression/upgrades/NewUsMainMenuUpgradeButtonsController.h"
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/upgrades/NewUpgradeMenuItemElement.h"
 #include "screens/elements/upgrades/RewardedUpgradeElement.h"
+#include "screens/elements/upgrades/UpgradeItemListElement.h"
 #include "screens/elements/upgrades/UpgradeNotificationElement.h"
 #include "screens/params/MainMenuPanelParams.h"
 #include "screens/params/RewardedUpgradePopupParams.h"
@@ -193,6 +195,27 @@ TEST_F(UpgradeWidgetsTest, AThreeRowCardShowsTheNextLevelAndHowItIsPaidFor) {
     Tap("SpeedUpgrade");
     EXPECT_EQ(PlayerData::Instance().SpeedUpgradeLevel(), 2) << "an even row level raises speed";
     EXPECT_NE(TextOf("SpeedUpgrade").find("LEVEL 4"), std::string::npos) << TextOf("SpeedUpgrade");
+}
+
+TEST_F(UpgradeWidgetsTest, TheThreeRowsComeOnceTheOpenMenuReachesTheirLevelAndGoWithIt) {
+    StartWith(R"({"newUpgradeSystemEnabled": true})", 2);
+    OpenThreeRowMenu();
+    const Ref<NewUsMainMenuUpgradeButtonsController> controller =
+        Nav::Panel()->ActiveView()->Owner().GetInChildren<NewUsMainMenuUpgradeButtonsController>(Search::All);
+    ASSERT_TRUE(controller);
+    const auto rows = [&] { return controller->UpgradeItemList->Rows().size(); };
+    EXPECT_EQ(rows(), 0u) << "below the level of the three-row system";
+
+    PlayerData::Instance().SetLevel(3);
+    EXPECT_EQ(rows(), 3u);
+    const Ref<UpgradeItemElement> first = controller->UpgradeItemList->Rows().front();
+    PlayerData::Instance().SetLevel(4);
+    EXPECT_EQ(controller->UpgradeItemList->Rows().front(), first) << "filled once";
+
+    Nav::Panel()->Close();
+    RunSeconds(1);
+    EXPECT_EQ(rows(), 0u);
+    EXPECT_FALSE(first) << "the rows go with the menu";
 }
 
 TEST_F(UpgradeWidgetsTest, ARowThatNoLongerTakesAVideoNoLongerWaitsForOne) {
