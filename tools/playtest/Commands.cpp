@@ -10,6 +10,7 @@ CommandTable AllCommands() {
     AddMatchCommands(commands);
     AddOutfitCommands(commands);
     AddScreenshotCommand(commands);
+    AddOpenCommand(commands);
     return commands;
 }
 

@@ -24,4 +24,7 @@ void AddOutfitCommands(CommandTable& commands);
 
 void AddScreenshotCommand(CommandTable& commands);
 
+/// Opens the few views that play does not reach.
+void AddOpenCommand(CommandTable& commands);
+
 } // namespace Playtest
