@@ -17,7 +17,11 @@ UpgradePanel& BuildUpgradePanel(Node root) {
     OnClick(AddBackButton(root), panel, &UpgradePanel::OnHomeButtonClicked);
     AddCoinCounter(root);
 
-    const auto list = AddFixedColumn(body, "Rows", 24).Add<UpgradeItemListElement>();
+    // Hung from the top of the body, where a phone's screen shows it, so that a taller screen adds room below.
+    const auto rows = AddFixedColumn(body, "Rows", 24);
+    rows->ChildAlignment = Alignment::UpperCenter;
+    rows->Padding.Top = 118;
+    const auto list = rows.Add<UpgradeItemListElement>();
     list->UpgradeItemElementTemplate = UpgradeMenuRow();
     panel.UpgradeItemList = list;
     if (auto* tutorial = TutorialController::Find<BuyShootingUpgradeTutorial>())
