@@ -146,6 +146,9 @@ std::vector<Tour> Tours() {
                    "goal home",
                    "pass CoinRushPanel Later,Option2,Use,Close,CoinRush "
                    "LeaderboardProgressPanel,GameOverPanel,LootBoxPopup",
+                   "snap CoinRushPanel versus",
+                   "kickoff",
+                   "wait 1",
                    "shot CoinRushPanel",
                    "autoplay 8",
                    "shot CoinRushPanel playing",
