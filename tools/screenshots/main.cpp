@@ -3,8 +3,10 @@
 //
 //     velotrix-screenshots DIR              every view at 9:16, 3:4 and 9:21, and the match's frames
 //     velotrix-screenshots DIR --quick      every view at 9:16 only, without the match
+//     velotrix-screenshots DIR --language ru
 
 #include "app/Options.h"
+#include "engine/text/Localization.h"
 #include "playtest/Driver.h"
 #include "playtest/ScriptedPlayer.h"
 #include "playtest/Thumb.h"
@@ -342,11 +344,23 @@ private:
     }
 
     void Shoot(const std::string& view, const std::string& label) {
-        if (!Shows(Do("ui"), view))
+        const Json ui = Do("ui");
+        if (!Shows(ui, view))
             throw std::runtime_error(view + " is not open; " + Soak::Where(_driver));
         const std::string file = fmt::format("{}{}-{}.png", view, label.empty() ? "" : "-" + label, _aspect);
         Do("screenshot " + (_folder / file).string());
-        _shots.Add(Json::Object({{"view", view}, {"file", file}, {"byPlay", !_opened.contains(view)}}));
+        // What the driver sees wrong in the picture: a text cut off, or a character that no font can draw.
+        Json faults = Json::Array();
+        for (const Json& widget : ui["widgets"].Items()) {
+            const std::string said = fmt::format("{} \"{}\"", widget["name"].AsString().value_or("?"),
+                                                 widget["text"].AsString().value_or(""));
+            if (widget["clipped"] == Json(true))
+                faults.Add(said + " is cut off");
+            if (widget["missingGlyphs"] == Json(true))
+                faults.Add(said + " lacks a glyph");
+        }
+        _shots.Add(
+            Json::Object({{"view", view}, {"file", file}, {"byPlay", !_opened.contains(view)}, {"faults", faults}}));
     }
 
     std::optional<Json> Widget(const Json& ui, const std::string& name) {
@@ -498,7 +512,16 @@ int main(int argc, char** argv) {
     std::string output;
     bool quick = false;
     int jobs = 2;
+    std::string language = "en";
     parser.add_option("folder", output, "The folder for the pictures")->required();
+    parser.add_option("--language", language, "The code of the language to show (default: en)")
+        ->check([](const std::string& code) {
+            for (const Engine::Localization::Language& known : Engine::Localization::Languages()) {
+                if (known.Code == code)
+                    return std::string();
+            }
+            return "the game has no language " + code;
+        });
     parser.add_flag("--quick", quick, "Every view at 9:16 only, and no match");
     parser.add_option("--jobs", jobs, "Games at once (default: 2)")->check(CLI::PositiveNumber);
     CLI11_PARSE(parser, argc, argv);
@@ -512,11 +535,13 @@ int main(int argc, char** argv) {
         RunResult Result;
     };
     std::vector<Job> queue;
+    const std::string languageRow = "'" + language + "'";
     const std::vector<Aspect> aspects = quick ? std::vector<Aspect>{Aspects.front()} : Aspects;
     for (const Tour& tour : Tours()) {
         for (const Aspect& aspect : aspects) {
-            queue.push_back({[tour, aspect, folder](const fs::path& profile, RunResult& result) {
+            queue.push_back({[tour, aspect, folder, languageRow](const fs::path& profile, RunResult& result) {
                                  Soak::WritePreferences(profile, tour.Preferences);
+                                 Soak::WritePreferences(profile, {{"Language", languageRow}});
                                  const auto driver = StartGame(profile, tour.Settings, tour.Options, aspect.Size);
                                  result.Defined = DefinedViews();
                                  TourRun run(*driver, folder, aspect.Name);
@@ -540,8 +565,9 @@ int main(int argc, char** argv) {
         if (quick)
             break;
         queue.push_back(
-            {[folder, name, settings](const fs::path& profile, RunResult&) {
+            {[folder, name, settings, languageRow](const fs::path& profile, RunResult&) {
                  Soak::WritePreferences(profile, Soak::ReadyPlayer(3));
+                 Soak::WritePreferences(profile, {{"Language", languageRow}});
                  const auto driver = StartGame(profile, settings, {}, Aspects.front().Size);
                  RecordMatch(*driver, folder / "match", name);
              },
@@ -600,6 +626,16 @@ int main(int argc, char** argv) {
         index << fmt::format("| {} | {}{} | {} |\n", view, how.second ? "play: " : "the driver's `open`, after ",
                              how.first, fmt::join(files[view], ", "));
     }
+    std::vector<std::string> faults;
+    for (const Job& job : queue) {
+        for (const Json& shot : job.Result.Shots.Items()) {
+            for (const Json& fault : shot["faults"].Items())
+                faults.push_back(
+                    fmt::format("{}: {}", shot["file"].AsString().value_or(""), fault.AsString().value_or("")));
+        }
+    }
+    if (!faults.empty())
+        index << fmt::format("\nTexts that do not show whole:\n\n- {}\n", fmt::join(faults, "\n- "));
     std::vector<std::string> missing;
     for (const std::string& view : defined) {
         if (!reached.contains(view))
@@ -611,7 +647,8 @@ int main(int argc, char** argv) {
         if (!how.second)
             std::cout << view << " is opened by the driver: play does not reach it here\n";
     }
-    std::cout << fmt::format("{} of {} views in {}\n", reached.size(), defined.size(), folder.string());
+    std::cout << fmt::format("{} of {} views in {}; {} texts do not show whole (see views.md)\n", reached.size(),
+                             defined.size(), folder.string(), faults.size());
     for (const std::string& failure : failures)
         std::cerr << "velotrix-screenshots: " << failure << '\n';
     if (failures.empty())
