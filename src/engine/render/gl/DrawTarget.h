@@ -13,6 +13,11 @@ public:
     /// Leaves what was drawn, with its samples merged, bound for reading.
     void Finish();
 
+    /// Merges the samples of what was drawn straight into `framebuffer`, which must be as large as the target, in
+    /// place of `Finish` and a copy. False, with nothing done, where the driver cannot merge into that framebuffer:
+    /// its colours are not stored as the target's are.
+    bool FinishInto(GLuint framebuffer);
+
     GLuint Framebuffer() const { return _drawn.Framebuffer; }
 
 private:
@@ -24,6 +29,7 @@ private:
     };
 
     Surface MakeSurface(int samples, bool withDepth) const;
+    static bool StoresColorsAsTarget(GLuint framebuffer);
 
     int _width = 0;
     int _height = 0;

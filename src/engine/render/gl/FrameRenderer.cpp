@@ -74,6 +74,7 @@ void FrameRenderer::DrawIntoTexture(const std::shared_ptr<RenderTexture>& textur
 
 void FrameRenderer::DrawMainPicture(GLuint framebuffer, IVec2 size) {
     const Graphics::Quality quality = Graphics::QualityLevel();
+    const bool smooth = quality == Graphics::Quality::High;
     const IVec2 scaled = glm::max(IVec2(glm::round(Vec2(size) * Screen::RenderScale())), 1);
     Viewpoint viewpoint{.Background = Colors::Black};
     _queue.Clear();
@@ -83,16 +84,18 @@ void FrameRenderer::DrawMainPicture(GLuint framebuffer, IVec2 size) {
         camera->Collect(_queue);
     }
 
-    _mainTarget.Begin(scaled.x, scaled.y, quality == Graphics::Quality::High);
+    _mainTarget.Begin(scaled.x, scaled.y, smooth);
     _scenePass.Draw(_queue, viewpoint,
                     {.Width = scaled.x,
                      .Height = scaled.y,
                      .DetailFactor = quality == Graphics::Quality::Low ? LowQualityDetailFactor : 1.0f});
-    _mainTarget.Finish();
-
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      scaled == size ? GL_NEAREST : GL_LINEAR);
+    // A smooth picture of the screen's size merges its samples straight onto the screen, sparing a full copy.
+    if (!smooth || scaled != size || !_mainTarget.FinishInto(framebuffer)) {
+        _mainTarget.Finish();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          scaled == size ? GL_NEAREST : GL_LINEAR);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
