@@ -48,13 +48,18 @@ OffscreenDisplay::OffscreenDisplay() : _context(std::make_unique<Context>()), _d
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 void OffscreenDisplay::Draw() {
+    Draw(false);
+}
+
+void OffscreenDisplay::Draw(bool everyStillLife) {
     _drawing->Picture.Begin(Screen::Width(), Screen::Height(), false);
-    _drawing->Frames.Draw(_drawing->Picture.Framebuffer(), Screen::Size());
+    _drawing->Frames.Draw(_drawing->Picture.Framebuffer(), Screen::Size(), everyStillLife);
     glFinish();
 }
 
 Bitmap OffscreenDisplay::Capture() {
-    Draw();
+    // A picture of the game shows each view whole, as a player sees it a moment after it opens.
+    Draw(true);
     Bitmap picture(Screen::Width(), Screen::Height());
     std::vector<PackedColor> drawn(picture.Pixels.size());
     glReadPixels(0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());

@@ -13,13 +13,16 @@ public:
     OffscreenDisplay();
     ~OffscreenDisplay();
 
-    /// Draws the scene and the views as they are now, at the screen's size, and waits until that is done.
+    /// Draws the scene and the views as they are now, at the screen's size, and waits until that is done. Like a
+    /// window's frame, it draws only a few new still lifes and leaves the rest to the frames that follow.
     void Draw();
 
-    /// Draws, and returns the picture.
+    /// Draws with every still life in its place, and returns the picture.
     Bitmap Capture();
 
 private:
+    void Draw(bool everyStillLife);
+
     class Context;
     struct Drawing;
 

@@ -136,3 +136,29 @@ TEST_F(DrawingTest, ACamerasTextureIsUprightAndAStillLifeIsDrawnOnce) {
     EXPECT_EQ(picture.At(48, 48), White);
     EXPECT_EQ(stillLifes, 1);
 }
+
+TEST_F(DrawingTest, NewStillLifesComeOneAFrameAndAPictureWaitsForNone) {
+    int drawn = 0;
+    const auto redStillLife = [&drawn] {
+        return std::make_shared<RenderTexture>(8, 8, [&drawn](RenderQueue&, Viewpoint& viewpoint) {
+            ++drawn;
+            viewpoint.Background = Color::Hex(Red);
+        });
+    };
+    std::vector<std::shared_ptr<RenderTexture>> stillLifes = {redStillLife(), redStillLife(), redStillLife()};
+    Graphics::DrawingOverlay.Subscribe([&](DrawList2D& list) {
+        for (const std::shared_ptr<RenderTexture>& stillLife : stillLifes)
+            CoverScreen(list, stillLife);
+    });
+    for (int frame = 1; frame <= 3; ++frame) {
+        Display.Draw();
+        EXPECT_EQ(drawn, frame) << "each frame draws the next one that is still to come";
+    }
+    Display.Draw();
+    EXPECT_EQ(drawn, 3) << "each is drawn once";
+
+    stillLifes = {redStillLife(), redStillLife()};
+    const Bitmap picture = Display.Capture();
+    EXPECT_EQ(drawn, 5);
+    EXPECT_EQ(picture.At(32, 32), Red);
+}

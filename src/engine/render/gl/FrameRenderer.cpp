@@ -6,6 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/LiveList.h"
 
+#include <limits>
+
 #include <malloc.h>
 
 namespace Engine {
@@ -15,6 +17,10 @@ constexpr float LowQualityDetailFactor = 0.4f;
 
 /// What a view shows in a texture is there to be looked at.
 constexpr float TextureDetailFactor = 10.0f;
+
+/// A new still life takes a software renderer several milliseconds, so a view that shows many at once fills them in
+/// over a few frames instead of standing still for the time of all.
+constexpr int StillLifesPerFrame = 1;
 
 } // namespace
 
@@ -26,12 +32,12 @@ FrameRenderer::FrameRenderer() {
     mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
 }
 
-void FrameRenderer::Draw(GLuint framebuffer, IVec2 size) {
+void FrameRenderer::Draw(GLuint framebuffer, IVec2 size, bool everyStillLife) {
     _overlay.Clear();
     Graphics::DrawingOverlay.Raise(_overlay);
 
     DrawCameraTextures();
-    DrawNewStillLifes();
+    DrawNewStillLifes(everyStillLife ? std::numeric_limits<int>::max() : StillLifesPerFrame);
     DrawMainPicture(framebuffer, size);
     _overlayPass.Draw(_overlay, size.x, size.y);
 
@@ -49,10 +55,20 @@ void FrameRenderer::DrawCameraTextures() {
     }
 }
 
-void FrameRenderer::DrawNewStillLifes() {
+void FrameRenderer::DrawNewStillLifes(int most) {
+    if (!_stillLifeRehearsed) {
+        // The first picture drawn into a texture has the driver build its programs for that. With the first frame,
+        // which builds the renderer's own anyway, it spares the first view with a still life that pause.
+        _stillLifeRehearsed = true;
+        _queue.Clear();
+        DrawIntoTexture(std::make_shared<RenderTexture>(4, 4, [](RenderQueue&, Viewpoint&) {}), {});
+    }
+    int drawn = 0;
     for (const DrawList2D::Batch& batch : _overlay.Batches()) {
         const auto texture = std::dynamic_pointer_cast<RenderTexture>(batch.Image);
         if (texture && texture->Subject() && !_textures.Holds(texture)) {
+            if (drawn++ == most)
+                return;
             Viewpoint viewpoint;
             _queue.Clear();
             texture->Subject()(_queue, viewpoint);

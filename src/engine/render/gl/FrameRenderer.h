@@ -16,12 +16,13 @@ public:
     FrameRenderer();
 
     /// Draws the cameras' textures, the main camera's picture and the overlay into `framebuffer`, which is `size`
-    /// large.
-    void Draw(GLuint framebuffer, IVec2 size);
+    /// large. New still lifes are drawn a few in each frame, and the overlay leaves out those still to come, unless
+    /// `everyStillLife` asks for all of them at once.
+    void Draw(GLuint framebuffer, IVec2 size, bool everyStillLife = false);
 
 private:
     void DrawCameraTextures();
-    void DrawNewStillLifes();
+    void DrawNewStillLifes(int most);
     void DrawIntoTexture(const std::shared_ptr<RenderTexture>& texture, const Viewpoint& viewpoint);
     void DrawMainPicture(GLuint framebuffer, IVec2 size);
 
@@ -32,6 +33,7 @@ private:
     DrawTarget _textureTarget;
     RenderQueue _queue;
     DrawList2D _overlay;
+    bool _stillLifeRehearsed = false;
 };
 
 } // namespace Engine

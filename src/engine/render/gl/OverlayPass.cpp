@@ -1,6 +1,7 @@
 #include "engine/render/gl/OverlayPass.h"
 
 #include "engine/render/DrawList2D.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlBuffers.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -25,6 +26,11 @@ void SetScissor(const std::optional<ClipArea>& area, int height) {
 
 } // namespace
 
+bool OverlayPass::IsStillLifeToCome(const std::shared_ptr<Texture>& image) const {
+    const auto* picture = dynamic_cast<const RenderTexture*>(image.get());
+    return picture != nullptr && picture->Subject() && !_textures.Holds(image);
+}
+
 OverlayPass::OverlayPass(TextureCache& textures) : _textures(textures), _shaders("overlay", {"TEXTURED", "MASKED"}) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
@@ -42,6 +48,9 @@ void OverlayPass::Draw(const DrawList2D& list, int width, int height) {
     FillBuffer(GL_ARRAY_BUFFER, list.Vertices(), GL_STREAM_DRAW);
 
     for (const DrawList2D::Batch& batch : list.Batches()) {
+        if (IsStillLifeToCome(batch.Image)) {
+            continue;
+        }
         const std::optional<ClipArea>& mask = batch.Clip.RoundedMask;
         _shaders.Use((batch.Image ? Textured : 0U) | (mask ? Masked : 0U));
         glUniform2f(ScreenSize, static_cast<float>(width), static_cast<float>(height));
