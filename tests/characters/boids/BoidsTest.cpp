@@ -9,6 +9,8 @@
 #include "match/difficulty/BotBehaviourConfig.h"
 #include "support/MatchTest.h"
 
+#include <set>
+
 namespace {
 
 using namespace Engine;
@@ -75,6 +77,23 @@ TEST_F(BoidsControllerTest, TheTuningFollowsTheDifficultyThroughItsThreeStretche
         const BoidParameters tuning = boids.ParametersFor(difficulty, level);
         EXPECT_NEAR(tuning.ReactionTime, reaction, 1e-3f) << difficulty << " at level " << level;
         EXPECT_NEAR(tuning.SlideProbability, slide, 1e-3f) << difficulty << " at level " << level;
+    }
+}
+
+// A formation is drawn at random from all of them unless one is forced, which the last stands for when out of range.
+TEST_F(BoidsControllerTest, AForcedFormationHoldsWithinTheList) {
+    BoidsController& boids = Scene::Create("Boids").Add<BoidsController>();
+    boids.TeamPresets.resize(3);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 60; ++draw) {
+        const auto [preset, index] = boids.RequestPreset();
+        ASSERT_EQ(preset, &boids.TeamPresets.at(static_cast<std::size_t>(index)));
+        drawn.insert(index);
+    }
+    EXPECT_EQ(drawn, (std::set<int>{0, 1, 2}));
+    for (const auto& [forced, index] : {std::pair{1, 1}, std::pair{7, 2}}) {
+        boids.SetDebugPreset(forced);
+        EXPECT_EQ(boids.RequestPreset().second, index) << forced;
     }
 }
 

@@ -98,6 +98,13 @@ TEST_F(DragHandlerTest, TheIdleWatchRunsOnlyBetweenDrags) {
     EXPECT_THAT(Heard(), ElementsAre("step", "begin", "up", "end"));
     RunSeconds(0.3);
     EXPECT_THAT(Heard(), ElementsAre("idle"));
+
+    // The short watch of a match's start.
+    Drag.OnMatchStart();
+    RunSeconds(1.9);
+    EXPECT_THAT(Heard(), IsEmpty());
+    RunSeconds(0.2);
+    EXPECT_THAT(Heard(), ElementsAre("idle"));
 }
 
 } // namespace
