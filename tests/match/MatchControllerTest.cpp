@@ -14,6 +14,8 @@
 #include "match/teams/TeamDataFactory.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "screens/params/InGamePanelParams.h"
+#include "services/ads/AdController.h"
+#include "services/ads/OrvAd.h"
 #include "support/MatchTest.h"
 #include "support/RemoteSettings.h"
 #include "ui/navigation/Nav.h"
@@ -57,6 +59,16 @@ protected:
     }
 
     std::optional<MatchStatistics> MatchEnded;
+};
+
+/// Takes every interstitial and then reports nothing of it: the test says when it starts and ends.
+class TakenInterstitials : public AdController {
+public:
+    bool StartAd(AdFormat format, const std::string& /*reason*/) override { return format == AdFormat::Interstitial; }
+
+protected:
+    void OnStart() override {}
+    void OnDestroy() override {}
 };
 
 /// League points are given only while the leagues are open.
@@ -199,6 +211,55 @@ TEST_F(MatchControllerTest, LosingFocusOrPausingHaltsOnlyPlay) {
     Score(Match().GameField->AwayGoalCollider(), &Human(), GoalReason::Shoot);
     GameBaseController::PauseStateChanged.Raise(true);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// However the interstitial after a match ends, the result opens once and the win is paid once; it opens late, and
+// says that it recovered, only when the ad service is silent or the player comes back from elsewhere.
+TEST_F(MatchControllerTest, TheResultOpensOnceWhicheverWayTheInterstitialEnds) {
+    const auto started = [] { OrvAd::AdStarted.Raise(AdFormat::Interstitial, ""); };
+    const auto finished = [] { OrvAd::AdFinished.Raise(AdFormat::Interstitial, "", AdUserResult::Watched); };
+    const auto away = [] { GameBaseController::FocusStateChanged.Raise(false); };
+    const auto back = [] { GameBaseController::FocusStateChanged.Raise(true); };
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<std::function<void()>, double>> WhileWaiting; ///< Each followed by that many seconds.
+        bool Recovered;
+    };
+    const Case cases[] = {
+        {"shown to its end", {{started, 6}, {finished, 0}}, false},
+        {"never heard of", {}, true},
+        {"left for another app", {{away, 1}, {back, 0}}, true},
+    };
+    int recoveries = 0;
+    int results = 0;
+    for (const Case& test : cases) {
+        Begin();
+        if (!AdController::TryInstance()) {
+            Scene::Create("Ads").Add<TakenInterstitials>();
+            GameController::Instance()->GameRecoveredAfterAd.Subscribe([&] { ++recoveries; });
+            Nav::Panel()->Opened.Subscribe([&](const std::string& type) { results += type == "GameOverPanel"; });
+        }
+        PlayerData::Instance().SetCurrencyAmount(0);
+        recoveries = results = 0;
+
+        Score(Match().GameField->AwayGoalCollider(), &Human(), GoalReason::Shoot);
+        RunSeconds(4.2);
+        ASSERT_TRUE(MatchEnded) << test.Name;
+        for (const auto& [step, seconds] : test.WhileWaiting) {
+            EXPECT_EQ(results, 0) << test.Name;
+            step();
+            RunSeconds(seconds);
+        }
+        RunSeconds(6);
+        started();
+        finished();
+        back();
+        RunSeconds(6);
+        EXPECT_EQ(results, 1) << test.Name;
+        EXPECT_EQ(PlayerData::Instance().CurrencyAmount(), 100) << test.Name;
+        EXPECT_EQ(recoveries, test.Recovered ? 1 : 0) << test.Name;
+        MatchEnded.reset();
+    }
 }
 
 } // namespace

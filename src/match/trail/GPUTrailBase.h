@@ -66,6 +66,7 @@ protected:
     virtual void HandleCreated();
     virtual void InitBuffer();
     virtual void ReleaseBuffer();
+    /// Our cameras all have a perspective lens.
     static bool IsCameraOrthographic() { return false; }
     static Engine::Vec3 ToOrthographicCameraDir();
     static Engine::Vec3 CameraPos();
