@@ -91,8 +91,7 @@ StatTable SavedStats() {
     table.Add<BoolStat>("OpenedFirstLootbox", false);
 
     // Coins, shop and offers
-    // A float would round a large balance to steps above one coin; the file holds a double either way.
-    table.Add<DoubleStat>("CurrencyAmount", 0.0, MaxFloat);
+    table.Add<FloatStat>("CurrencyAmount", 0.0f, MaxFloat);
     table.Add<FloatStat>("CoinReward", 0.0f, MaxFloat);
     table.Add<IntStat>("DailyFreeUsed", 0, MaxInt);
     table.Add<DateStat>("LastFreeDailyResetyDate", DateTime::Now());

@@ -67,14 +67,14 @@ std::string PlayerData::RankedRegion() const {
     return board ? board->Data.Region : PlayerRegion();
 }
 
-void PlayerData::SetCurrencyAmount(double value) {
-    _premiumShopDisplayCoins = static_cast<float>(value);
+void PlayerData::SetCurrencyAmount(float value) {
+    _premiumShopDisplayCoins = value;
     PlayerStats::Set("CurrencyAmount", value);
 }
 
 float PlayerData::PremiumShopDisplayCoins() {
     if (_premiumShopDisplayCoins == 0.0f)
-        _premiumShopDisplayCoins = static_cast<float>(CurrencyAmount());
+        _premiumShopDisplayCoins = CurrencyAmount();
     return _premiumShopDisplayCoins;
 }
 

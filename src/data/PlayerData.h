@@ -34,8 +34,8 @@ public:
     std::string RankedRegion() const;
 
     /// The coin balance.
-    double CurrencyAmount() const { return PlayerStats::Get<double>("CurrencyAmount"); }
-    void SetCurrencyAmount(double value);
+    float CurrencyAmount() const { return PlayerStats::Get<float>("CurrencyAmount"); }
+    void SetCurrencyAmount(float value);
 
     /// The balance that the premium shop shows, which may lag behind; 0 is refilled from the real one.
     float PremiumShopDisplayCoins();

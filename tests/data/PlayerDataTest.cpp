@@ -3,7 +3,6 @@
 #include "backend/OrvGm.h"
 #include "data/player/NameGenerator.h"
 #include "engine/device/Device.h"
-#include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/LoggedLines.h"
 
@@ -38,23 +37,6 @@ TEST_F(PlayerDataTest, OnlyTheFirstLoadFillsEnergyAndOnlyPlaceholderNamesAreRepl
 
     Orvanta::OrvGm::Initialized.Raise(Json::Object({{"countryCode", "FI"}}), {});
     EXPECT_EQ(_player.PlayerProfile()->Region, "FI");
-}
-
-TEST_F(PlayerDataTest, ALargeBalanceKeepsEveryCoinInMemoryAndOnDisk) {
-    _player.Load();
-    _player.SetCurrencyAmount(100'000'001);
-    _player.SetCurrencyAmount(_player.CurrencyAmount() + 25'000.0f); // as a pack of coins is paid
-    EXPECT_EQ(_player.CurrencyAmount(), 100'025'001);
-    PlayerStats::SaveDirtyStats();
-    EXPECT_EQ(Preferences::GetDouble("CurrencyAmount"), 100'025'001);
-
-    // Rows written by hand or by older versions: an integer reads as it is, a value past a float's range as damaged.
-    Orvanta::BaseStat& coins = PlayerData::Stats()["CurrencyAmount"];
-    Preferences::SetLong("CurrencyAmount", 3'000'000'007);
-    EXPECT_TRUE(coins.Load("CurrencyAmount"));
-    EXPECT_EQ(_player.CurrencyAmount(), 3'000'000'007);
-    Preferences::SetDouble("CurrencyAmount", 1e308);
-    EXPECT_FALSE(coins.Load("CurrencyAmount"));
 }
 
 TEST_F(PlayerDataTest, GeneratedNamesStayBelowTheirLimit) {

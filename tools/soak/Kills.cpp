@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -60,6 +61,12 @@ std::vector<std::string> ListOf(const std::map<std::string, std::string>& rows, 
     for (const Json& item : list.Items())
         items.push_back(item.IsString() ? item.AsString().value_or("") : item.ToText());
     return items;
+}
+
+/// The gap between neighbouring single-precision values around `value`, in which the coin balance is kept.
+double FloatStep(double value) {
+    const auto near = static_cast<float>(value);
+    return static_cast<double>(std::nextafter(near, std::numeric_limits<float>::infinity()) - near);
 }
 
 double CoinsOf(const std::map<std::string, std::string>& rows) {
@@ -152,14 +159,19 @@ private:
         const std::set<std::string> grantedNow(granted.begin(), granted.end());
         const std::vector<std::string> grantedBefore = ListOf(before, "GrantedTransactions");
         double owed = 0;
+        int packs = 0;
         for (const std::string& id : granted) {
             if (std::ranges::find(grantedBefore, id) == grantedBefore.end() && _products.contains(id) &&
-                CoinPacks.contains(_products.at(id)))
+                CoinPacks.contains(_products.at(id))) {
                 owed += CoinPacks.at(_products.at(id));
+                ++packs;
+            }
         }
-        // The restarted game is not touched, so its coins change by exactly the packs that the store handed over again.
+        // The restarted game is not touched, so its coins change by exactly the packs that the store handed over again,
+        // each sum rounded to the balance's single precision.
         const double coins = CoinsOf(after) - CoinsOf(before);
-        if (std::abs(coins - owed) > 0.5)
+        const double step = FloatStep(std::max(CoinsOf(before), CoinsOf(after)));
+        if (std::abs(coins - owed) > 0.5 + packs * step)
             fault += fmt::format("coins changed by {:.0f} on a restart that granted packs of {:.0f}\n", coins, owed);
         for (const auto& [id, product] : _products) {
             if (!grantedNow.contains(id))

@@ -3,9 +3,6 @@
 #include "engine/storage/Preferences.h"
 #include "framework/OrvLog.h"
 
-#include <cmath>
-#include <limits>
-
 namespace Orvanta {
 
 using namespace Engine;
@@ -34,14 +31,6 @@ std::optional<DateTime> ReadDate(const std::string& key) {
     return *stored < 0 ? unpacked.ToLocal() : unpacked;
 }
 
-// Beyond a float's range reads as damaged, as it did while these amounts were floats.
-std::optional<double> ReadDouble(const std::string& key) {
-    const std::optional<double> stored = Preferences::GetDouble(key);
-    if (stored && std::abs(*stored) <= std::numeric_limits<float>::max())
-        return stored;
-    return std::nullopt;
-}
-
 template <class T>
 std::optional<T> Read(const std::string& key) {
     if constexpr (std::same_as<T, bool>)
@@ -52,8 +41,6 @@ std::optional<T> Read(const std::string& key) {
         return Preferences::GetLong(key);
     else if constexpr (std::same_as<T, float>)
         return Preferences::GetFloat(key);
-    else if constexpr (std::same_as<T, double>)
-        return ReadDouble(key);
     else if constexpr (std::same_as<T, DateTime>)
         return ReadDate(key);
     else
@@ -78,8 +65,6 @@ void ValueStat<T>::Save(const std::string& key) const {
         Preferences::SetLong(key, _current);
     else if constexpr (std::same_as<T, float>)
         Preferences::SetFloat(key, _current);
-    else if constexpr (std::same_as<T, double>)
-        Preferences::SetDouble(key, _current);
     else if constexpr (std::same_as<T, DateTime>)
         Preferences::SetLong(key, _current.Ticks);
     else
@@ -90,7 +75,6 @@ template class ValueStat<bool>;
 template class ValueStat<int>;
 template class ValueStat<std::int64_t>;
 template class ValueStat<float>;
-template class ValueStat<double>;
 template class ValueStat<DateTime>;
 template class ValueStat<std::string>;
 

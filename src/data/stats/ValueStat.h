@@ -51,7 +51,6 @@ using StringStat = ValueStat<std::string>;
 using IntStat = BoundedStat<int>;
 using LongStat = BoundedStat<std::int64_t>;
 using FloatStat = BoundedStat<float>;
-using DoubleStat = BoundedStat<double>;
 
 class DateStat : public BoundedStat<Engine::DateTime> {
 public:

@@ -123,15 +123,6 @@ std::optional<float> GetFloat(const std::string& key) {
     return std::nullopt;
 }
 
-std::optional<double> GetDouble(const std::string& key) {
-    if (const std::optional<std::int64_t> integer = GetLong(key))
-        return static_cast<double>(*integer);
-    const std::optional<double> real = Find<double>(key);
-    if (real && std::isfinite(*real))
-        return real;
-    return std::nullopt;
-}
-
 std::optional<bool> GetBool(const std::string& key) {
     const std::optional<std::int64_t> value = GetLong(key);
     if (value != 0 && value != 1)
@@ -153,10 +144,6 @@ void SetLong(const std::string& key, std::int64_t value) {
 
 void SetFloat(const std::string& key, float value) {
     Change(key, static_cast<double>(value));
-}
-
-void SetDouble(const std::string& key, double value) {
-    Change(key, value);
 }
 
 void SetBool(const std::string& key, bool value) {

@@ -23,14 +23,12 @@ void DeleteKey(const std::string& key);
 std::optional<int> GetInt(const std::string& key);
 std::optional<std::int64_t> GetLong(const std::string& key);
 std::optional<float> GetFloat(const std::string& key);
-std::optional<double> GetDouble(const std::string& key);
 std::optional<bool> GetBool(const std::string& key);
 std::optional<std::string> GetString(const std::string& key);
 
 void SetInt(const std::string& key, int value);
 void SetLong(const std::string& key, std::int64_t value);
 void SetFloat(const std::string& key, float value);
-void SetDouble(const std::string& key, double value);
 void SetBool(const std::string& key, bool value);
 void SetString(const std::string& key, const std::string& value);
 

@@ -40,7 +40,7 @@ constexpr CombinedRow SpeedRow{"Speed", UpgradeType::Speed, &Speed, &Agility};
 constexpr CombinedRow StrengthRow{"Strength", UpgradeType::Strength, &Shooting, &Strength};
 constexpr CombinedRow IncomeRow{"Income", UpgradeType::Income, &Income, nullptr};
 
-double Coins() {
+float Coins() {
     return PlayerData::Instance().CurrencyAmount();
 }
 

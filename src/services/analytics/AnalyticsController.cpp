@@ -112,7 +112,7 @@ void AnalyticsController::OnMatchFinished(const MatchStatistics& statistics) {
                        {"jerseyID", jersey},
                        {"hatID", hat},
                        {"ballID", ball},
-                       {"coin", static_cast<float>(player.CurrencyAmount())}});
+                       {"coin", player.CurrencyAmount()}});
 }
 
 void AnalyticsController::OnLevelChanged() {
