@@ -140,7 +140,7 @@ std::vector<Tour> Tours() {
                    "net on",
                    "wait 2",
                    "tap Play",
-                   "wait 1",
+                   "wait 2",
                    "shot InGamePanel versus",
                    "kickoff",
                    "wait 1",
@@ -418,7 +418,7 @@ private:
 /// A match from the play button to its result, every tenth of a second: the versus screen and kick-off, play with
 /// its slides and falls, each goal with its replay, time-up and the result. Each frame is named by its number and what
 /// is happening.
-void RecordMatch(Playtest::Driver& driver, const fs::path& folder, const std::string& name) {
+int RecordMatch(Playtest::Driver& driver, const fs::path& folder, const std::string& name) {
     constexpr int MostFrames = 3000;
     constexpr int ResultFrames = 80;
     constexpr double EndingSeconds = 2; ///< Of play left, from which on a frame counts as time-up.
@@ -467,6 +467,7 @@ void RecordMatch(Playtest::Driver& driver, const fs::path& folder, const std::st
         driver.Execute(wait);
         shoot(driver.Execute("ui")["panel"].AsString() == "InGamePanel" ? "timeup" : "result");
     }
+    return frame;
 }
 
 /// What a run leaves for the report.
@@ -475,6 +476,7 @@ struct RunResult {
     std::string Aspect;
     Json Shots = Json::Array();
     Json Defined = Json::Array();
+    int Frames = 0; ///< Of a match recorded frame by frame.
     std::string Error;
 };
 
@@ -483,6 +485,7 @@ Json ToJson(const RunResult& result) {
                          {"aspect", result.Aspect},
                          {"shots", result.Shots},
                          {"defined", result.Defined},
+                         {"frames", result.Frames},
                          {"error", result.Error}});
 }
 
@@ -565,11 +568,11 @@ int main(int argc, char** argv) {
         if (quick)
             break;
         queue.push_back(
-            {[folder, name, settings, languageRow](const fs::path& profile, RunResult&) {
+            {[folder, name, settings, languageRow](const fs::path& profile, RunResult& result) {
                  Soak::WritePreferences(profile, Soak::ReadyPlayer(3));
                  Soak::WritePreferences(profile, {{"Language", languageRow}});
                  const auto driver = StartGame(profile, settings, {}, Aspects.front().Size);
-                 RecordMatch(*driver, folder / "match", name);
+                 result.Frames = RecordMatch(*driver, folder / "match", name);
              },
              {.Tour = fmt::format("a match frame by frame, to a {}", name), .Aspect = Aspects.front().Name}});
     }
@@ -599,10 +602,11 @@ int main(int argc, char** argv) {
         RunResult& kept = queue[index].Result;
         kept.Shots = (*result)["shots"];
         kept.Defined = (*result)["defined"];
+        kept.Frames = (*result)["frames"].AsInt().value_or(0);
         kept.Error = (*result)["error"].AsString().value_or("");
         if (!kept.Error.empty())
             failures.push_back(fmt::format("{} at {}: {}", kept.Tour, kept.Aspect, kept.Error));
-        std::cout << fmt::format("{} at {}: {} pictures{}\n", kept.Tour, kept.Aspect, kept.Shots.Size(),
+        std::cout << fmt::format("{} at {}: {} pictures{}\n", kept.Tour, kept.Aspect, kept.Shots.Size() + kept.Frames,
                                  kept.Error.empty() ? "" : ", stopped")
                   << std::flush;
     }
