@@ -6,7 +6,6 @@
 #include "characters/RagdollHelper.h"
 #include "characters/boids/AIBrain.h"
 #include "characters/boids/BoidBehaviourConfig.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/BallBehaviour.h"
@@ -16,8 +15,6 @@
 #include "match/MatchStatistics.h"
 #include "match/difficulty/BotBehaviourConfig.h"
 #include "progression/upgrades/UpgradeController.h"
-
-#include <fmt/core.h>
 
 namespace Game {
 
@@ -29,7 +26,6 @@ constexpr float PassReadyCharge = 0.7f;
 constexpr float ShootReadyCharge = 0.99f;
 constexpr float AlignmentDivisor = 8.0f;
 constexpr float TackleAngleFactor = 2.5f; ///< Of the maximum rotation speed, within which the ball counts as ahead.
-constexpr double SuspiciousSlideMilliseconds = 500.0;
 
 bool IsRunningState(CharacterStates state) {
     return state == CharacterStates::Running || state == CharacterStates::Dribbling;
@@ -289,20 +285,11 @@ void BoidAgent::RecoverFromTackle() {
 }
 
 void BoidAgent::SlideTackle() {
-    _character->DefaultSlideTackleHandler();
-    const DateTime now = DateTime::UtcNow();
-    const double elapsed = (now - std::exchange(_lastSlidingTackle, now)).TotalMilliseconds();
-    if (elapsed < SuspiciousSlideMilliseconds)
-        Log::Warning(fmt::format("Bot {} has slided multiple times within {} ms", InstanceId(), elapsed));
-    _character->StopRunning();
-    _character->DetectFullStop(Hook(this, &BoidAgent::OnSlideEnded));
+    _slide.Start(*_character, InstanceId(), Hook(this, &BoidAgent::OnSlideEnded));
 }
 
 void BoidAgent::OnSlideEnded(bool aborted) {
-    if (aborted)
-        return;
-    _character->StartRunning();
-    _character->RecoverFromSlide();
+    BotSlide::End(*_character, aborted);
 }
 
 void BoidAgent::OnGetUpDone() {

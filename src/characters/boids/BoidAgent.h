@@ -1,10 +1,10 @@
 #pragma once
 
+#include "characters/BotSlide.h"
 #include "characters/CharacterActions.h"
 #include "characters/boids/BoidBehaviourConfig.h"
 #include "characters/boids/IBoid.h"
 #include "data/models/GameUpgrades.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
 #include "match/difficulty/CharacterStats.h"
 #include "progression/upgrades/Upgradable.h"
@@ -74,7 +74,7 @@ private:
     Engine::Ref<AIBrain> _brain;
     std::unique_ptr<Upgradable<CharacterStats, GameUpgrades>> _upgradable;
     BoidContext _boidContext;
-    Engine::DateTime _lastSlidingTackle;
+    BotSlide _slide;
     bool _matchStarted = false;
     bool _inBrain = false;
     int _boidId = 0;

@@ -7,7 +7,6 @@
 #include "characters/input/PlayerController.h"
 #include "data/PlayerData.h"
 #include "engine/animation/StateMachine.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/BallBehaviour.h"
 #include "match/GameController.h"
@@ -16,8 +15,6 @@
 #include "match/MatchStatistics.h"
 #include "match/difficulty/BotBehaviourConfig.h"
 #include "progression/upgrades/UpgradeController.h"
-
-#include <fmt/core.h>
 
 namespace Game {
 
@@ -28,8 +25,6 @@ namespace {
 
 /// Lets the defenders break up the match's first attack.
 constexpr float FirstAttackPriority = 200.0f;
-
-constexpr double SuspiciousSlideMilliseconds = 500.0;
 
 auto UpgradedStats(BotBehaviourConfig& config, const CharacterBehaviour& character) {
     const auto botUpgradeHandler = [side = character.Side()](const CharacterStats& stats,
@@ -160,20 +155,11 @@ float AiAgent::CustomTacklePriorityHandler() {
 }
 
 void AiAgent::SlideTackle() {
-    _character->DefaultSlideTackleHandler();
-    const DateTime now = DateTime::UtcNow();
-    const double elapsed = (now - std::exchange(_lastSlidingTackle, now)).TotalMilliseconds();
-    if (elapsed < SuspiciousSlideMilliseconds)
-        Log::Warning(fmt::format("Bot {} has slided multiple times within {} ms", InstanceId(), elapsed));
-    _character->StopRunning();
-    _character->DetectFullStop(Hook(this, &AiAgent::OnSlideEnded));
+    _slide.Start(*_character, InstanceId(), Hook(this, &AiAgent::OnSlideEnded));
 }
 
 void AiAgent::OnSlideEnded(bool aborted) {
-    if (aborted)
-        return;
-    _character->StartRunning();
-    _character->RecoverFromSlide();
+    BotSlide::End(*_character, aborted);
 }
 
 bool AiAgent::HandleTackle(bool sliding) {

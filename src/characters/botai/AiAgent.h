@@ -1,9 +1,9 @@
 #pragma once
 
+#include "characters/BotSlide.h"
 #include "characters/CharacterActions.h"
 #include "characters/botai/AIContext.h"
 #include "data/models/GameUpgrades.h"
-#include "engine/core/DateTime.h"
 #include "match/difficulty/CharacterStats.h"
 #include "progression/upgrades/Upgradable.h"
 
@@ -72,7 +72,7 @@ private:
     Engine::Ref<CharacterBehaviour> _character;
     MatchController& _matchController;
     std::unique_ptr<Upgradable<CharacterStats, GameUpgrades>> _upgradable;
-    Engine::DateTime _lastSlidingTackle;
+    BotSlide _slide;
     bool _initializedState = false; ///< It has been given the ball as its first target.
     bool _waitForGetUp = false;
     bool _matchStarted = false;
