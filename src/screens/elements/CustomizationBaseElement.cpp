@@ -1,6 +1,7 @@
 #include "screens/elements/CustomizationBaseElement.h"
 
 #include "data/PlayerData.h"
+#include "match/GameController.h"
 #include "progression/customization/CustomizationController.h"
 
 namespace Game {
@@ -21,12 +22,31 @@ void CustomizationBaseElement::OnEquipClicked() {
     }
     Unlocked = true;
     CustomizationController::Instance()->ChangeSelectedItem(ItemData, true, false);
+    ShowOwned();
+    Equipped.Raise(*this);
+}
+
+bool CustomizationBaseElement::PayAndAcquire() {
+    if (PlayerData::Instance().CurrencyAmount() < static_cast<float>(Cost))
+        return false;
+    GameController::Instance()->RemoveCoin(static_cast<float>(Cost));
+    Acquire();
+    return true;
+}
+
+void CustomizationBaseElement::Acquire() {
+    CustomizationController& items = *CustomizationController::Instance();
+    items.UnlockItem(ItemData);
+    Unlocked = true;
+    items.ChangeSelectedItem(ItemData, true, false);
+}
+
+void CustomizationBaseElement::ShowOwned() {
     ToggleSelectedContainer(true);
     ToggleEquippedIconObject(true);
     ToggleEquipContainer(false);
     ToggleLockContainer(false);
     ToggleBuyContainer(false);
-    Equipped.Raise(*this);
 }
 
 bool CustomizationBaseElement::LevelRequirementsMet(int level) const {

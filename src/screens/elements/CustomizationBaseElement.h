@@ -54,6 +54,15 @@ public:
     virtual void OnVideoWatched() { VideoWatched.Raise(*this); }
 
 protected:
+    /// Takes `Cost` coins and gives the item as `Acquire` does; false, with nothing taken, when the coins fall short.
+    bool PayAndAcquire();
+
+    /// Unlocks the item, marks it owned and puts it on.
+    void Acquire();
+
+    /// The look of an item that is owned and worn: selected, with nothing left to equip, unlock or buy.
+    void ShowOwned();
+
     bool _isSelected = false;
 };
 

@@ -1,6 +1,5 @@
 #include "screens/elements/FullPurchaseCustomizationItem.h"
 
-#include "data/PlayerData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
@@ -8,8 +7,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "framework/OrvLog.h"
-#include "match/GameController.h"
-#include "progression/customization/CustomizationController.h"
 #include "screens/params/NotEnoughCoinsPopupParams.h"
 #include "services/ads/RewardedButtonWithFillElement.h"
 #include "ui/elements/ButtonElement.h"
@@ -98,36 +95,24 @@ void FullPurchaseCustomizationItem::OnVideoFinished(RewardedVideoResult result) 
 
 void FullPurchaseCustomizationItem::OnVideoWatched() {
     Acquire();
+    ToggleContainers();
     CustomizationBaseElement::OnVideoWatched();
 }
 
 void FullPurchaseCustomizationItem::OnBuyClicked() {
     if (Unlocked)
         return; // nothing to sell; the button does not show then
-    if (PlayerData::Instance().CurrencyAmount() < static_cast<float>(Cost)) {
+    if (!PayAndAcquire()) {
         Nav::Popup()->Register(NotEnoughCoinsPopupParams(Cost));
         CannotBuyItem();
         return;
     }
-    GameController::Instance()->RemoveCoin(static_cast<float>(Cost));
-    Acquire();
+    ToggleContainers();
     CustomizationBaseElement::OnBuyClicked();
 }
 
-void FullPurchaseCustomizationItem::Acquire() {
-    CustomizationController& items = *CustomizationController::Instance();
-    items.UnlockItem(ItemData);
-    Unlocked = true;
-    items.ChangeSelectedItem(ItemData, true, false);
-    ToggleContainers();
-}
-
 void FullPurchaseCustomizationItem::ToggleContainers() {
-    ToggleSelectedContainer(true);
-    ToggleEquippedIconObject(true);
-    ToggleEquipContainer(false);
-    ToggleLockContainer(false);
-    ToggleBuyContainer(false);
+    ShowOwned();
     ToggleAdContainer(false);
 }
 

@@ -52,10 +52,6 @@ public:
 
 protected:
     void OnDestroy() override;
-
-private:
-    /// Gives the item and puts it on.
-    void Acquire();
 };
 
 } // namespace Game
