@@ -2,6 +2,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 #include "engine/device/AdMediation.h"
+#include "engine/device/Device.h"
 #include "engine/device/Network.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
@@ -181,6 +182,30 @@ TEST_F(AdsTest, AVideoThatCannotBeAskedForStillEndsItsWait) {
     _ads->RemoveAds(false, false, true);
     _ads->StartRewardedVideo("test", Key);
     EXPECT_THAT(_finished, ElementsAre(Result(AdFormat::RewardedVideo, AdUserResult::NotAvailable)));
+}
+
+TEST_F(AdsTest, WithoutAPhonesServiceAVideoWithABadConnectionEndsOnce) {
+    struct Desktop : Device {
+        DevicePlatform Platform() const override { return DevicePlatform::Other; }
+    };
+    InstallService<Device, Desktop>();
+    StartAds(false, false, true);
+
+    // The connection comes back within the wait: the video then plays as a desktop plays it, watched.
+    _ads->BadConnectionInEditor = true;
+    _ads->AvailableAfterInEditor = 3;
+    _ads->StartRewardedVideo("early", Key);
+    RunSeconds(8);
+    EXPECT_THAT(_finished, ElementsAre(Result(AdFormat::RewardedVideo, AdUserResult::Watched)));
+
+    // It comes back after the wait has given up: the wait's answer stands alone.
+    _finished.clear();
+    _ads->BadConnectionInEditor = true;
+    _ads->AvailableAfterInEditor = 7;
+    _ads->StartRewardedVideo("late", Key);
+    RunSeconds(10);
+    EXPECT_THAT(_finished, ElementsAre(Result(AdFormat::RewardedVideo, AdUserResult::NotAvailable)));
+    EXPECT_FALSE(_ads->BadConnectionInEditor);
 }
 
 TEST_F(AdsTest, AnswersForAUnitOfNoKeyAreIgnored) {

@@ -225,6 +225,10 @@ void OrvAd::StartRewardedVideoWithoutService(const std::string& key) {
     CacheRewardedVideo(key, 7);
     CoroutineController::DoAfterGivenTime(static_cast<float>(AvailableAfterInEditor), WhileAlive(this, [this, key] {
                                               BadConnectionInEditor = false;
+                                              // A wait that has run out has already told that there is no video.
+                                              if (!_rewardedWait)
+                                                  return;
+                                              _rewardedWait.reset();
                                               if (const Ref<OverlayManager> overlays = Nav::Overlay();
                                                   overlays && overlays->CompareActiveContentType(LoadingOverlay))
                                                   overlays->Close();
