@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "engine/audio/Audio.h"
 #include "framework/CoroutineController.h"
+#include "framework/OrvLog.h"
 #include "progression/quests/QuestController.h"
 #include "progression/shop/PremiumShopController.h"
 #include "progression/upgrades/UpgradeController.h"
@@ -19,11 +20,15 @@
 #include "ui/elements/TabClickPublisherBehaviour.h"
 #include "ui/navigation/Nav.h"
 
+#include <fmt/format.h>
+
 namespace Game {
 using namespace Engine;
 using namespace Orvanta;
 
 namespace {
+
+const OrvLog Logger{"MasterAudioController", DebugLevels::Info};
 
 constexpr float VersusSoundDelay = 0.3f;
 constexpr int CoinSoundCountWhileIncreasing = 15;
@@ -78,11 +83,19 @@ void MasterAudioController::OnPanelOpened(const std::string& contentType) {
         PlayMusic("StadiumAmbiance", "StadiumAmbiance");
     } else if (contentType == "CustomizationPanel") {
         SetPlaylistVolume("MainMenu", config.MainMenuMusicVolumeOnShop);
-    } else if (IsResultPanel(contentType) && Nav::Panel()->CompareActiveContentType(contentType) &&
-               Nav::Panel()->ActiveParams()->As<GameOverPanelParams>().MatchStatistics.MatchResult ==
-                   MatchResultType::Win) {
-        PlaySound("Victory");
-        PlaySound("LevelProgress");
+    } else if (IsResultPanel(contentType)) {
+        const PlayerData& player = PlayerData::Instance();
+        Logger.Debug(fmt::format("GameOverPanel opened. TotalInterstitialCount: {}, RateUsTotalPlayCount: {}, "
+                                 "WinCountAtCurrentLevel: {}",
+                                 player.TotalInterstitialCount(),
+                                 Orvanta::RateUsController::Instance().RateUsTotalPlayCount.Value(),
+                                 player.WinCountAtCurrentLevel()));
+        if (Nav::Panel()->CompareActiveContentType(contentType) &&
+            Nav::Panel()->ActiveParams()->As<GameOverPanelParams>().MatchStatistics.MatchResult ==
+                MatchResultType::Win) {
+            PlaySound("Victory");
+            PlaySound("LevelProgress");
+        }
     }
 }
 

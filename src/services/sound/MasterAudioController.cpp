@@ -20,6 +20,9 @@ const OrvLog Logger{"MasterAudioController", DebugLevels::Info};
 
 void MasterAudioController::OnCreate() {
     GameBaseController::DoAfterInitialized(WhileAlive(this, [this] { Initialize(); }));
+    const std::vector<MusicPack> mainMenu = {{"MainMenu", "MainMenu"}};
+    PanelMusics["MainMenuPanel"] = mainMenu;
+    PanelMusics["NewUpgradeSystemMainMenuPanel"] = mainMenu;
 }
 
 void MasterAudioController::Initialize() {
@@ -70,13 +73,14 @@ void MasterAudioController::PlayMusic(const std::string& playListKey, const std:
 }
 
 void MasterAudioController::PlayPanelMusicAndAmbiances() {
-    const PanelManager& panels = *Nav::Panel();
-    if (panels.CompareActiveContentType("InGamePanel")) {
-        PlayMusic("InGame", "InGame");
-        PlayMusic("StadiumAmbiance", "StadiumAmbiance");
-    } else if (panels.CompareActiveContentType("MainMenuPanel") ||
-               panels.CompareActiveContentType("NewUpgradeSystemMainMenuPanel")) {
-        PlayMusic("MainMenu", "MainMenu");
+    const Ref<PanelManager> panels = Nav::Panel();
+    if (!panels)
+        return;
+    for (const auto& [contentType, packs] : PanelMusics) {
+        if (!panels->CompareActiveContentType(contentType))
+            continue;
+        for (const MusicPack& pack : packs)
+            PlayMusic(pack.Controller, pack.Music);
     }
 }
 

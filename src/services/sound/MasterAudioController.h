@@ -6,6 +6,10 @@
 #include "framework/SerializableDictionary.h"
 #include "framework/SingletonBehaviour.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace Game {
 
 class CharacterBehaviour;
@@ -17,10 +21,19 @@ enum class MuteSource { Self, Ad };
 /// The one place where the game's events become sound.
 class MasterAudioController : public Orvanta::SingletonBehaviour<MasterAudioController> {
 public:
+    /// A clip and the playlist that plays it.
+    struct MusicPack {
+        std::string Controller;
+        std::string Music;
+    };
+
     /// "MainMenu", "InGame" and "StadiumAmbiance", each with a clip of its own name.
     SerializableDictionary<std::string, Engine::Ref<Engine::Playlist>> PlayListControllers;
     SerializableDictionary<std::string, Engine::VoiceId> SoundResults; ///< The last play, of the button's click only.
     Game::MuteSource MuteSource = Game::MuteSource::Self;
+    /// What a panel plays when the sound comes back on.
+    std::map<std::string, std::vector<MusicPack>> PanelMusics{
+        {"InGamePanel", {{"InGame", "InGame"}, {"StadiumAmbiance", "StadiumAmbiance"}}}};
 
     void Initialize();
     void Dispose() {
