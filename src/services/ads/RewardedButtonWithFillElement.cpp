@@ -14,7 +14,7 @@ const Orvanta::OrvLog Log{"RewardedButtonWithFillElement", Orvanta::DebugLevels:
 } // namespace
 
 void RewardedButtonWithFillElement::HandleEnabled() {
-    Log.Debug("Rematch rewarded ad button active");
+    Log.Debug("REMATCH REWARDED AD BUTTON AKTİF");
     if (CountdownEnabled && CountDownFillImage)
         CountDownFillImage->SetFillAmount(1);
     GameRewardedButtonElement::HandleEnabled();
