@@ -33,6 +33,10 @@ void OrvTypeMapper::PopulateMappers() {
     RegisterMapper<IncreaseScoreRankingDTO, LeaderboardRankingData, IncreaseScoreRankingDataMapper>();
     RegisterMapper<PlayerProfile, std::string, PlayerDTOMapper>();
     RegisterMapper<RewardDTO, std::shared_ptr<CustomRewardBase>, Game::RewardMapper>();
+    OrvRewardsMappingConfig::RegisterBaseRewardTypeMappers();
+}
+
+void OrvTypeMapper::OrvRewardsMappingConfig::RegisterBaseRewardTypeMappers() {
     RegisterMapper<RewardDTO, RewardData, RewardDTOMapper>();
     RegisterMapper<RewardData, RewardDTO, RewardDTOReverseMapper>();
 }

@@ -43,6 +43,12 @@ private:
 
     /// Registers the game's mappers; runs before the registry's first use.
     static void PopulateMappers();
+
+public:
+    /// The rewards module's own registrations, which come last.
+    struct OrvRewardsMappingConfig {
+        static void RegisterBaseRewardTypeMappers();
+    };
 };
 
 } // namespace Orvanta

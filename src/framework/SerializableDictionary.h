@@ -10,10 +10,16 @@
 
 namespace Game {
 
+/// The common base of every stored dictionary, whatever its types.
+class DrawableDictionary {
+protected:
+    DrawableDictionary() = default;
+};
+
 /// A dictionary that keeps its pairs in the order of their insertion, and is stored as two parallel arrays.
 /// Adding or removing a pair ends the references to all values.
 template <class TKey, class TValue>
-class SerializableDictionary {
+class SerializableDictionary : public DrawableDictionary {
 public:
     using Pair = std::pair<TKey, TValue>;
 

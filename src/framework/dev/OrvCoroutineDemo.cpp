@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "framework/CoroutineController.h"
+#include "framework/CoroutineExtensions.h"
 
 namespace Orvanta {
 
@@ -42,8 +42,8 @@ void ShowStoppedTimer() {
 }
 
 void ShowOwnKey() {
-    Scheduler::StartCoroutine(Count("W Key #"), "myKey");
-    Scheduler::DoAfterGivenTime(3, [] { Scheduler::StopCoroutine("myKey"); });
+    EnumeratorExtensions::StartCoroutine(Count("W Key #"), "myKey");
+    ActionExtensions::DoAfterGivenTime([] { EnumeratorExtensions::StopCoroutine(Count({}), "myKey"); }, 3);
 }
 
 void ShowNaturalEnd() {
