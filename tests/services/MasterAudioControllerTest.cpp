@@ -210,6 +210,20 @@ TEST_F(MasterAudioControllerTest, TheShopLowersTheMenuMusicAndTheMatchBringsTheC
     EXPECT_FALSE(playlist("StadiumAmbiance")->IsPlaying());
 }
 
+TEST_F(MasterAudioControllerTest, TheSoundSwitchBringsBackThePanelsOwnAmbience) {
+    Start();
+    const auto crowd = [] { return MasterAudioController::Instance()->PlayListControllers.At("StadiumAmbiance"); };
+    PlayerData::Instance().SetSound(false);
+    PlayerData::Instance().SetSound(true);
+    EXPECT_FALSE(crowd()->IsPlaying()) << "the menu has no ambience";
+
+    Show("InGamePanel");
+    crowd()->Stop();
+    PlayerData::Instance().SetSound(false);
+    PlayerData::Instance().SetSound(true);
+    EXPECT_TRUE(crowd()->IsPlaying());
+}
+
 TEST_F(MasterAudioControllerTest, ACoinCountTicksFifteenTimesWithinItsSpanUnlessALevelIsCompleting) {
     Start();
     DynamicCurrencyBehaviour::CurrencyChangeStarted.Raise(1.5f);
