@@ -1,0 +1,98 @@
+#include "MatchBench.h"
+
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+using namespace Engine;
+
+namespace {
+
+Json Numbers(const std::vector<double>& numbers) {
+    Json array = Json::Array();
+    for (const double number : numbers)
+        array.Add(number);
+    return array;
+}
+
+Json Texts(const std::vector<std::string>& texts) {
+    Json array = Json::Array();
+    for (const std::string& text : texts)
+        array.Add(text);
+    return array;
+}
+
+std::vector<double> NumbersOf(const Json& array) {
+    std::vector<double> numbers;
+    for (const Json& item : array.Items())
+        numbers.push_back(item.AsDouble().value_or(0));
+    return numbers;
+}
+
+std::vector<std::string> TextsOf(const Json& array) {
+    std::vector<std::string> texts;
+    for (const Json& item : array.Items())
+        texts.push_back(item.AsString().value_or(""));
+    return texts;
+}
+
+} // namespace
+
+Json MatchRecord::ToJson() const {
+    return Json::Object({{"seed", static_cast<std::int64_t>(Seed)},
+                         {"home", HomeScore},
+                         {"away", AwayScore},
+                         {"ended", Ended},
+                         {"goals", Numbers(GoalSeconds)},
+                         {"played", PlayedSeconds},
+                         {"processor", ProcessorSeconds},
+                         {"escapes", Texts(Escapes)},
+                         {"nan", Texts(NotANumber)},
+                         {"tackled", LongestTackled},
+                         {"sliding", LongestSliding},
+                         {"slides", BotSlides},
+                         {"getUps", BotGetUps},
+                         {"kicks", BotKicks},
+                         {"passes", BotPasses},
+                         {"shotGoals", ShotGoals},
+                         {"otherGoals", OtherGoals},
+                         {"frames", Numbers(FrameMilliseconds)},
+                         {"bots", Bots},
+                         {"rowViews", RowViews},
+                         {"slowViews", Texts(SlowViews)},
+                         {"unreached", Texts(Unreached)},
+                         {"resident", ResidentMegabytes},
+                         {"spacing", Numbers(BotSpacing)}});
+}
+
+MatchRecord MatchRecord::FromJson(const Json& json) {
+    MatchRecord record;
+    record.Seed = static_cast<std::uint64_t>(json["seed"].AsLong().value_or(0));
+    record.HomeScore = json["home"].AsInt().value_or(0);
+    record.AwayScore = json["away"].AsInt().value_or(0);
+    record.Ended = json["ended"].AsBool().value_or(false);
+    record.GoalSeconds = NumbersOf(json["goals"]);
+    record.PlayedSeconds = json["played"].AsDouble().value_or(0);
+    record.ProcessorSeconds = json["processor"].AsDouble().value_or(0);
+    record.Escapes = TextsOf(json["escapes"]);
+    record.NotANumber = TextsOf(json["nan"]);
+    record.LongestTackled = json["tackled"].AsDouble().value_or(0);
+    record.LongestSliding = json["sliding"].AsDouble().value_or(0);
+    record.BotSlides = json["slides"].AsInt().value_or(0);
+    record.BotGetUps = json["getUps"].AsInt().value_or(0);
+    record.BotKicks = json["kicks"].AsInt().value_or(0);
+    record.BotPasses = json["passes"].AsInt().value_or(0);
+    record.ShotGoals = json["shotGoals"].AsInt().value_or(0);
+    record.OtherGoals = json["otherGoals"].AsInt().value_or(0);
+    record.FrameMilliseconds = NumbersOf(json["frames"]);
+    record.Bots = json["bots"].AsInt().value_or(0);
+    record.RowViews = json["rowViews"].AsInt().value_or(0);
+    record.SlowViews = TextsOf(json["slowViews"]);
+    record.Unreached = TextsOf(json["unreached"]);
+    record.ResidentMegabytes = json["resident"].AsDouble().value_or(0);
+    record.BotSpacing = NumbersOf(json["spacing"]);
+    return record;
+}
+
+} // namespace Bench

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "MatchBench.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Playtest {
+class Driver;
+} // namespace Playtest
+
+/// What the benchmark's runs share: their waits, and drawing and timing a frame as the game's window would.
+namespace Bench {
+
+constexpr double KickOffWaitSeconds = 30;
+constexpr double LongestMatchSeconds = 300; ///< Far beyond the match and its overtime.
+
+/// Frames drawn after each tap, long enough for a view's entrance and the pictures it paints.
+constexpr int FramesPerTap = 45;
+
+/// Runs a command of the driver, and throws with its answer when that is not a success.
+void Expect(Playtest::Driver& driver, const std::string& command);
+
+/// Runs one frame and draws it at full quality.
+void DrawFrame(Playtest::Driver& driver);
+
+/// Runs, draws and times one frame, and adds it to the record.
+void TimedFrame(Playtest::Driver& driver, MatchRecord& record);
+
+/// That this process has taken so far.
+double ProcessorSeconds();
+
+/// Every view that a player reaches from the menu, each opened through its button and closed again; then a match
+/// won and one lost, with their results.
+MatchRecord WalkViews(Playtest::Driver& driver, std::uint64_t seed);
+
+/// Wins a match, takes the Coin Rush that its result offers, puts every wave of it on the pitch at once and plays it
+/// with the scripted finger, drawing and timing each frame.
+MatchRecord PlayCoinRush(Playtest::Driver& driver, std::uint64_t seed);
+
+/// The popup's League tab, given a ranking of 10,000 rows with the player in the middle, flicked up and down by the
+/// finger while every frame is drawn and timed.
+MatchRecord ScrollLeague(Playtest::Driver& driver, std::uint64_t seed);
+
+} // namespace Bench
