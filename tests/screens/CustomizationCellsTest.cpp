@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "match/GameController.h"
 #include "screens/elements/CustomizationElement.h"
+#include "screens/elements/CustomizationPackDisplayerElement.h"
 #include "screens/elements/CustomizationTestElement.h"
 #include "support/ScreenTest.h"
 #include "support/SmallCatalogue.h"
@@ -220,6 +221,26 @@ TEST_F(CustomizationCellsTest, ACoinsOnlyCellStopsFollowingTheCoinsWhenDestroyed
     coins.Unsubscribe(coins.Subscribe([] {}));
     EXPECT_EQ(EventBase::HeldCount(), held);
     EXPECT_EQ(coins.Count(), before);
+}
+
+TEST_F(CustomizationCellsTest, APackCellLeavesNoSubscriptionBehindWhenDestroyed) {
+    SceneObject& object = Scene::Create("Pack");
+    object.SetActive(false);
+    auto& cell = object.Add<CustomizationPackDisplayerElement>();
+    cell.PreviewButton = &object.AddChild("Preview").Add<ButtonElement>();
+    object.SetActive(true);
+    RunFrames();
+    const int previews = CustomizationPackDisplayerElement::PreviewPack.Count();
+    Event<>& clicks = cell.PreviewButton->CustomAction;
+    EXPECT_EQ(clicks.Count(), 1);
+
+    object.Destroy();
+    RunFrames();
+    const int held = EventBase::HeldCount();
+    CustomizationPackDisplayerElement::PreviewPack.Unsubscribe(
+        CustomizationPackDisplayerElement::PreviewPack.Subscribe([](const VipPackData&) {}));
+    EXPECT_EQ(EventBase::HeldCount(), held);
+    EXPECT_EQ(CustomizationPackDisplayerElement::PreviewPack.Count(), previews - 1);
 }
 
 } // namespace

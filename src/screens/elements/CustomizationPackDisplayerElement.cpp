@@ -46,6 +46,16 @@ void CustomizationPackDisplayerElement::OnCreate() {
         BuyButton->CustomAction.Subscribe(this, &CustomizationPackDisplayerElement::OnBuyButtonClicked);
 }
 
+void CustomizationPackDisplayerElement::OnDestroy() {
+    PreviewPack.Unsubscribe(this, &CustomizationPackDisplayerElement::ResetPreview);
+    if (PreviewButton)
+        PreviewButton->CustomAction.Unsubscribe(this, &CustomizationPackDisplayerElement::OnPreviewButtonClicked);
+    if (UseButton)
+        UseButton->CustomAction.Unsubscribe(this, &CustomizationPackDisplayerElement::OnUseButtonClicked);
+    if (BuyButton)
+        BuyButton->CustomAction.Unsubscribe(this, &CustomizationPackDisplayerElement::OnBuyButtonClicked);
+}
+
 void CustomizationPackDisplayerElement::OnEnable() {
     Nav::Overlay()->Opened.Subscribe(this, &CustomizationPackDisplayerElement::OnPurchaseOverlayOpened);
     PlayerData::Stats()["CurrentPack"].Changed.Subscribe(this, &CustomizationPackDisplayerElement::OnSelectionChanged);
