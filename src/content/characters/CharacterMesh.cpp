@@ -77,12 +77,12 @@ void AddFeatures(MeshBuilder& mesh, const Complexion& complexion) {
 
 /// The head without the parts of the face that move.
 void AddSkull(MeshBuilder& mesh, const Complexion& complexion) {
+    // Tipped back, the cap of hair frees the brow and covers the nape. It comes before the head, so that the half of
+    // the head that it hides fails the depth test instead of being shaded and then painted over.
+    if (mesh.Detail() != MeshDetail::Silhouette)
+        mesh.Dome(ModelledHeadRadius + (mesh.ShowsTrimmings() ? 0.014f : 0.045f), complexion.Hair, 92.0f)
+            .Rotate({-34.0f, 0.0f, 0.0f});
     mesh.Sphere(ModelledHeadRadius, complexion.Skin).Glowing(0.4f); // Full shade would read as stubble.
-    if (mesh.Detail() == MeshDetail::Silhouette)
-        return;
-    // Tipped back, the cap of hair frees the brow and covers the nape.
-    mesh.Dome(ModelledHeadRadius + (mesh.ShowsTrimmings() ? 0.014f : 0.045f), complexion.Hair, 92.0f)
-        .Rotate({-34.0f, 0.0f, 0.0f});
     if (mesh.ShowsTrimmings())
         AddFeatures(mesh, complexion);
 }
