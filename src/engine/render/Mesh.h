@@ -39,6 +39,7 @@ enum class MeshDetail {
     Close,      ///< For portraits.
     Near,       ///< For what is large on the screen.
     Distant,    ///< For what is small on it.
+    Far,        ///< For what is smaller still: as round to the eye at its size as Distant is at its largest.
     Silhouette, ///< For shadows.
 };
 
@@ -63,7 +64,7 @@ public:
 
 private:
     Recipe _recipe;
-    mutable std::array<std::optional<Geometry>, 4> _levels;
+    mutable std::array<std::optional<Geometry>, 5> _levels;
     mutable std::optional<Extent> _extent;
 };
 

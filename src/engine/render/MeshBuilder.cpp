@@ -17,7 +17,10 @@ struct Roundness {
     int MinSides;
     int MaxSides;
 };
-constexpr std::array<Roundness, 4> RoundnessByDetail{{{46.0f, 8, 36}, {27.0f, 4, 28}, {15.0f, 4, 20}, {13.0f, 4, 12}}};
+/// At half the size on the screen, sides fewer by the root of 2 leave the same gap in pixels, so Far, which takes over
+/// below half the size at which Distant starts, is as round to the eye as Distant ever is.
+constexpr std::array<Roundness, 5> RoundnessByDetail{
+    {{46.0f, 8, 36}, {27.0f, 4, 28}, {15.0f, 4, 20}, {10.6f, 4, 20}, {13.0f, 4, 12}}};
 
 /// The normal of the outline's stretch from `from` to `to`, in (radius, height).
 Vec2 OutwardNormal(Vec2 from, Vec2 to) {

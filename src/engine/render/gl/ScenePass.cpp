@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -17,6 +18,8 @@ enum SkyUniform : GLint { ClipToDirection = 0, Overhead = 1, Horizon = 2 };
 /// A mesh gets its finer forms once one of its units is this many pixels long where it stands.
 constexpr float NearDetailPixels = 60.0f;
 constexpr float CloseDetailPixels = 115.0f;
+/// A mesh takes its far form once a unit is at most this long even at its nearest point.
+constexpr float FarDetailPixels = NearDetailPixels / 2.0f;
 
 /// Bones swing limbs beyond the ball that holds the resting mesh, and a shadow falls beside its caster.
 constexpr float CullingSlack = 2.0f;
@@ -55,14 +58,19 @@ bool InView(const Mat4& worldToClip, Vec3 center, float radius) {
     return true;
 }
 
-MeshDetail DetailFor(float unitPixels) {
+/// `unitPixels` where the mesh stands, `nearestUnitPixels` at its point nearest to the eye.
+MeshDetail DetailFor(float unitPixels, float nearestUnitPixels) {
     if (unitPixels > CloseDetailPixels)
         return MeshDetail::Close;
-    return unitPixels > NearDetailPixels ? MeshDetail::Near : MeshDetail::Distant;
+    if (unitPixels > NearDetailPixels)
+        return MeshDetail::Near;
+    return nearestUnitPixels > FarDetailPixels ? MeshDetail::Distant : MeshDetail::Far;
 }
 
+/// The form of a mesh's shadow.
 MeshDetail Coarser(MeshDetail detail) {
-    return static_cast<MeshDetail>(static_cast<int>(detail) + 1);
+    return detail >= MeshDetail::Distant ? MeshDetail::Silhouette
+                                         : static_cast<MeshDetail>(static_cast<int>(detail) + 1);
 }
 
 /// Slides every point along the light onto the ground.
@@ -130,7 +138,11 @@ std::vector<ScenePass::Visible> ScenePass::Cull(const RenderQueue& queue, const 
         }
         const float distance = glm::distance(center, _viewpoint.Position);
         const float unitPixels = focalLength * scale * canvas.DetailFactor / std::max(distance, radius);
-        meshes.push_back({&item, DetailFor(unitPixels), radius, distance});
+        // Inside the ball, some of the mesh may be as near as can be.
+        const float nearestUnitPixels = distance > radius
+                                            ? focalLength * scale * canvas.DetailFactor / (distance - radius)
+                                            : std::numeric_limits<float>::infinity();
+        meshes.push_back({&item, DetailFor(unitPixels, nearestUnitPixels), radius, distance});
     }
     return meshes;
 }
@@ -191,7 +203,7 @@ void ScenePass::DrawHiddenParts(const std::vector<Visible>& meshes) {
     glEnable(GL_CULL_FACE);
     glDepthFunc(GL_GREATER);
     for (const Visible& mesh : meshes) {
-        if (mesh.Item->Surface->ShowsThrough && mesh.Detail == MeshDetail::Distant) {
+        if (mesh.Item->Surface->ShowsThrough && mesh.Detail >= MeshDetail::Distant) {
             Material faint = *mesh.Item->Surface;
             faint.Tint.A *= HiddenPartOpacity;
             UseMaterial(faint, !mesh.Item->Bones.empty());
