@@ -11,12 +11,14 @@ using namespace Orvanta;
 namespace {
 
 struct RecordingPush : PushService {
+    void SetLogLevels(LogLevel log, LogLevel alert) override { Levels = {log, alert}; }
     void Post(const Json& notification, PostCallback onDone) override {
         Posted.push_back(notification);
         onDone(true, Json::Object());
     }
 
     std::vector<Json> Posted;
+    std::pair<LogLevel, LogLevel> Levels{LogLevel::None, LogLevel::None};
 };
 
 using PushTest = EngineTest;
@@ -24,6 +26,7 @@ using PushTest = EngineTest;
 TEST_F(PushTest, TheReminderNamesItsTemplateThePlayerAndTheMomentInUtc) {
     RecordingPush& push = InstallService<PushService, RecordingPush>();
     OrvPushNotification notifications;
+    EXPECT_EQ(push.Levels, std::make_pair(PushService::LogLevel::Debug, PushService::LogLevel::Debug));
     OrvPlayerData::SetOneSignalId("player-at-push");
 
     notifications.SchedulePushNotification("HourlyReward", TimeSpan::FromHours(2));

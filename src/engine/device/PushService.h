@@ -25,6 +25,9 @@ public:
         std::string PushToken;
     };
 
+    /// How much the service writes to its own log, or shows in alerts on the screen.
+    enum class LogLevel { None, Fatal, Error, Warn, Info, Debug, Verbose };
+
     using OpenedHandler = std::function<void(const Opened& notification)>;
     using IdsCallback = std::function<void(const std::string& userId, const std::string& pushToken)>;
     using PostCallback = std::function<void(bool succeeded, const Json& response)>;
@@ -35,6 +38,8 @@ public:
     /// Notifications that arrive while the game is in front are not shown.
     virtual void Initialize(const std::string& /*appKey*/, bool /*autoPrompt*/, bool /*inAppLaunchUrl*/,
                             OpenedHandler /*onOpened*/) {}
+
+    virtual void SetLogLevels(LogLevel /*log*/, LogLevel /*alert*/) {}
 
     /// Asks the platform for the permission to notify, where it wants one, and registers the device.
     virtual void Register() {}

@@ -33,6 +33,7 @@ std::string PlayerIdText() {
 OrvPushNotification::OrvPushNotification() {
     Service<PushService>().Initialize(Game::GameConfig::Instance().OneSignalSdkKey(), false, true,
                                       HandleNotificationOpened);
+    Service<PushService>().SetLogLevels(PushService::LogLevel::Debug, PushService::LogLevel::Debug);
     Log.Debug("OneSignal is initialized");
     OrvGm::DoAfterInitialized([] { Service<PushService>().SetExternalUserId(PlayerIdText()); });
 }

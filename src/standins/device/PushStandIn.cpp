@@ -38,6 +38,11 @@ void PushStandIn::Initialize(const std::string& appKey, bool autoPrompt, bool in
     Record("init", appKey, Json::Object({{"autoPrompt", autoPrompt}, {"inAppLaunchUrl", inAppLaunchUrl}}));
 }
 
+void PushStandIn::SetLogLevels(LogLevel log, LogLevel alert) {
+    static constexpr const char* Names[] = {"none", "fatal", "error", "warn", "info", "debug", "verbose"};
+    Record("logLevels", Names[static_cast<int>(log)], Json::Object({{"alert", Names[static_cast<int>(alert)]}}));
+}
+
 void PushStandIn::Register() {
     Record("register", "");
     _registered = true;

@@ -14,6 +14,7 @@ public:
     explicit PushStandIn(Environment& environment);
 
     void Initialize(const std::string& appKey, bool autoPrompt, bool inAppLaunchUrl, OpenedHandler onOpened) override;
+    void SetLogLevels(LogLevel log, LogLevel alert) override;
     void Register() override;
     void RequestIds(IdsCallback onIds) override;
     Ids CurrentIds() const override;
