@@ -42,13 +42,13 @@ void BuildBall(SceneObject& ball, const BallLooks& looks) {
 
     ball.SetLayer(Layers::Named(LayerNames::Ball));
     auto& body = ball.Add<Rigidbody>();
-    body.Mass = tuning["mass"].AsFloat().value();
-    body.Drag = tuning["drag"].AsFloat().value();
-    body.AngularDrag = tuning["angularDrag"].AsFloat().value();
+    body.Mass = Required(tuning, "mass", &Json::AsFloat);
+    body.Drag = Required(tuning, "drag", &Json::AsFloat);
+    body.AngularDrag = Required(tuning, "angularDrag", &Json::AsFloat);
     ball.Add<SphereCollider>(Vec3(), BallLooks::Radius);
 
     SceneObject& reach = ball.AddChild("Reach");
-    reach.Add<SphereCollider>(Vec3(), tuning["reach"].AsFloat().value()).SetTrigger(true);
+    reach.Add<SphereCollider>(Vec3(), Required(tuning, "reach", &Json::AsFloat)).SetTrigger(true);
     reach.Add<TriggerBehaviour>();
 }
 

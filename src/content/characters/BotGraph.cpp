@@ -45,8 +45,9 @@ Transitions Overriding() {
 Transitions OpenPlay(const Json& reach, const std::string& fallBack) {
     const Condition forward = Is(AssignedOffensivePlayer);
     const Condition defender = Not(AssignedOffensivePlayer);
-    const Condition upfield = Condition::Above(IdOf(BallFieldPosPercentage), reach["ballDepth"].AsFloat().value());
-    const Condition distant = Condition::Above(IdOf(TargetDistance), reach["ballDistance"].AsFloat().value());
+    const Condition upfield =
+        Condition::Above(IdOf(BallFieldPosPercentage), Required(reach, "ballDepth", &Json::AsFloat));
+    const Condition distant = Condition::Above(IdOf(TargetDistance), Required(reach, "ballDistance", &Json::AsFloat));
     // A defender dribbles while it charges, since TossTheBallAway would not get a standing one going.
     return {{"TossTheBallAway", {Is(HasBall), defender, Is(FullCharged)}},
             {"Dribble", {Is(HasBall)}},

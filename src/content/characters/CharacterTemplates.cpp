@@ -32,10 +32,10 @@ using namespace Engine;
 
 void AddBallHandling(SceneObject& root, const Json& tuning) {
     auto& handling = root.Add<BallHandlingBehaviour>();
-    handling.BallOffsetDirection = tuning["offsetDirection"].AsVec3().value();
-    handling.ForceScale = tuning["pull"].AsFloat().value();
+    handling.BallOffsetDirection = Required(tuning, "offsetDirection", &Json::AsVec3);
+    handling.ForceScale = Required(tuning, "pull", &Json::AsFloat);
     handling.ForceMode = ForceMode::Acceleration;
-    handling.RunningDeadZone = tuning["runningDeadZone"].AsFloat().value();
+    handling.RunningDeadZone = Required(tuning, "runningDeadZone", &Json::AsFloat);
 }
 
 void BuildCharacter(SceneObject& root) {
@@ -46,12 +46,12 @@ void BuildCharacter(SceneObject& root) {
     Rigidbody& body = root.Add<Rigidbody>();
     body.FreezeRotation = true;
     body.SetKinematic(true);
-    root.Add<CapsuleCollider>(middle, tuning["radius"].AsFloat().value(), CharacterRig::Height)
+    root.Add<CapsuleCollider>(middle, Required(tuning, "radius", &Json::AsFloat), CharacterRig::Height)
         .SetMaterial(PhysicsTuning::Material("Character"));
 
     // Wider than the solid capsule, so that opponents meet before they can stop each other. It reaches into the ground
     // to be at its full width where the ball is.
-    const float reach = tuning["reach"].AsFloat().value();
+    const float reach = Required(tuning, "reach", &Json::AsFloat);
     SceneObject& trigger = root.AddChild("Reach");
     trigger.SetLayer(Layers::Named(LayerNames::PlayerTriggers));
     trigger.Add<CapsuleCollider>(middle, reach, CharacterRig::Height + reach).SetTrigger(true);

@@ -27,7 +27,7 @@ Combine ReadCombine(const Json& name) {
 
 void Apply() {
     const Json& tuning = Global<File>().Content;
-    Physics::SetGravity(tuning["gravity"].AsVec3().value());
+    Physics::SetGravity(Required(tuning, "gravity", &Json::AsVec3));
 
     const auto layers = tuning["layers"].Members();
     for (const auto& [name, partners] : layers) {
@@ -36,7 +36,8 @@ void Apply() {
     }
     for (const auto& [name, partners] : layers) {
         for (const Json& partner : partners.Items())
-            Physics::IgnoreLayerCollision(Layers::Named(name), Layers::Named(partner.AsString().value()), false);
+            Physics::IgnoreLayerCollision(Layers::Named(name), Layers::Named(Expected(partner.AsString(), name)),
+                                          false);
     }
 }
 
@@ -44,7 +45,7 @@ PhysicsMaterial Material(std::string_view name) {
     const Json material = Global<File>().Content["materials"][name];
     if (material.IsNull())
         throw std::invalid_argument("There is no physics material " + std::string(name));
-    return {material["friction"].AsFloat().value(), material["bounciness"].AsFloat().value_or(0.0f),
+    return {Required(material, "friction", &Json::AsFloat), material["bounciness"].AsFloat().value_or(0.0f),
             ReadCombine(material["frictionCombine"]), ReadCombine(material["bounceCombine"])};
 }
 

@@ -55,13 +55,13 @@ const Json& Tuning() {
 std::shared_ptr<const CharacterConfiguration> Configuration(std::string_view kind) {
     const Json& block = Tuning()[kind];
     CharacterStats stats;
-    stats.Manevuerability = block["manevuerability"].AsFloat().value();
-    stats.MaxRotationSpeed = block["maxRotationSpeed"].AsFloat().value();
-    stats.Acceleration = block["acceleration"].AsFloat().value();
-    stats.ReachingDistance = block["reachingDistance"].AsFloat().value();
-    stats.ChargeDuration = block["chargeDuration"].AsFloat().value();
+    stats.Manevuerability = Required(block, "manevuerability", &Json::AsFloat);
+    stats.MaxRotationSpeed = Required(block, "maxRotationSpeed", &Json::AsFloat);
+    stats.Acceleration = Required(block, "acceleration", &Json::AsFloat);
+    stats.ReachingDistance = Required(block, "reachingDistance", &Json::AsFloat);
+    stats.ChargeDuration = Required(block, "chargeDuration", &Json::AsFloat);
     for (const Json& threshold : block["runningSpeedThresholds"].Items())
-        stats.RunningSpeedThresholds.push_back(threshold.AsFloat().value());
+        stats.RunningSpeedThresholds.push_back(Expected(threshold.AsFloat(), "runningSpeedThresholds"));
     return std::make_shared<CharacterConfiguration>(CharacterConfiguration{std::move(stats)});
 }
 
@@ -72,10 +72,10 @@ CoinRush::CoinRushCharacterBehaviour& BuildRunner(SceneObject& root, std::string
     root.SetLayer(Layers::Named(LayerNames::Player));
     Rigidbody& body = root.Add<Rigidbody>();
     body.FreezeRotation = true;
-    root.Add<CapsuleCollider>(middle, tuning["radius"].AsFloat().value(), CharacterRig::Height)
+    root.Add<CapsuleCollider>(middle, Required(tuning, "radius", &Json::AsFloat), CharacterRig::Height)
         .SetMaterial(PhysicsTuning::Material("Character"));
 
-    const float reach = tuning["reach"].AsFloat().value();
+    const float reach = Required(tuning, "reach", &Json::AsFloat);
     SceneObject& trigger = root.AddChild("Reach");
     trigger.SetLayer(Layers::Named(LayerNames::PlayerTriggers));
     trigger.Add<CapsuleCollider>(middle, reach, CharacterRig::Height + reach).SetTrigger(true);
@@ -141,7 +141,7 @@ void BuildPlayer(SceneObject& root) {
     controller.SetCharacter(runner);
     controller.IndicatorTemplate = Global<IndicatorTemplate>().Value;
     controller.CoinObject = &coin;
-    controller.CoinDuration = Tuning()["coinSeconds"].AsFloat().value();
+    controller.CoinDuration = Required(Tuning(), "coinSeconds", &Json::AsFloat);
 }
 
 void BuildBot(SceneObject& root) {
@@ -153,7 +153,7 @@ void BuildBot(SceneObject& root) {
     SceneObject& hips = *figure.FindDescendant(CharacterRig::Hips);
     auto& disposer = hips.Add<CoinRush::CoinRushCharacterDisposer>();
     disposer.Target = &root;
-    disposer.DisposeDelay = Tuning()["disposeSeconds"].AsFloat().value();
+    disposer.DisposeDelay = Required(Tuning(), "disposeSeconds", &Json::AsFloat);
     disposer.Particle = Global<BurstTemplate>().Value;
 
     auto& agent = root.Add<CoinRush::CoinRushAgentController>();
@@ -201,8 +201,8 @@ StateGraph::State Running(std::string name, std::vector<StateGraph::Transition> 
 StateGraph MakeDecisionGraph() {
     using enum ParameterType;
     const Json& decisions = Tuning()["decisions"];
-    const float flee = decisions["fleeWithin"].AsFloat().value();
-    const float chase = decisions["chaseBeyond"].AsFloat().value();
+    const float flee = Required(decisions, "fleeWithin", &Json::AsFloat);
+    const float chase = Required(decisions, "chaseBeyond", &Json::AsFloat);
     StateGraph graph{.Name = "CoinRushBot"};
     graph.Parameters = {{"matchStarted", Bool}, {"distance", Float}, {"reset", Trigger}};
     const Condition started = Condition::Is(MatchStarted);

@@ -31,15 +31,6 @@ constexpr Named<RequirementType> Unlocks[] = {
     {"progress", RequirementType::NewProgressSystem},
 };
 
-/// The member `key` of an item's entry, read by one of Json's `As...` methods.
-template <class T>
-T Required(const Json& entry, std::string_view key, std::optional<T> (Json::*read)() const) {
-    const std::optional<T> value = (entry[key].*read)();
-    if (!value)
-        throw std::runtime_error(fmt::format("\"{}\" is missing or malformed", key));
-    return *value;
-}
-
 std::string TextOf(const Json& entry, std::string_view key) {
     return Required(entry, key, &Json::AsString);
 }

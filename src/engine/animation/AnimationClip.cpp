@@ -37,10 +37,10 @@ std::vector<Curve> ReadCurves(const Json& clip, std::string_view channel, Vec3 r
 
     const bool symmetric = clip["symmetric"].AsBool().value_or(false);
     for (const Json& key : clip["keys"].Items()) {
-        const float time = key["time"].AsFloat().value();
+        const float time = Required(key, "time", &Json::AsFloat);
         const std::optional<int> mirror = key["mirror"].AsInt();
         for (const auto& [bone, entry] : (mirror ? clip["keys"][*mirror] : key)[channel].Members()) {
-            const Vec3 value = entry.AsVec3().value();
+            const Vec3 value = Expected(entry.AsVec3(), bone);
             if (!mirror)
                 add(bone, time, value);
             if (mirror || (symmetric && bone.starts_with(Left)))
@@ -106,7 +106,7 @@ AnimationClip::AnimationClip(const Json& description, std::span<const std::strin
     if (_length <= 0.0f)
         throw std::invalid_argument("A clip needs a length");
     for (const auto& [name, time] : description["events"].Members())
-        _events.push_back({time.AsFloat().value(), name});
+        _events.push_back({Expected(time.AsFloat(), name), name});
     std::ranges::stable_sort(_events, {}, &TimedEvent::Time);
 
     std::vector<Curve> moves = ReadCurves(description, "move", {-1, 1, 1}, bones);

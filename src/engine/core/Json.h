@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,5 +87,20 @@ private:
 
     std::shared_ptr<Node> _node; ///< May point into a larger document; copied before a write while shared.
 };
+
+/// A value that a file shipped with the game must hold, such as a tuning number: a missing or malformed one is a
+/// fault of the build, so it throws, naming `what`, rather than reading as none.
+template <class T>
+T Expected(std::optional<T> value, std::string_view what) {
+    if (!value)
+        throw std::runtime_error("\"" + std::string(what) + "\" is missing or malformed");
+    return *std::move(value);
+}
+
+/// The member `key` of such a file's entry, read by one of the `As...` methods.
+template <class T>
+T Required(const Json& entry, std::string_view key, std::optional<T> (Json::*read)() const) {
+    return Expected((entry[key].*read)(), key);
+}
 
 } // namespace Engine
