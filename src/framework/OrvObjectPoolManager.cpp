@@ -56,9 +56,12 @@ SceneObject& OrvObjectPoolManager::Spawn(const Template& prefab, SceneObject* pa
     std::erase_if(manager._spawnedObjects, [](const auto& entry) { return !entry.second.Object; });
     manager._spawnedObjects.insert_or_assign(instance->InstanceId(), Spawned{instance, prefab});
     instance->SetParent(parent);
-    instance->SetLocalPosition(pool.Placement->DefaultPosition);
-    instance->SetLocalRotation(pool.Placement->DefaultRotation);
-    instance->SetLocalScale(pool.Placement->DefaultScale);
+    // Every copy in a pool was made by MakeCopy, which notes the placement of the first.
+    if (const std::optional<PooledObjectTransform>& placement = pool.Placement) {
+        instance->SetLocalPosition(placement->DefaultPosition);
+        instance->SetLocalRotation(placement->DefaultRotation);
+        instance->SetLocalScale(placement->DefaultScale);
+    }
     return *instance;
 }
 

@@ -12,7 +12,8 @@ std::string JoinIds(const std::vector<int>& ids) {
 }
 
 std::string OwnPlayerData() {
-    const PlayerProfile profile = Game::PlayerData::Instance().PlayerProfile().value();
+    // The game's player data always has a profile; only the base's stand-in has none.
+    const PlayerProfile profile = Game::PlayerData::Instance().PlayerProfile().value_or(PlayerProfile{});
     return OrvTypeMapper::GetMapper<PlayerProfile, std::string>()->Map(profile);
 }
 

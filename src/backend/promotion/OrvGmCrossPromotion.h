@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace Engine {
@@ -35,7 +36,11 @@ public:
     bool CrossPromotionInfoReady() const { return _readyPromotion.has_value(); }
 
     /// The promotion to show. Throws unless one is ready.
-    const Orvanta::CrossPromotionData& CrossPromotionData() const { return _readyPromotion.value(); }
+    const Orvanta::CrossPromotionData& CrossPromotionData() const {
+        if (!_readyPromotion)
+            throw std::logic_error("No cross promotion is ready");
+        return *_readyPromotion;
+    }
 
     /// The view element that shows the promotions makes itself known.
     void InitializeCrossPromotionElement(Engine::Ref<Engine::Component> element) { _element = element; }

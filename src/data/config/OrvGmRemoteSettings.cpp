@@ -31,7 +31,7 @@ OrvGmRemoteSettings::OrvGmRemoteSettings() {
 void OrvGmRemoteSettings::OrvGmOnInitialized(const Json& parameters, const OrvGmGameSettings& /*gameSettings*/) {
     OrvGm::Initialized.Unsubscribe(this, &OrvGmRemoteSettings::OrvGmOnInitialized);
     const std::optional<std::string> text = parameters[SettingsKey].AsString();
-    if (!TakeSettings(text)) {
+    if (!text || !TakeSettings(text)) {
         Logger.Debug("Server did NOT return any RemoteSettings");
         InitializeInOfflineMode();
         return;
@@ -67,8 +67,8 @@ std::optional<std::string> OrvGmRemoteSettings::ValueText(const std::string& key
         return std::nullopt;
     if (value.IsString())
         return value.AsString();
-    if (value.IsBool())
-        return Text::FromBool(*value.AsBool());
+    if (const std::optional<bool> flag = value.AsBool())
+        return Text::FromBool(*flag);
     // This drops a zero fraction, so that 60.0 also reads as an integer.
     if (value.IsNumber() && !value.IsInteger())
         return fmt::format("{}", value.AsDouble().value_or(0.0));

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace Orvanta {
@@ -46,8 +47,10 @@ auto ParseOrDefault(const RemoteString& setting, Parser parse) {
     if (!parsed) {
         ReportMalformed(setting);
         parsed = parse(setting.DefaultValue());
+        if (!parsed)
+            throw std::logic_error("The built-in value of the remote setting " + setting.RemoteKey() + " is malformed");
     }
-    return std::move(parsed).value();
+    return *std::move(parsed);
 }
 
 } // namespace Orvanta

@@ -9,8 +9,9 @@ namespace Engine {
 
 CameraShot VirtualCamera::Advance(const Camera& camera, std::optional<float> seconds) {
     SceneObject& object = Owner();
-    if (Framing && Framing->Group && Framing->Group->Center())
-        object.SetPosition(_position.Chase(FramingPosition(camera), Framing->Damping, seconds));
+    const std::optional<Vec3> center = Framing && Framing->Group ? Framing->Group->Center() : std::nullopt;
+    if (Framing && center)
+        object.SetPosition(_position.Chase(FramingPosition(camera, *Framing, *center), Framing->Damping, seconds));
     else if (Body && Follow)
         object.SetPosition(_position.Chase(Follow->Position() + Body->Offset, Body->Damping, seconds));
     else
@@ -39,20 +40,19 @@ Vec3 VirtualCamera::Lagging::Chase(Vec3 goal, float damping, std::optional<float
     return Value;
 }
 
-Vec3 VirtualCamera::FramingPosition(const Camera& camera) const {
-    const Vec3 center = *Framing->Group->Center();
-    const float halfHeight = std::tan(camera.FittedFieldOfView(FieldOfView) * Math::DegToRad / 2.0f) * Framing->Fill;
+Vec3 VirtualCamera::FramingPosition(const Camera& camera, const FramingBody& framing, Vec3 center) const {
+    const float halfHeight = std::tan(camera.FittedFieldOfView(FieldOfView) * Math::DegToRad / 2.0f) * framing.Fill;
     const Vec2 slope(halfHeight * camera.Aspect(), halfHeight);
 
     float distance = 0.0f;
-    for (const TargetGroup::Member& member : Framing->Group->Members) {
+    for (const TargetGroup::Member& member : framing.Group->Members) {
         if (!member.Counts())
             continue;
         const Vec3 seen = glm::conjugate(Owner().Rotation()) * (member.Target->Position() - center);
         const Vec2 needed = (glm::abs(Vec2(seen)) + member.Radius) / slope;
         distance = std::max(distance, std::max(needed.x, needed.y) - seen.z);
     }
-    return center - Owner().Forward() * Math::Clamp(distance, Framing->MinDistance, Framing->MaxDistance);
+    return center - Owner().Forward() * Math::Clamp(distance, framing.MinDistance, framing.MaxDistance);
 }
 
 } // namespace Engine

@@ -66,7 +66,8 @@ private:
         Vec3 Chase(Vec3 goal, float damping, std::optional<float> seconds);
     };
 
-    Vec3 FramingPosition(const Camera& camera) const;
+    /// Far enough back along the view for every member of the group about `center` to be seen.
+    Vec3 FramingPosition(const Camera& camera, const FramingBody& framing, Vec3 center) const;
 
     Lagging _position;
     Lagging _aimPoint;

@@ -25,7 +25,7 @@ std::optional<RichText::Span> ParseOpeningTag(std::string_view tag) {
         span.Bold = true;
     } else if (tag.starts_with(SizePrefix)) {
         const auto size = ParseNumber<int>(tag.substr(SizePrefix.size()));
-        if (size.value_or(0) <= 0)
+        if (!size || *size <= 0)
             return std::nullopt;
         span.Size = static_cast<float>(*size);
     } else if (tag.starts_with(ColorPrefix) && tag.size() == ColorPrefix.size() + ColorDigits) {

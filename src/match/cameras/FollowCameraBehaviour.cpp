@@ -2,16 +2,24 @@
 
 #include "engine/camera/VirtualCamera.h"
 
+#include <stdexcept>
+
 namespace Game {
 
 using namespace Engine;
 
 FollowBody& FollowCameraBehaviour::Transposer() const {
-    return VCam->Body.value();
+    std::optional<FollowBody>& body = VCam->Body;
+    if (!body)
+        throw std::logic_error("A follow camera needs a body to move it");
+    return *body;
 }
 
 CameraAim& FollowCameraBehaviour::Composer() const {
-    return VCam->Aim.value();
+    std::optional<CameraAim>& aim = VCam->Aim;
+    if (!aim)
+        throw std::logic_error("A follow camera needs an aim to turn it");
+    return *aim;
 }
 
 CameraTarget FollowCameraBehaviour::PrimaryTarget() const {

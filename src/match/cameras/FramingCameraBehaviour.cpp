@@ -34,10 +34,11 @@ void FramingCameraBehaviour::SetCameraEnabled(bool enabled) {
 }
 
 void FramingCameraBehaviour::Configure() {
-    if (!VCam->Framing || Runtime::IsEnding())
+    std::optional<FramingBody>& framing = VCam->Framing;
+    if (!framing || Runtime::IsEnding())
         return;
-    VCam->Framing->MinDistance = GameConfig::Instance().FramingMinimumDistance;
-    VCam->Framing->MaxDistance = GameConfig::Instance().FramingMaximumDistance;
+    framing->MinDistance = GameConfig::Instance().FramingMinimumDistance;
+    framing->MaxDistance = GameConfig::Instance().FramingMaximumDistance;
 }
 
 CameraTarget FramingCameraBehaviour::Member(std::size_t index) const {

@@ -56,14 +56,13 @@ void GameStartAnimationBehaviour::OnEnable() {
     VersusText->Owner().SetActive(false);
     CountDownText->Owner().SetActive(false);
 
-    if (!_closedPositions)
-        _closedPositions = {RectOf(HomeTeamElement).AnchoredPosition(), RectOf(AwayTeamElement).AnchoredPosition()};
+    const CardPositions& closed = ClosedPositions();
     const CardPositions opened = OpenedPositions();
     RectOf(HomeTeamElement).SetAnchoredPosition(opened.Home);
     RectOf(AwayTeamElement).SetAnchoredPosition(opened.Away);
 
     CloseAnimationBegin.Raise();
-    MoveCards(*_closedPositions, [this] { AnimationAfterClose(); });
+    MoveCards(closed, [this] { AnimationAfterClose(); });
     Tutorial->PlayBottomTutorialAnimation();
 }
 
@@ -72,9 +71,16 @@ void GameStartAnimationBehaviour::OnDisable() {
 }
 
 // By the cards' present heights, since the window may have been resized.
-GameStartAnimationBehaviour::CardPositions GameStartAnimationBehaviour::OpenedPositions() const {
-    return {_closedPositions->Home + Vec2(0, RectOf(HomeTeamElement).Height()),
-            _closedPositions->Away - Vec2(0, RectOf(AwayTeamElement).Height())};
+GameStartAnimationBehaviour::CardPositions GameStartAnimationBehaviour::OpenedPositions() {
+    const CardPositions& closed = ClosedPositions();
+    return {closed.Home + Vec2(0, RectOf(HomeTeamElement).Height()),
+            closed.Away - Vec2(0, RectOf(AwayTeamElement).Height())};
+}
+
+const GameStartAnimationBehaviour::CardPositions& GameStartAnimationBehaviour::ClosedPositions() {
+    if (!_closedPositions)
+        _closedPositions = {RectOf(HomeTeamElement).AnchoredPosition(), RectOf(AwayTeamElement).AnchoredPosition()};
+    return *_closedPositions;
 }
 
 void GameStartAnimationBehaviour::MoveCards(const CardPositions& to, std::function<void()> then) {

@@ -60,7 +60,9 @@ private:
         Engine::Vec2 Home, Away;
     };
 
-    CardPositions OpenedPositions() const;
+    /// As laid out, read when they are first needed, before the cards have moved.
+    const CardPositions& ClosedPositions();
+    CardPositions OpenedPositions();
     void MoveCards(const CardPositions& to, std::function<void()> then);
     void Countdown();
     Engine::Routine CountDownCoroutine(int seconds);

@@ -36,9 +36,10 @@ CustomizationController& Catalogue() {
 Ranking LeagueRanking() {
     const auto controller = Orvanta::OrvLeaderboardController::TryInstance();
     const auto board = controller ? controller->GetLeaderboardByMode(Orvanta::LeaderboardModes::League) : nullptr;
-    if (!board || !board->RankingData || board->State() == Orvanta::LeaderboardState::NotInitialized)
+    if (!board || board->State() == Orvanta::LeaderboardState::NotInitialized)
         return {};
-    return board->RankingData->Players;
+    const auto& ranking = board->RankingData;
+    return ranking ? ranking->Players : Ranking{};
 }
 
 /// -1 when the player is not ranked.

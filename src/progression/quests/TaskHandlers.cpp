@@ -61,7 +61,8 @@ void PlayMatchTaskHandler::RegisterToEvents() {
         game->MatchFinished.Subscribe(this, &PlayMatchTaskHandler::OnMatchFinished);
         game->StreakLost.Subscribe(this, &PlayMatchTaskHandler::OnStreakLost);
     }
-    _log->Warning("Play Match Task handler registered to match finish!");
+    if (_log)
+        _log->Warning("Play Match Task handler registered to match finish!");
 }
 
 void PlayMatchTaskHandler::UnregisterFromEvents() {
@@ -72,7 +73,8 @@ void PlayMatchTaskHandler::UnregisterFromEvents() {
 }
 
 void PlayMatchTaskHandler::OnMatchFinished(const MatchStatistics& statistics) {
-    _log->Warning("Match finish event caught!");
+    if (_log)
+        _log->Warning("Match finish event caught!");
     const int streak = std::max(PlayerData::Instance().QuestWinStreak(), 0);
     IncrementTaskProgresses(
         PlayMatchEvent(statistics.MatchResult == MatchResultType::Win, static_cast<unsigned>(streak)));

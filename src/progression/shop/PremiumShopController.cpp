@@ -8,6 +8,7 @@
 #include "progression/shop/Extensions.h"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace Game {
 
@@ -106,6 +107,8 @@ void PremiumShopController::LoadCoinProducts() {
     if (!products) {
         _log.Error("The coin products cannot be read; the defaults are used.");
         products = ParseCoinProducts(ConfigDefaults::CoinProducts());
+        if (!products)
+            throw std::logic_error("The built-in coin products are malformed");
     }
     _products = std::move(*products);
     for (std::size_t index = 0; index < _products.Products.size(); ++index) {

@@ -20,7 +20,10 @@ public:
     Orvanta::OrvNumber* GetOrvNumber() { return _currencyOrvNumber ? &*_currencyOrvNumber : nullptr; }
 
     void OnCreate() override { EnsureNumber(); }
-    void OnUpdate() override { _currencyOrvNumber->Update(); }
+    void OnUpdate() override {
+        if (_currencyOrvNumber)
+            _currencyOrvNumber->Update();
+    }
 
 protected:
     /// Counts with another formatter and pace from now on.

@@ -62,10 +62,11 @@ void ClaimRewardPopup::Close() {
 }
 
 void ClaimRewardPopup::Pay() {
-    if (std::exchange(_paid, true) || !CurrentReward())
+    const std::optional<RewardData>& current = CurrentReward();
+    if (std::exchange(_paid, true) || !current)
         return;
-    const RewardData* stored = OrvRewardsController::FindPending(CurrentReward()->GetId());
-    const RewardData& reward = stored ? *stored : *CurrentReward();
+    const RewardData* stored = OrvRewardsController::FindPending(current->GetId());
+    const RewardData& reward = stored ? *stored : *current;
     if (!reward.CustomReward)
         return;
     float coins = 0;
@@ -83,10 +84,15 @@ void ClaimRewardPopup::OnLocalize() {
     InitializePopup(*_params);
 }
 
+const RewardData& ClaimRewardPopup::ShownReward(const OrvRewardPopupParams& parameters) const {
+    const std::optional<RewardData>& current = CurrentReward();
+    return current ? *current : parameters.Reward();
+}
+
 std::string ClaimRewardPopup::GetTitleText(const OrvRewardPopupParams& parameters) {
     if (const PopupTextViewContent* content = OverrideOf(parameters))
         return content->Title;
-    const RewardData& reward = *CurrentReward();
+    const RewardData& reward = ShownReward(parameters);
     if (reward.SourceType == NotificationSource)
         return Localization::Translate(NotificationTitleTextKey);
     if (const auto* league = dynamic_cast<const LeagueReward*>(reward.CustomReward.get());
@@ -98,7 +104,7 @@ std::string ClaimRewardPopup::GetTitleText(const OrvRewardPopupParams& parameter
 std::string ClaimRewardPopup::GetMessageText(const OrvRewardPopupParams& parameters) {
     if (const PopupTextViewContent* content = OverrideOf(parameters))
         return content->Message;
-    const RewardData& reward = *CurrentReward();
+    const RewardData& reward = ShownReward(parameters);
     if (reward.SourceType == NotificationSource)
         return Localization::Translate(NotificationMessageTextKey);
     if (const auto* league = dynamic_cast<const LeagueReward*>(reward.CustomReward.get());

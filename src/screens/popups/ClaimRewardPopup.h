@@ -21,6 +21,8 @@ protected:
 
 private:
     void OnLocalize();
+    /// The reward as the popup took it, stored or as asked.
+    const Orvanta::RewardData& ShownReward(const Orvanta::OrvRewardPopupParams& parameters) const;
     /// Pays the reward's coins, as they are stored by now.
     void Pay();
 

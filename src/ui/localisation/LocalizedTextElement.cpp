@@ -16,11 +16,7 @@ const OrvLog Logger{"LocalizedTextElement", DebugLevels::Info};
 }
 
 void LocalizedTextElement::OnEnable() {
-    if (!_defaultParameters) {
-        const auto& label = Owner().Require<Label>();
-        _defaultParameters = {label.Area().SizeDelta(), label.Area().AnchoredPosition(), label.FontSize(),
-                              label.BestFitRange(), label.TextAlignment()};
-    }
+    DesignedLayout();
     GameController::Instance()->LocalizationChanged.Subscribe(this, &LocalizedTextElement::OnLocalizationChanged);
     OnLocalizationChanged();
 }
@@ -43,13 +39,22 @@ void LocalizedTextElement::AdjustTextElementForLocalization(const std::string& l
 
 void LocalizedTextElement::ApplyParameters(const LocalizedTextParams& parameters) {
     Logger.Debug("Applying parameters on" + Owner().Name());
-    const LocalizedTextParams& designed = _defaultParameters.value();
+    const Layout& designed = DesignedLayout();
     auto& label = Owner().Require<Label>();
-    label.SetFontSize(parameters.FontSize.value_or(*designed.FontSize));
-    label.Area().SetAnchoredPosition(parameters.AnchoredPosition.value_or(*designed.AnchoredPosition));
-    label.Area().SetSizeDelta(parameters.SizeDelta.value_or(*designed.SizeDelta));
-    label.SetBestFitRange(parameters.FontMinMax.value_or(*designed.FontMinMax));
-    label.SetTextAlignment(parameters.Alignment.value_or(*designed.Alignment));
+    label.SetFontSize(parameters.FontSize.value_or(designed.FontSize));
+    label.Area().SetAnchoredPosition(parameters.AnchoredPosition.value_or(designed.AnchoredPosition));
+    label.Area().SetSizeDelta(parameters.SizeDelta.value_or(designed.SizeDelta));
+    label.SetBestFitRange(parameters.FontMinMax.value_or(designed.FontMinMax));
+    label.SetTextAlignment(parameters.Alignment.value_or(designed.TextAlignment));
+}
+
+const LocalizedTextElement::Layout& LocalizedTextElement::DesignedLayout() {
+    if (!_designed) {
+        const auto& label = Owner().Require<Label>();
+        _designed = Layout{label.Area().SizeDelta(), label.Area().AnchoredPosition(), label.FontSize(),
+                           label.BestFitRange(), label.TextAlignment()};
+    }
+    return *_designed;
 }
 
 } // namespace Game

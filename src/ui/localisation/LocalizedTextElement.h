@@ -30,9 +30,19 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnLocalizationChanged();
+    struct Layout {
+        Engine::Vec2 SizeDelta;
+        Engine::Vec2 AnchoredPosition;
+        int FontSize = 0;
+        Engine::IVec2 FontMinMax;
+        Engine::Alignment TextAlignment{};
+    };
 
-    std::optional<LocalizedTextParams> _defaultParameters; ///< As designed; saved at the first enabling.
+    void OnLocalizationChanged();
+    /// The label's layout as designed, saved when first needed: at the first enabling at the latest.
+    const Layout& DesignedLayout();
+
+    std::optional<Layout> _designed;
 };
 
 } // namespace Game
