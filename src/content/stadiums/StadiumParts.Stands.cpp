@@ -21,7 +21,8 @@ constexpr float FrontWallHeight = 1.7f;
 constexpr float RimHeight = 0.7f;
 constexpr float SeatsTop = StandsHeight - RimHeight;
 
-constexpr int CrowdColumns = 16; ///< In one tile of the crowd's texture; the first is a stairway.
+constexpr int CrowdColumns = 16;               ///< In one tile of the crowd's texture; the first is a stairway.
+constexpr int MiddleColumn = CrowdColumns / 2; ///< Where a straight row's seats are centred.
 constexpr int CrowdRows = 10;
 constexpr float CrowdTileLength = 12.5f;
 
@@ -65,7 +66,7 @@ void AddSeats(MeshBuilder& mesh, const EdgePoint& left, const EdgePoint& right) 
         const float length = glm::distance(left.At(rowEdge(row).x, 0.0f), right.At(rowEdge(row).x, 0.0f));
         const float seats = std::round(length / CrowdTileLength * CrowdColumns);
         const bool straight = left.Outwards == right.Outwards || seats >= CrowdColumns;
-        const float firstSeat = straight ? std::floor(-seats / 2.0f) + CrowdColumns / 2
+        const float firstSeat = straight ? std::floor(-seats / 2.0f) + static_cast<float>(MiddleColumn)
                                          : 1.0f + std::floor(std::abs(left.Outwards.x) * 8.0f);
         const float top = 1.0f - static_cast<float>(row + 1) / CrowdRows;
         AddStrip(mesh, left, right, rowEdge(row), rowEdge(row + 1), Paints::White)

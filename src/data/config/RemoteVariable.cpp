@@ -46,9 +46,11 @@ void RemoteVariable<T>::TryUpdateValue(bool /*isSuccess*/) {
     const OrvRemoteSettingsProvider& settings = OrvGm::RemoteSettings();
     if (!settings.IsRemoteSettingsReceived())
         return;
-    if (!settings.HasKey(_remoteKey))
+    if (!settings.HasKey(_remoteKey)) {
         Logger.Error("Key: '" + _remoteKey + "' does not exist in OrvRemoteSettings.");
-    else if constexpr (std::same_as<T, bool>)
+        return;
+    }
+    if constexpr (std::same_as<T, bool>)
         _value = settings.GetBool(_remoteKey, false);
     else if constexpr (std::same_as<T, int>)
         _value = settings.GetInt(_remoteKey, 0);

@@ -159,8 +159,8 @@ MeshShape MeshBuilder::Prism(const std::vector<Vec2>& outline, float thickness, 
         addFan(corners, Vec3(0.0f, 0.0f, side));
     }
     for (std::size_t corner = 0; corner < outline.size(); ++corner) {
-        const Vec2 a = outline[corner];
-        const Vec2 b = outline[(corner + 1) % outline.size()];
+        const Vec2& a = outline[corner];
+        const Vec2& b = outline[(corner + 1) % outline.size()];
         const Vec2 normal = OutwardNormal(a, b);
         addFan({Vec3(a, -z), Vec3(b, -z), Vec3(b, z), Vec3(a, z)},
                Vec3(glm::dot(normal, a - middle) < 0.0f ? -normal : normal, 0.0f));

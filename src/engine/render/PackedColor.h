@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace Engine {
@@ -22,7 +23,7 @@ struct PackedColor {
     }
 
     static std::uint8_t ToByte(float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
     }
 
     /// As a `Bitmap` holds it.

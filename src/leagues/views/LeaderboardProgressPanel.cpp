@@ -66,7 +66,7 @@ void LeaderboardProgressPanel::SwapPromotionAreas(Rows& rows, int oldIndex, int 
             rows.erase(rows.begin() + zone - 1);
             rows.insert(rows.begin() + zone, std::move(separator));
         } else if (oldIndex < zone && zone < newIndex && zone + 1 < count) {
-            auto separator = rows[static_cast<size_t>(zone + 1)];
+            auto separator = rows[static_cast<size_t>(zone) + 1];
             rows.erase(rows.begin() + zone + 1);
             rows.insert(rows.begin() + zone, std::move(separator));
         }

@@ -76,7 +76,8 @@ void AlternativeNotEnoughCoinsPopup::Open(const PopupParams& parameters) {
         const StoreProduct* stored = IapController::Instance().GetCatalogueProduct(_product->Metadata.id);
         PriceText->SetText(Culture::Invariant().N2(stored ? stored->Metadata.LocalizedPrice : _product->Price));
     }
-    PopupView::Open(parameters);
+    // The video offer is already shown, before the product, so the base's Open would only show it again.
+    PopupView::Open(parameters); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void AlternativeNotEnoughCoinsPopup::Close() {

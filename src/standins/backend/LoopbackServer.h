@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-namespace httplib {
+namespace httplib { // NOLINT(readability-identifier-naming): the HTTP library's own namespace
 class Server;
 }
 

@@ -59,7 +59,7 @@ void PaintFrame(int index, Bitmap& picture) {
 
 } // namespace
 
-Promotion::Promotion(std::filesystem::path profileFolder) : _videoFile(std::move(profileFolder) / "promotion.mp4") {}
+Promotion::Promotion(const std::filesystem::path& profileFolder) : _videoFile(profileFolder / "promotion.mp4") {}
 
 Json Promotion::Offer(const std::string& baseUrl) {
     return Json::Object({

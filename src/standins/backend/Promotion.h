@@ -12,7 +12,7 @@ class Promotion {
 public:
     static constexpr const char* VideoPath = "/crossPromotion/videos/golf-rush.mp4";
 
-    explicit Promotion(std::filesystem::path profileFolder);
+    explicit Promotion(const std::filesystem::path& profileFolder);
 
     /// The promotion object of the handshake and of "getPromotion".
     static Engine::Json Offer(const std::string& baseUrl);

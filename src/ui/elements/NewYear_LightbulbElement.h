@@ -9,6 +9,7 @@ class Image;
 namespace Game {
 
 /// A bulb that blinks for as long as it exists.
+// NOLINTNEXTLINE(readability-identifier-naming): the element's established name, prefix and all
 class NewYear_LightbulbElement : public Engine::Component {
 public:
     float InitialDelay = 0.0f; ///< Seconds.
