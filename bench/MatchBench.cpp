@@ -28,6 +28,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace Bench {
 
@@ -235,6 +236,8 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
                                                    "540x960",        "--settings", settings.c_str()};
     const std::optional<App::Options> options =
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
+    if (!options)
+        throw std::logic_error("The options made here do not parse");
     Playtest::Driver driver(*options);
     Expect(driver, "until Play");
     if (setup.Views)

@@ -52,11 +52,12 @@ public:
     /// Taps the widget through the pointer once it can be tapped, drawing each frame from the press on; false, with
     /// the name kept among those never reached, when it does not come.
     bool Tap(const std::string& name) {
-        if (!FramesUntil([&] { return Tappable(name).has_value(); }, ButtonWaitSeconds)) {
+        std::optional<Vec2> point;
+        if (!FramesUntil([&] { return (point = Tappable(name)).has_value(); }, ButtonWaitSeconds) || !point) {
             _record.Unreached.push_back(name);
             return false;
         }
-        Input::FeedPointerDown(*Tappable(name));
+        Input::FeedPointerDown(*point);
         for (int frame = 0; frame < FramesPerTap; ++frame) {
             if (frame == 1)
                 Input::FeedPointerUp();

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 namespace Bench {
 namespace {
@@ -179,6 +180,8 @@ int RunInWindow(const std::string& folder, std::uint64_t seed, int frames) {
                                                   seedText.c_str(), "--size",    "540x960"};
     const std::optional<App::Options> options =
         App::Options::Parse(App::Program::Game, static_cast<int>(arguments.size()), arguments.data());
+    if (!options)
+        throw std::logic_error("The options made here do not parse");
     App::WindowLoop loop(*options);
 
     if (!StepUntil(

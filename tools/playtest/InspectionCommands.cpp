@@ -41,7 +41,7 @@ Json Describe(const Leaderboard& board) {
                                      {"level", std::int64_t{board.Data.Level}},
                                      {"state", StateNames.at(static_cast<size_t>(board.State()))},
                                      {"remaining", board.RemainingSeconds}});
-    if (const int index = board.GetPlayerIndexById(OrvGm::PlayerId()); index >= 0) {
+    if (const int index = board.GetPlayerIndexById(OrvGm::PlayerId()); index >= 0 && board.RankingData) {
         const PlayerProfile& row = board.RankingData->Players[static_cast<size_t>(index)];
         description.Set("rank", std::int64_t{row.Rank}).Set("score", std::int64_t{row.Score});
     }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 namespace Soak {
@@ -53,6 +54,8 @@ std::unique_ptr<Playtest::Driver> StartGame(const GameSetup& setup) {
     }
     const std::optional<App::Options> options =
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
+    if (!options)
+        throw std::logic_error("The options made here do not parse");
     return std::make_unique<Playtest::Driver>(*options);
 }
 

@@ -107,6 +107,10 @@ void DrawSpectrogram(const std::vector<float>& mix, const fs::path& file) {
     const int columns = static_cast<int>(frames / hop);
     Bitmap picture(std::max(columns, 1), SpectrumRows + LoudnessRows);
     std::ranges::fill(picture.Pixels, 0xff101018u);
+    const auto pixel = [&picture](int row, int column) -> std::uint32_t& {
+        return picture.Pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(picture.Width) +
+                              static_cast<std::size_t>(column)];
+    };
     std::vector<std::complex<float>> values(SpectrumSize);
     for (int column = 0; column < columns; ++column) {
         const std::size_t centre = static_cast<std::size_t>(column) * hop + hop / 2;
@@ -127,23 +131,22 @@ void DrawSpectrogram(const std::vector<float>& mix, const fs::path& file) {
             const auto bin =
                 std::min<std::size_t>(static_cast<std::size_t>(hertz / Rate * SpectrumSize), SpectrumSize / 2);
             const float level = std::abs(values[bin]) * 4 / SpectrumSize; // A full-scale sine reads as 0 dB.
-            picture.Pixels[static_cast<std::size_t>(row * picture.Width + column)] =
-                Heat((Decibels(level) - FloorDecibels) / -FloorDecibels);
+            pixel(row, column) = Heat((Decibels(level) - FloorDecibels) / -FloorDecibels);
         }
         const float loudness = Decibels(RootMeanSquare(mix, static_cast<std::size_t>(column) * hop, hop));
         const int height = static_cast<int>((loudness - FloorDecibels) / -FloorDecibels * (LoudnessRows - 1));
         for (int row = 0; row < height; ++row)
-            picture.Pixels[static_cast<std::size_t>((SpectrumRows + LoudnessRows - 1 - row) * picture.Width + column)] =
+            pixel(SpectrumRows + LoudnessRows - 1 - row, column) =
                 loudness < SilentDecibels ? 0xff803030u : 0xff40a0f0u;
         if (column % static_cast<int>(10 / ColumnSeconds) == 0)
             for (int row = 0; row < SpectrumRows + LoudnessRows; row += 2)
-                picture.Pixels[static_cast<std::size_t>(row * picture.Width + column)] = 0xff909090u;
+                pixel(row, column) = 0xff909090u;
     }
     for (const float level : {0.0f, SilentDecibels}) {
         const int row = SpectrumRows + LoudnessRows - 1 -
                         static_cast<int>((level - FloorDecibels) / -FloorDecibels * (LoudnessRows - 1));
         for (int column = 0; column < picture.Width; column += 3)
-            picture.Pixels[static_cast<std::size_t>(row * picture.Width + column)] = 0xffffffffu;
+            pixel(row, column) = 0xffffffffu;
     }
     picture.SavePng(file);
 }
