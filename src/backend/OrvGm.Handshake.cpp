@@ -127,10 +127,11 @@ Routine OrvGm::InitializeRoutine() {
 void OrvGm::OnInitializationSucceeded(const Json& reply, bool sentAdvertisingId) {
     Session& session = Global<Session>();
     session.Parameters = reply;
-    session.PlayerId = *reply["playerId"].AsLong();
-    if (const std::optional<int> abTestId = reply["abTestId"].AsInt()) {
+    session.PlayerId = reply["playerId"].AsLong().value_or(0); // IsComplete has made sure of it.
+    const std::optional<int> abTestId = reply["abTestId"].AsInt();
+    if (const std::optional<int> abTestGroup = reply["abTestGroup"].AsInt(); abTestId && abTestGroup) {
         OrvPlayerData::SetAbTestId(*abTestId);
-        OrvPlayerData::SetAbTestGroup(*reply["abTestGroup"].AsInt());
+        OrvPlayerData::SetAbTestGroup(*abTestGroup);
     }
     if (sentAdvertisingId)
         OrvPlayerData::SetIsAdvertisingIdUpdated(true);

@@ -42,11 +42,13 @@ bool IsSuccess(const HttpResponse& response, Json& result) {
 std::string TextOf(const Json& value) {
     if (value.IsNull())
         return {};
-    if (value.IsBool())
-        return Text::FromBool(*value.AsBool());
-    if (value.IsNumber() && !value.IsInteger())
-        return fmt::format("{}", *value.AsDouble());
-    return value.IsString() ? *value.AsString() : value.ToText();
+    if (const std::optional<bool> flag = value.AsBool())
+        return Text::FromBool(*flag);
+    if (const std::optional<double> number = value.AsDouble(); number && !value.IsInteger())
+        return fmt::format("{}", *number);
+    if (std::optional<std::string> text = value.AsString())
+        return *std::move(text);
+    return value.ToText();
 }
 
 std::string TextOf(DateTime time) {

@@ -92,7 +92,7 @@ void Initialize() {
 
 Routine CacheCrossPromotion(CrossPromotionData crossPromo, Callback onComplete) {
     const bool mustDownload = EnterInIndex(crossPromo);
-    CrossPromotionData entry = GetCachedPromo(crossPromo.Id).value();
+    CrossPromotionData entry = GetCachedPromo(crossPromo.Id).value_or(crossPromo);
     if (mustDownload) {
         const HttpCall call = Http::Send({.Url = entry.VideoUrl, .MaxReplyBytes = MaxVideoBytes});
         co_await call.Done();

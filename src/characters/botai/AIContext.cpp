@@ -92,8 +92,8 @@ std::string AIContext::InitKey() const {
 void AIContext::Set(Parameter parameter, float value) {
     const auto index = static_cast<std::size_t>(parameter);
     _values[index] = value;
-    if (_parameterIds[index] && _stateMachine)
-        _stateMachine->SetFloat(*_parameterIds[index], value);
+    if (const std::optional<ParameterId>& id = _parameterIds[index]; id && _stateMachine)
+        _stateMachine->SetFloat(*id, value);
 }
 
 void AIContext::SetRole(RoleType role) {

@@ -9,7 +9,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr ButtonStyle SlotStyle{.Color = Theme::Green, .Size = {640, 132}};
+const ButtonStyle SlotStyle{.Color = Theme::Green, .Size = {640, 132}};
 
 /// A button whose caption and colour the caller gives; its caption's outline follows the colour.
 Built<CustomizableButtonElement> AddSlot(Node parent, int number) {
