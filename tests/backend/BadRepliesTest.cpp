@@ -9,6 +9,7 @@
 #include "match/GameBaseController.h"
 #include "services/push/PushNotificationController.h"
 #include "support/BackendTest.h"
+#include "support/Held.h"
 
 using namespace Engine;
 using namespace Orvanta;
@@ -162,7 +163,7 @@ private:
 
 void EndsWithPlayerAt(int score) {
     EXPECT_EQ(BadRepliesTest::League().State(), LeaderboardState::Updated);
-    EXPECT_EQ(BadRepliesTest::League().RankingData->Players.at(1).Score, static_cast<unsigned>(score));
+    EXPECT_EQ(Held(BadRepliesTest::League().RankingData).Players.at(1).Score, static_cast<unsigned>(score));
 }
 
 const Endpoint Endpoints[] = {

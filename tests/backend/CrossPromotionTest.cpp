@@ -5,6 +5,7 @@
 #include "engine/device/Links.h"
 #include "engine/storage/Preferences.h"
 #include "support/BackendTest.h"
+#include "support/Held.h"
 
 #include <fstream>
 
@@ -61,7 +62,7 @@ TEST_F(CrossPromotionTest, AVideoIsDownloadedOnceAndAgainOnlyWhenItsAddressChang
     ASSERT_EQ(_ready.size(), 1u);
     EXPECT_EQ(_ready[0].CachedVideoLocalPath, _cache.Path() / "OrvCrossPromo/a.mp4");
     EXPECT_EQ(Content(_ready[0].CachedVideoLocalPath), "first video");
-    EXPECT_EQ(Json::Parse(*Preferences::GetString("CachedCrossPromotions")).value()["Promotions"][0],
+    EXPECT_EQ(Held(Json::Parse(Held(Preferences::GetString("CachedCrossPromotions"))))["Promotions"][0],
               _ready[0].ToJson());
 
     ShowAndGet(Promotion("b", "/two.mp4"));

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "support/BackendTest.h"
+#include "support/Held.h"
 #include "support/TestProfile.h"
 
 using namespace Engine;
@@ -42,15 +43,16 @@ TEST_F(DownloadManagerTest, ABatchWaitsForTheNetworkDecodesByTypeAndGivesUpOnWha
     _network.Value = NetworkReachability::ViaLocalAreaNetwork;
     ASSERT_TRUE(RunUntil([this] { return _files.has_value(); }));
 
-    EXPECT_EQ(_files->size(), 2u);
-    EXPECT_EQ(std::get<OrvDownloadedText>(_files->at(files[0])).Text, "{}");
-    EXPECT_EQ(std::get<OrvDownloadedTexture2D>(_files->at(files[2])).Texture2D->Width(), 3);
+    const OrvDownloadManager::Files& done = Held(_files);
+    EXPECT_EQ(done.size(), 2u);
+    EXPECT_EQ(std::get<OrvDownloadedText>(done.at(files[0])).Text, "{}");
+    EXPECT_EQ(std::get<OrvDownloadedTexture2D>(done.at(files[2])).Texture2D->Width(), 3);
     EXPECT_EQ(RequestCount("/missing"), 3);
     EXPECT_EQ(_givenUp, 1);
     EXPECT_EQ(_manager.GetDownloadedFileSize(), 200);
 
     EXPECT_TRUE(_manager.DownloadFiles({}));
-    EXPECT_TRUE(_files->empty());
+    EXPECT_TRUE(Held(_files).empty());
 }
 
 TEST_F(DownloadManagerTest, ACachedBundleStandsInForAFailedTransfer) {
@@ -61,7 +63,7 @@ TEST_F(DownloadManagerTest, ACachedBundleStandsInForAFailedTransfer) {
         _manager.DownloadFiles({bundle});
         EXPECT_EQ(_manager.GetTotalDownloadProgress(), -1);
         ASSERT_TRUE(RunUntil([this] { return _files.has_value(); }));
-        EXPECT_EQ(std::get<OrvDownloadedAssetBundle>(_files->at(bundle)).Bytes, "packed");
+        EXPECT_EQ(std::get<OrvDownloadedAssetBundle>(Held(_files).at(bundle)).Bytes, "packed");
     }
     EXPECT_TRUE(OrvDownloadManager::AlreadyDownloaded(*bundle));
     EXPECT_FALSE(OrvDownloadManager::AlreadyDownloaded({.Uri = bundle->Uri, .Version = 1}));

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 
 using namespace Engine;
 using namespace Game;
@@ -106,9 +107,10 @@ TEST_F(CatalogueTest, TiersAndUnlocksAgreeWithTheConfiguredLists) {
 TEST_F(CatalogueTest, StadiumsDifferInGroundAndSkyAndKeepTheirSceneryCheap) {
     std::set<std::uint64_t> looks;
     for (const Json& entry : Assets::ReadJson("catalogue/stadiums.json").Items()) {
-        const std::string name = *entry["name"].AsString();
+        const std::string name = Held(entry["name"].AsString());
         std::uint64_t look = 0;
-        for (const StadiumLooks::Piece& piece : StadiumLooks::Pieces(FindStadiumStyle(*entry["style"].AsString()))) {
+        for (const StadiumLooks::Piece& piece :
+             StadiumLooks::Pieces(FindStadiumStyle(Held(entry["style"].AsString())))) {
             if (piece.Name == "Scenery") {
                 // It fills much of the screen behind the stands, so it is drawn in its finer detail.
                 EXPECT_LT(piece.Shape->At(MeshDetail::Near).Indices.size() / 3, 3000U) << name;

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "progression/shop/PremiumShopController.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 
 using namespace Engine;
 using namespace Game;
@@ -30,14 +31,14 @@ TEST_F(DataModelsTest, AnItemIsKnownByItsTierIdAndKind) {
     EXPECT_FALSE(ItemData(5, 2).Equals(nullptr));
 
     EXPECT_EQ(ItemData(24, 4, 1).ToJson().ToText(), R"({"Tier":4,"Id":24,"Type":1})");
-    EXPECT_EQ(ItemData::FromJson(*Json::Parse(R"({"Id":24,"Type":1,"Tier":4})")), ItemData(24, 4, 1));
+    EXPECT_EQ(ItemData::FromJson(Held(Json::Parse(R"({"Id":24,"Type":1,"Tier":4})"))), ItemData(24, 4, 1));
 }
 
 TEST_F(DataModelsTest, UpgradeRecordsKeepTheirWireForm) {
     EXPECT_EQ(GameUpgrades(1, 2, 3, 4, 5).ToJson().ToText(), R"({"s":1,"p":2,"a":3,"h":4,"i":5})");
-    EXPECT_EQ(GameUpgrades::FromJson(*Json::Parse(R"({"i":5,"h":4})")), GameUpgrades(0, 0, 0, 4, 5));
+    EXPECT_EQ(GameUpgrades::FromJson(Held(Json::Parse(R"({"i":5,"h":4})"))), GameUpgrades(0, 0, 0, 4, 5));
 
-    const UpgradeBasePrices prices = UpgradeBasePrices::FromJson(*Json::Parse(R"({"priceList":[10,20.5,30]})"));
+    const UpgradeBasePrices prices = UpgradeBasePrices::FromJson(Held(Json::Parse(R"({"priceList":[10,20.5,30]})")));
     EXPECT_EQ(prices.Count(), 3);
     EXPECT_EQ(prices[1], 20.5f);
     EXPECT_EQ(prices[3], 0.0f);
@@ -46,7 +47,7 @@ TEST_F(DataModelsTest, UpgradeRecordsKeepTheirWireForm) {
     EXPECT_EQ(UpgradeBasePrices()[0], 0.0f);
 
     const UpgradesMetaData metaData =
-        UpgradesMetaData::FromJson(*Json::Parse(R"({"agility":{"effect":0.05},"income":{"priceFactor":2}})"));
+        UpgradesMetaData::FromJson(Held(Json::Parse(R"({"agility":{"effect":0.05},"income":{"priceFactor":2}})")));
     EXPECT_EQ(metaData.Agility.Effect, 0.05f);
     EXPECT_EQ(metaData.Agility.PriceFactor, 0.0f);
     EXPECT_EQ(metaData.Income.PriceFactor, 2.0f);

@@ -2,6 +2,7 @@
 #include "framework/OrvTypeMapper.h"
 #include "framework/SerializableDictionary.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 
 using namespace Engine;
 using namespace Orvanta;
@@ -56,9 +57,9 @@ TEST_F(CollectionsTest, ADictionaryKeepsItsOrderThroughChangesAndStorage) {
     dictionary.Set("b", 5);
     EXPECT_EQ(dictionary.ToJson().ToText(), R"({"_keys":["a","m","b"],"_values":[2,4,5]})");
 
-    dictionary.Load(*Json::Parse(R"({"_keys":["x"]})"));
+    dictionary.Load(Held(Json::Parse(R"({"_keys":["x"]})")));
     EXPECT_EQ(dictionary.Count(), 3);
-    dictionary.Load(*Json::Parse(R"({"_keys":["x","y","x","w"],"_values":[1,2,3]})"));
+    dictionary.Load(Held(Json::Parse(R"({"_keys":["x","y","x","w"],"_values":[1,2,3]})")));
     EXPECT_THAT(std::vector(dictionary.begin(), dictionary.end()),
                 ElementsAre(Pair("x", 3), Pair("y", 2), Pair("w", 0)));
 }

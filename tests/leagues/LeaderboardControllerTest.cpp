@@ -3,6 +3,7 @@
 #include "backend/OrvGm.h"
 #include "data/PlayerData.h"
 #include "support/BackendTest.h"
+#include "support/Held.h"
 
 using namespace Engine;
 using namespace Orvanta;
@@ -97,9 +98,9 @@ TEST_F(LeaderboardControllerTest, BadRecordsAndRowsAreSkipped) {
                    BoardRecord(4, 1), BoardRecord(5, 1)})});
     RunSeconds(0.2);
     EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(4));
-    EXPECT_EQ(Game::PlayerData::Instance().PlayerProfile()->Region, "FI");
+    EXPECT_EQ(Held(Game::PlayerData::Instance().PlayerProfile()).Region, "FI");
 
-    const std::vector<PlayerProfile>& players = Controller().GetLeaderboardById(4)->RankingData.value().Players;
+    const std::vector<PlayerProfile>& players = Held(Controller().GetLeaderboardById(4)->RankingData).Players;
     ASSERT_EQ(players.size(), 1u);
     EXPECT_EQ(
         std::tuple(players[0].Rank, players[0].Region, players[0].Items.at(0).Id, players[0].Upgrades.StrengthLevel),

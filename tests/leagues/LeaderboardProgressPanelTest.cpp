@@ -11,6 +11,7 @@
 #include "leagues/OrvLeaderboardController.h"
 #include "leagues/views/LeaderboardCellView.h"
 #include "leagues/views/LeaderboardScrollerElement.h"
+#include "support/Held.h"
 #include "support/LoggedLines.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
@@ -208,7 +209,7 @@ TEST_F(LeaderboardProgressPanelTest, ARowOpensThePlayersCardOnceTheAnimationIsOv
 TEST_F(LeaderboardProgressPanelTest, ATapWhileTheRowsCoastOpensNoCard) {
     LeaderboardProgressPanel& panel = Open({.Rows = 60, .NewRank = 30, .PreviousRank = 31, .Level = 1});
     Animate();
-    const Vec2 start = *Ui::FindWidget("Row")->TapPoint;
+    const Vec2 start = Held(Held(Ui::FindWidget("Row")).TapPoint);
     Input::FeedPointerDown(start);
     for (int step = 1; step <= 4; ++step) {
         Input::FeedPointerMove(start - Vec2(0, 30.0f * static_cast<float>(step)));

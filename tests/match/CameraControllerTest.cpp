@@ -75,7 +75,7 @@ TEST_F(CameraControllerTest, TheMatchCameraHangsAtTheConfiguredHeightAndLooksUpT
     EXPECT_EQ(camera.Owner().Position().y, 18);
     const Vec3 player = camera.WorldToScreenPoint(Player.Owner().Position());
     const Vec3 ball = camera.WorldToScreenPoint(Ball.Owner().Position());
-    EXPECT_NEAR(player.x, Screen::Width() / 2, 1);
+    EXPECT_NEAR(player.x, static_cast<float>(Screen::Width()) / 2.0f, 1);
     EXPECT_LT(ball.x, player.x);
     EXPECT_GT(ball.y, player.y);
 }

@@ -16,6 +16,7 @@
 #include "screens/params/InGamePanelParams.h"
 #include "services/ads/AdController.h"
 #include "services/ads/OrvAd.h"
+#include "support/Held.h"
 #include "support/MatchTest.h"
 #include "support/RemoteSettings.h"
 #include "ui/navigation/Nav.h"
@@ -98,11 +99,10 @@ TEST_F(MatchControllerTest, AGoallessMatchGetsOneOvertimeOnAShrinkingPitchAndEnd
     RunSeconds(3.5);
     EXPECT_FALSE(MatchEnded) << "the characters have four seconds to despair";
     RunSeconds(0.6);
-    ASSERT_TRUE(MatchEnded);
-    EXPECT_EQ(MatchEnded->MatchResult, MatchResultType::Draw);
-    EXPECT_EQ(std::tuple(MatchEnded->PassedTime, MatchEnded->HomeTeamScore, MatchEnded->AwayTeamScore),
-              std::tuple(5, 0, 0));
-    EXPECT_EQ(MatchEnded->LeagueScore, GameConfig::Instance().LeagueDrawScore);
+    const MatchStatistics& ended = Held(MatchEnded);
+    EXPECT_EQ(ended.MatchResult, MatchResultType::Draw);
+    EXPECT_EQ(std::tuple(ended.PassedTime, ended.HomeTeamScore, ended.AwayTeamScore), std::tuple(5, 0, 0));
+    EXPECT_EQ(ended.LeagueScore, GameConfig::Instance().LeagueDrawScore);
 
     ASSERT_TRUE(Nav::Panel()->CompareActiveContentType("GameOverPanel"));
     EXPECT_EQ(Nav::Panel()->ActiveParams()->As<GameOverPanelParams>().EarnedCoinAmount, 0);

@@ -30,7 +30,7 @@ protected:
 
     /// Puts the ball at rest that far into the goal's trigger, measured from its mouth.
     static void PutBallInto(const Collider& goal, float depth) {
-        const Bounds net = goal.WorldBounds();
+        const Bounds& net = goal.WorldBounds();
         const float radius = Ball().BallCollider()->WorldBounds().Extents().z;
         Ball().Owner().SetPosition({net.Center().x, radius + 0.05f, net.Min.z + depth});
         Ball().PhysicsBody()->SetVelocity({});

@@ -1,5 +1,6 @@
 #include "data/PlayerData.h"
 #include "match/GameController.h"
+#include "support/Held.h"
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
 #include "support/SmallCatalogue.h"
@@ -78,9 +79,8 @@ TEST_F(PremiumShopControllerTest, APackOfAnyGroupIsGivenAndItsIdsAreAddedOnce) {
 TEST_F(PremiumShopControllerTest, AnUnknownGroupFallsBackToTheFirstAndItsOfferIsGivenOnce) {
     UseRemoteSettings(R"({"psEquipmentGroup": 7})");
     ASSERT_NE(PremiumShopController::GetVipItemGroup(), nullptr);
-    const std::optional<PremiumPurchaseProductPack> offer = Shop.GetParams().EquipmentPack;
-    ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->id, "velotrix_equipmentoffer1");
+    const PremiumPurchaseProductPack offer = Held(Shop.GetParams().EquipmentPack);
+    EXPECT_EQ(offer.id, "velotrix_equipmentoffer1");
 
     for (int delivery = 0; delivery < 2; ++delivery)
         Purchase("velotrix_equipmentoffer1", delivery == 0);

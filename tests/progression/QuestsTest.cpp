@@ -8,6 +8,7 @@
 #include "progression/quests/TaskHandlers.h"
 #include "screens/panels/QuestPanel.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 #include "support/MatchTest.h"
 
 #include <set>
@@ -42,7 +43,7 @@ MatchStatistics Finished(MatchResultType result) {
 }
 
 QuestCollection Collection(std::string_view text) {
-    return QuestCollection::Parse(*Json::Parse(text));
+    return QuestCollection::Parse(Held(Json::Parse(text)));
 }
 
 /// One kind of task in each category, and disjoint categories between the difficulties.
@@ -182,7 +183,7 @@ TEST_F(QuestsTest, AClaimPaysOnceAndIsStoredAtOnce) {
     controller.ClaimRewards();
     EXPECT_EQ(_player.CurrencyAmount(), static_cast<float>(quest->Reward));
     EXPECT_THAT(claimed, ElementsAre(quest->Id));
-    EXPECT_TRUE(_player.DailyQuest()->Quests[0]->IsClaimed);
+    EXPECT_TRUE(Held(_player.DailyQuest()).Quests[0]->IsClaimed);
 }
 
 TEST_F(QuestsTest, AReplacementPaysWhatAClaimCompletesAsWell) {
@@ -288,7 +289,7 @@ TEST_F(QuestsTest, ExpiryAndRenewalPayWhatIsCompletedThenStartADayOfNewQuests) {
     EXPECT_EQ(_player.CurrencyAmount(), 100.0f + static_cast<float>(quest->Reward));
     EXPECT_NE(controller.CurrentDailyQuestProgresses()[0], quest);
     EXPECT_NEAR(controller.CurrentQuestTimer(), 86'400.0, 1.0);
-    EXPECT_EQ(_player.DailyQuest()->Quests.size(), 3U) << "the new quests are stored";
+    EXPECT_EQ(Held(_player.DailyQuest()).Quests.size(), 3U) << "the new quests are stored";
 }
 
 class QuestHandlersInAMatchTest : public MatchTest {

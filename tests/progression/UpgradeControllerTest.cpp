@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "progression/upgrades/RewardedUpgradeController.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 #include "support/RemoteSettings.h"
 
 #include <fmt/format.h>
@@ -61,9 +62,8 @@ TEST_F(UpgradeControllerTest, FiveUpgradesCostCoinsAndAnnounceThePurchase) {
     EXPECT_EQ(Player().CurrencyAmount(), 999);
 
     Player().SetCurrencyAmount(1000);
-    const std::optional<UpgradeData> after = Buy(rows[0]);
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->Price, 3000);
+    const UpgradeData after = Held(Buy(rows[0]));
+    EXPECT_EQ(after.Price, 3000);
     EXPECT_EQ(Player().CurrencyAmount(), 0);
     EXPECT_EQ(Player().SpeedUpgradeLevel(), 1);
     EXPECT_EQ(Announced, (std::vector<std::pair<int, int>>{{0, 1}}));
@@ -115,12 +115,11 @@ TEST_F(UpgradeControllerTest, ARowThePlayerCannotAffordIsPaidForWithAVideo) {
     Player().SetCurrencyAmount(50);
     const UpgradeData row = Row(&UpgradeController::GetSpeedAndAgility);
     EXPECT_EQ(row.UpgradePaymentType, UpgradePaymentType::Rewarded);
-    const std::optional<UpgradeData> after = Buy(row);
-    ASSERT_TRUE(after);
+    const UpgradeData after = Held(Buy(row));
     EXPECT_EQ(Player().SpeedUpgradeLevel(), 1);
     EXPECT_EQ(Player().CurrencyAmount(), 50);
     EXPECT_TRUE(Announced.empty());
-    EXPECT_EQ(after->UpgradePaymentType, UpgradePaymentType::Rewarded) << "168 coins are still out of reach";
+    EXPECT_EQ(after.UpgradePaymentType, UpgradePaymentType::Rewarded) << "168 coins are still out of reach";
 
     Player().SetCurrencyAmount(1e6f);
     EXPECT_EQ(row.NewUpgradeRequestHandler(false).UpgradePaymentType, UpgradePaymentType::Priced);

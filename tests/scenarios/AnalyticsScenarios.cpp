@@ -1,4 +1,5 @@
 #include "support/GameRun.h"
+#include "support/Held.h"
 #include "support/ScriptedServer.h"
 
 #include <fmt/core.h>
@@ -45,7 +46,7 @@ struct Expected {
 std::vector<std::string> Normalised(const std::vector<std::string>& texts) {
     std::vector<std::string> normalised;
     for (const std::string& text : texts)
-        normalised.push_back(Json::Parse(text).value().ToText());
+        normalised.push_back(Held(Json::Parse(text)).ToText());
     return normalised;
 }
 
@@ -78,7 +79,7 @@ TEST(AnalyticsScenarios, AMatchAndTheShopReachBothServicesAndTheConversionDataTh
     EXPECT_EQ(Keys(attribution), order);
     EXPECT_TRUE(social["league"].IsInteger());
     EXPECT_TRUE(social["coin"].IsNumber());
-    EXPECT_EQ(attribution["league"].AsString(), std::to_string(*social["league"].AsInt()));
+    EXPECT_EQ(attribution["league"].AsString(), std::to_string(Held(social["league"].AsInt())));
     EXPECT_EQ(attribution["matchResult"].AsString(), "Win");
     const int duration = social["duration"].AsInt().value_or(0);
     const int top = (duration + 4) / 5 * 5;
@@ -94,9 +95,8 @@ TEST(AnalyticsScenarios, AMatchAndTheShopReachBothServicesAndTheConversionDataTh
     EXPECT_EQ(EventData(profile, "social", "ShopScreen").Size(), 0);
     EXPECT_EQ(profile.Journal("social", "GameEnd").front()["value"].AsFloat(), 1.0f);
 
-    const std::optional<Json> conversion = Json::Parse(profile.Read("ConversionData").AsString().value_or(""));
-    ASSERT_TRUE(conversion);
-    EXPECT_THAT(Keys(*conversion), ElementsAre("af_status", "appsFlyerId"));
+    const Json conversion = Held(Json::Parse(profile.Read("ConversionData").AsString().value_or("")));
+    EXPECT_THAT(Keys(conversion), ElementsAre("af_status", "appsFlyerId"));
     EXPECT_EQ(profile.Read("IsAttributionUpdated").AsInt(), 1) << "the backend acknowledged the conversion data";
 
     // A later start is no first session, and keeps the conversion data of the first.
@@ -105,7 +105,7 @@ TEST(AnalyticsScenarios, AMatchAndTheShopReachBothServicesAndTheConversionDataTh
         game.Do({"until Play", "wait 2"});
     }
     EXPECT_TRUE(profile.Journal("social", "FirstSession").empty());
-    EXPECT_EQ(profile.Read("ConversionData").AsString(), conversion->ToText());
+    EXPECT_EQ(profile.Read("ConversionData").AsString(), conversion.ToText());
 }
 
 // The upgrade lessons, the upgrades, the item shop and the special offer, each as the player meets them on the menu,

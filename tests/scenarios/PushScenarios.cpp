@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
+#include "support/Held.h"
 
 using Engine::Json;
 using testing::HasSubstr;
@@ -33,7 +34,7 @@ TEST_F(PushScenario, AnAndroidPhoneRegistersAndItsTokenReachesTheBackendButNoLog
     EXPECT_EQ(profile.Read("PushTokenSent"), Json(1));
     EXPECT_EQ(profile.Read("PushRegistered"), Json(1));
 
-    const std::string token = Json::Parse(profile.ReadFile("push.json")).value()["pushToken"].AsString().value();
+    const std::string token = Held(Held(Json::Parse(profile.ReadFile("push.json")))["pushToken"].AsString());
     ASSERT_FALSE(token.empty());
     EXPECT_THAT(errors, Not(HasSubstr(token)));
     EXPECT_THAT(profile.ReadFile("journal.jsonl"), Not(HasSubstr(token)));

@@ -1,7 +1,5 @@
 #include "support/GameRun.h"
 
-using Engine::Json;
-
 namespace {
 
 // Without lootboxes a completed level announces what it unlocked, and the result's buttons follow.

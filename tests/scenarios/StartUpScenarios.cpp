@@ -1,6 +1,7 @@
 #include "data/PlayerData.h"
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
+#include "support/Held.h"
 #include "support/ScriptedServer.h"
 
 #include <csignal>
@@ -205,7 +206,7 @@ TEST(BackendScenario, ServedSettingsOverrideDefaultsAndServeALaterOfflineStart) 
     {
         GameRun game(profile, {.Settings = R"({"matchTime": 12})"});
         EXPECT_EQ(game.Do({"wait 0.5", "setting matchTime"})["value"], Json("12"));
-        EXPECT_EQ(game.Do("status")["serverTime"].AsString().value().substr(0, 16), "2030-01-02T03:04");
+        EXPECT_EQ(Held(game.Do("status")["serverTime"].AsString()).substr(0, 16), "2030-01-02T03:04");
     }
     GameRun game(profile, {.Settings = R"({"matchTime": 99})", .Options = {"--offline"}});
     const Json status = game.Do({"wait 0.5", "status"});

@@ -14,6 +14,7 @@
 #include "screens/popups/PremiumShopPopup.h"
 #include "services/InternetConnectionController.h"
 #include "services/ads/RewardedVideoButtonBehaviour.h"
+#include "support/Held.h"
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
 #include "support/SmallCatalogue.h"
@@ -28,7 +29,7 @@ namespace {
 class PremiumShopTest : public ScreenTest, protected SmallCatalogue {
 protected:
     PremiumShopTest() {
-        Time::State().CalendarStart = *DateTime::ParseIso("2030-01-02T03:04:05Z");
+        Time::State().CalendarStart = Held(DateTime::ParseIso("2030-01-02T03:04:05Z"));
         Items.Initialize();
         Shop.Initialize();
         RunFrames(2);

@@ -7,6 +7,7 @@
 #include "screens/elements/OfferCountdown.h"
 #include "screens/elements/StarterPackButtonElement.h"
 #include "screens/params/MainMenuPanelParams.h"
+#include "support/Held.h"
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
@@ -19,7 +20,7 @@ namespace {
 
 class SpecialOffersTest : public ScreenTest {
 protected:
-    SpecialOffersTest() { Time::State().CalendarStart = *DateTime::ParseIso("2030-01-02T03:04:05Z"); }
+    SpecialOffersTest() { Time::State().CalendarStart = Held(DateTime::ParseIso("2030-01-02T03:04:05Z")); }
 
     void OpenMenu(int level) {
         PlayerData::Instance().SetLevel(level);

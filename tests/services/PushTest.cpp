@@ -4,6 +4,7 @@
 #include "services/push/OrvPushNotification.h"
 #include "services/push/PushNotificationController.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 
 using namespace Engine;
 using namespace Orvanta;
@@ -36,7 +37,7 @@ TEST_F(PushTest, TheReminderNamesItsTemplateThePlayerAndTheMomentInUtc) {
     notifications.SchedulePushNotification("NoSuchTemplate", TimeSpan::FromHours(2));
     notifications.SchedulePushNotification("HourlyReward", TimeSpan::FromHours(2), Json::Object({{"soft", 50}}));
     ASSERT_EQ(push.Posted.size(), 1u);
-    EXPECT_EQ(push.Posted[0], *Json::Parse(R"({
+    EXPECT_EQ(push.Posted[0], Held(Json::Parse(R"({
         "template_id": "c40d7e2b-91a8-4f63-b5d7-0e2a6c8f1b94",
         "include_player_ids": ["player-at-push"],
         "send_after": "Wednesday, 02 January 2030 05:04:05",
@@ -44,7 +45,7 @@ TEST_F(PushTest, TheReminderNamesItsTemplateThePlayerAndTheMomentInUtc) {
         "ios_badgeCount": 1,
         "android_led_color": "#FF048DFF",
         "android_accent_color": "#FF048DFF",
-        "soft": 50})"));
+        "soft": 50})")));
     EXPECT_EQ(OrvPushNotification::UniversalFullDateTime(DateTime::From({2026, 12, 18, 4, 51, 56})),
               "Friday, 18 December 2026 04:51:56");
 }

@@ -1,6 +1,7 @@
 #include "standins/backend/Leagues.h"
 
 #include "support/EngineTest.h"
+#include "support/Held.h"
 #include "support/JsonPrinting.h"
 #include "support/TemporaryFolder.h"
 
@@ -14,7 +15,7 @@ protected:
     /// Every request meets a new server, so all that it knows must have been stored.
     Leagues Server() const { return {_profile.Path(), 1}; }
 
-    static Json Inner(const Json& text) { return Json::Parse(text.AsString().value_or("null")).value(); }
+    static Json Inner(const Json& text) { return Held(Json::Parse(text.AsString().value_or("null"))); }
 
     /// Gives the rewards.
     Json Visit() {
@@ -33,7 +34,7 @@ protected:
     int OwnRank() const {
         for (const Json& row : Rows().Items()) {
             if (row["playerId"] == Json(LocalPlayerId))
-                return *row["rank"].AsInt();
+                return Held(row["rank"].AsInt());
         }
         return 0;
     }
@@ -52,7 +53,7 @@ TEST_F(LocalLeaguesTest, WinsClimbAndRivalsCatchUpWithTime) {
 
     std::set<std::string> names;
     for (const Json& row : Rows().Items())
-        names.insert(Inner(row["playerData"])["playerName"].AsString().value());
+        names.insert(Held(Inner(row["playerData"])["playerName"].AsString()));
     EXPECT_EQ(names.size(), 30u);
 
     _now = _now + TimeSpan::FromHours(23);

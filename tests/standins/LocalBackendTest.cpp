@@ -20,7 +20,6 @@
 using namespace Engine;
 using namespace Orvanta;
 using testing::Each;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 

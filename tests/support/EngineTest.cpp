@@ -20,7 +20,7 @@ void EngineTest::RestartEngine() {
 
 void EngineTest::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame)
-        _runtime->RunFrame(FrameSeconds);
+        Runtime().RunFrame(FrameSeconds);
 }
 
 void EngineTest::RunSeconds(double seconds) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "support/Held.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
-    Engine::Runtime& Runtime() { return *_runtime; }
+    Engine::Runtime& Runtime() { return Held(_runtime); }
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);

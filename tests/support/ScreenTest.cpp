@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "match/GameController.h"
 #include "match/flow/LevelProgress.h"
+#include "support/Held.h"
 
 using namespace Engine;
 using namespace Game;
@@ -33,7 +34,7 @@ ScreenTest::ScreenTest() {
 
 void ScreenTest::Tap(const std::string& name) {
     ASSERT_TRUE(CanTap(name)) << name;
-    Input::FeedPointerDown(*Ui::FindWidget(name)->TapPoint);
+    Input::FeedPointerDown(Held(Held(Ui::FindWidget(name)).TapPoint));
     Input::FeedPointerUp();
     RunFrames();
 }

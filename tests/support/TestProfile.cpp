@@ -1,4 +1,5 @@
 #include "support/TestProfile.h"
+#include "support/Held.h"
 
 #include <sqlite3.h>
 
@@ -29,12 +30,13 @@ Database Open(const std::filesystem::path& folder) {
 }
 
 void Bind(sqlite3_stmt* statement, int index, const Json& value) {
-    if (value.IsBool())
-        sqlite3_bind_int(statement, index, *value.AsBool() ? 1 : 0);
-    else if (value.IsInteger())
-        sqlite3_bind_int64(statement, index, *value.AsLong());
-    else if (value.IsNumber())
-        sqlite3_bind_double(statement, index, *value.AsDouble());
+    // An integer too large for 64 bits is kept as a real, as the game's own store would.
+    if (const std::optional<bool> flag = value.AsBool())
+        sqlite3_bind_int(statement, index, *flag ? 1 : 0);
+    else if (const std::optional<std::int64_t> integer = value.IsInteger() ? value.AsLong() : std::nullopt)
+        sqlite3_bind_int64(statement, index, *integer);
+    else if (const std::optional<double> number = value.AsDouble())
+        sqlite3_bind_double(statement, index, *number);
     else
         sqlite3_bind_text(statement, index, value.AsString().value_or(value.ToText()).c_str(), -1, SQLITE_TRANSIENT);
 }
@@ -66,7 +68,7 @@ TestProfile::Rows TestProfile::Read() const {
     const Statement select = Prepare(database, "SELECT key, value FROM preferences");
     Rows rows;
     while (sqlite3_step(select.get()) == SQLITE_ROW)
-        rows[*Column(select.get(), 0).AsString()] = Column(select.get(), 1);
+        rows[Held(Column(select.get(), 0).AsString())] = Column(select.get(), 1);
     return rows;
 }
 
@@ -74,7 +76,7 @@ std::vector<Json> TestProfile::Journal(const std::string& service, const std::st
     std::vector<Json> entries;
     std::istringstream lines(ReadFile("journal.jsonl"));
     for (std::string line; std::getline(lines, line);) {
-        const Json entry = Json::Parse(line).value();
+        const Json entry = Held(Json::Parse(line));
         if ((service.empty() || entry["service"] == Json(service)) && (name.empty() || entry["name"] == Json(name)))
             entries.push_back(entry);
     }

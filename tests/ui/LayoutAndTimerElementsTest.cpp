@@ -112,4 +112,20 @@ TEST_F(LayoutAndTimerElementsTest, ALanguageChangesOnlyWhatItOverridesAndAnother
     expect(30, {10, 20}, Alignment::MiddleLeft);
 }
 
+// A layout asked for before the label was ever enabled reads the design then, and keeps what it does not override.
+TEST_F(LayoutAndTimerElementsTest, ALayoutAppliedBeforeTheFirstEnablingKeepsTheDesign) {
+    SceneObject& group = AddRect(Root, "Group", {}, {});
+    group.SetActive(false);
+    SceneObject& object = AddRect(group, "Element", {}, {300, 80});
+    auto& label = object.Add<Label>();
+    label.SetFontSize(40);
+    auto& element = object.Add<LocalizedTextElement>();
+
+    element.ApplyParameters({.FontSize = 30});
+    EXPECT_EQ(label.FontSize(), 30);
+    EXPECT_EQ(object.Require<AnchoredRect>().SizeDelta(), Vec2(300, 80));
+    element.ApplyParameters({});
+    EXPECT_EQ(label.FontSize(), 40);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/text/TextBlock.h"
 #include "engine/ui/Ui.h"
 #include "screens/panels/MainMenuPanel.h"
+#include "support/Held.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
 
@@ -39,7 +40,7 @@ TEST_F(SettingsTest, EveryTranslationHasItsGlyphsAndTheParametersOfItsEnglishTer
         for (const auto& [term, text] : Assets::ReadJson(file).Members()) {
             const std::string translated = text.AsString().value_or("");
             ASSERT_TRUE(english[term].AsString().has_value()) << file << ": " << term;
-            EXPECT_EQ(ParametersOf(translated), ParametersOf(*english[term].AsString())) << file << ": " << term;
+            EXPECT_EQ(ParametersOf(translated), ParametersOf(Held(english[term].AsString()))) << file << ": " << term;
             EXPECT_FALSE(TextBlock(translated, {}).HasMissingGlyphs()) << file << ": " << term;
         }
     }

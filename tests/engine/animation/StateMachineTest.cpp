@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Json.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     }
 
     StateGraph::Motion Clip(std::string_view json, float at = 0) const {
-        return {std::make_shared<AnimationClip>(Json::Parse(json).value(), Graph.Bones), at};
+        return {std::make_shared<AnimationClip>(::Held(Json::Parse(json)), Graph.Bones), at};
     }
 
     /// Holds both arms at `x`, the right one mirrored.

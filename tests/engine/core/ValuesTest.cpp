@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "support/Held.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(RandomTest, IntegerRangesExcludeTheirEnd) {
 }
 
 TEST(DateTimeTest, CountsTicksFromYearOneAndStopsAtItsEnds) {
-    EXPECT_EQ(DateTime::ParseIso("1970-01-01T00:00:01Z")->Ticks, 621355968010000000);
+    EXPECT_EQ(Held(DateTime::ParseIso("1970-01-01T00:00:01Z")).Ticks, 621355968010000000);
     EXPECT_EQ(DateTime().ToIso(), "0001-01-01T00:00:00Z");
     EXPECT_EQ((DateTime::UnixEpoch() + TimeSpan::FromDays(1e300)).ToIso(), "9999-12-31T23:59:59Z");
     EXPECT_EQ(DateTime() - TimeSpan::FromDays(1), DateTime());
@@ -73,7 +74,7 @@ TEST(JsonTest, KeepsOrderAndCopiesStayIndependent) {
 TEST(JsonTest, HostileInputReadsAsNone) {
     EXPECT_FALSE(Json::Parse(R"({"a":)"));
     EXPECT_FALSE(Json::Parse(R"({"a":)" + std::string(200000, '[') + std::string(200000, ']') + R"(,"b":1,"c":2})"));
-    const Json json = *Json::Parse(R"({"big":1e40,"text":"1"})");
+    const Json json = Held(Json::Parse(R"({"big":1e40,"text":"1"})"));
     EXPECT_FALSE(json["big"].AsLong() || json["big"].AsFloat() || json["text"].AsInt() ||
                  json["no"]["such"][3].AsInt());
 }

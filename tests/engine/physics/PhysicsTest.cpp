@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 
 namespace {
 
@@ -189,13 +190,13 @@ TEST_F(PhysicsTest, CastsObeyTheMaskHitTriggersAndSkipWhatTheyStartIn) {
     EXPECT_EQ(hits[0].Target, &near);
     EXPECT_NEAR(hits[0].Distance, 9, 0.02f);
     EXPECT_NEAR(hits[0].Normal.z, -1, 0.02f);
-    EXPECT_EQ(Physics::Raycast({}, Math::Forward, 50, Layers::Mask({"Far"})).value().Target, &far);
+    EXPECT_EQ(Held(Physics::Raycast({}, Math::Forward, 50, Layers::Mask({"Far"}))).Target, &far);
     EXPECT_FALSE(Physics::Raycast({}, Math::Forward, 8));
     EXPECT_FALSE(Physics::Raycast({}, {}, 50));
 
     near.Owner().SetPosition({2.5f, 0, 0});
-    EXPECT_EQ(Physics::Raycast({}, Math::Forward, 50).value().Target, &far);
-    EXPECT_EQ(Physics::SphereCast({0, 0, 2}, 2, Math::Forward, 50).value().Target, &near);
+    EXPECT_EQ(Held(Physics::Raycast({}, Math::Forward, 50)).Target, &far);
+    EXPECT_EQ(Held(Physics::SphereCast({0, 0, 2}, 2, Math::Forward, 50)).Target, &near);
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 10}, 1.6f), ElementsAre(&near));
     EXPECT_THAT(Physics::OverlapSphere({0.5f, 0, 12}, 1.2f), IsEmpty());
 }
@@ -224,7 +225,7 @@ TEST_F(PhysicsTest, NestedJointedBodiesStayTogetherAndRepeatExactly) {
 TEST_F(PhysicsTest, ClothGivesWayToItsCollidersOnlyAndReturnsToRest) {
     std::vector<Vec3> rest;
     for (int i = 0; i < 81; ++i)
-        rest.emplace_back((i % 9 - 4) * 0.5f, (i / 9 - 4) * 0.5f, 0);
+        rest.emplace_back(static_cast<float>(i % 9 - 4) * 0.5f, static_cast<float>(i / 9 - 4) * 0.5f, 0);
     Cloth& net = Scene::Create("net").Add<Cloth>(9, rest);
     Rigidbody& ball = Ball({0.1f, 0, -0.3f});
     RunSteps(5);

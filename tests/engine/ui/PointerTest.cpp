@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "support/Held.h"
 #include "support/UiTest.h"
 
 using namespace Engine;
@@ -64,19 +65,19 @@ TEST_F(PointerTest, ATransparentImageCoversUntilTheWidgetIsLifted) {
     AddSurface(Root, "Cover", {}, {500, 500}).Require<Image>().SetAlpha(0);
     Tap({});
     EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(Ui::FindWidget("Buy")->TapPoint);
+    EXPECT_FALSE(Held(Ui::FindWidget("Buy")).TapPoint);
 
     auto& canvas = object.Add<Canvas>();
     canvas.OverrideSorting = true;
     canvas.SortingOrder = 990;
     Tap({});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Ui::FindWidget("Buy")->TapPoint, Vec2(540, 960));
+    EXPECT_EQ(Held(Ui::FindWidget("Buy")).TapPoint, Vec2(540, 960));
 
     object.Require<Button>().SetInteractable(false);
     Tap({});
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(Ui::FindWidget("Buy")->TapPoint);
+    EXPECT_FALSE(Held(Ui::FindWidget("Buy")).TapPoint);
 }
 
 TEST_F(PointerTest, APressedObjectMayBeDestroyedWhileHeld) {
