@@ -77,7 +77,7 @@ void Leaderboard::UpdateRanking(LeaderboardRankingData ranking) {
 
 void Leaderboard::IncreaseScoreLocal(int delta, std::int64_t playerId) {
     const int index = GetPlayerIndexById(playerId);
-    if (index < 0) {
+    if (index < 0 || !RankingData) {
         Logger.Error(fmt::format("Can not find player ({}) in leaderboard with id {}.", playerId, Data.Id));
         return;
     }

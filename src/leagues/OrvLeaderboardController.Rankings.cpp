@@ -55,9 +55,9 @@ void OrvLeaderboardController::OnUpdateRankingList(const OrvGmLeaderboard::Answe
                                                    const Boards& asked) {
     auto rankings = MapRankings(records, asked);
     for (size_t i = 0; i < asked.size(); ++i) {
-        if (rankings[i]) {
-            rankings[i]->PreviousRank = asked[i]->PlayerPreviousRank();
-            asked[i]->UpdateRanking(std::move(*rankings[i]));
+        if (auto& ranking = rankings[i]) {
+            ranking->PreviousRank = asked[i]->PlayerPreviousRank();
+            asked[i]->UpdateRanking(std::move(*ranking));
         } else {
             asked[i]->SetState(LeaderboardState::NotUpdated);
         }
@@ -102,8 +102,8 @@ void OrvLeaderboardController::OnIncreaseScore(const OrvGmLeaderboard::Answer<In
     auto rankings = MapRankings(records, asked);
     for (size_t i = 0; i < asked.size(); ++i) {
         Leaderboard& board = *asked[i];
-        if (rankings[i]) {
-            board.UpdateRanking(std::move(*rankings[i]));
+        if (auto& ranking = rankings[i]) {
+            board.UpdateRanking(std::move(*ranking));
             Logger.Debug(fmt::format("Player new rank for {}: {}", ModeName(board.Data.Mode),
                                      board.GetPlayerIndexById(OrvGm::PlayerId()) + 1));
         } else {
@@ -152,7 +152,7 @@ std::vector<LeaderboardParams> OrvLeaderboardController::GetLeaderboardPanelPara
     for (const Board& board : BoardsOf(ids)) {
         LeaderboardParams& params = all.emplace_back();
         params.Mode = board->Data.Mode;
-        if (!board->Ready())
+        if (!board->Ready() || !board->RankingData)
             continue;
         params.Ready = true;
         params.LeagueLevel = board->Data.Level;

@@ -149,7 +149,7 @@ void OrvLeaderboardController::RefreshLeaderboards() {
 void OrvLeaderboardController::OnRefreshLeaderboards(const OrvGmLeaderboard::Answer<LeaderboardDTO>& records,
                                                      const Ids& ids) {
     const std::vector<LeaderboardData> boards = records ? MapBoards(*records) : std::vector<LeaderboardData>();
-    if (boards.empty()) {
+    if (!records || boards.empty()) {
         ExpireUnanswered(BoardsOf(ids));
         if (ids.empty())
             CoroutineController::DoAfterGivenTime(FirstBoardsRetrySeconds,
