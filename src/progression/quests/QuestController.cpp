@@ -241,7 +241,8 @@ void QuestController::OnRenew() {
     if (!_initialized)
         return;
     ReplaceDailyQuest(GameConfig::Instance().DailyQuestCount, OneDayFromNow());
-    DailyQuestRefreshed.Raise(*_currentDailyQuest);
+    if (_currentDailyQuest)
+        DailyQuestRefreshed.Raise(*_currentDailyQuest);
 }
 
 void QuestController::OnPauseStateChanged(bool paused) {

@@ -14,6 +14,10 @@ struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
 
+// Not every compiler deduces an aggregate's arguments yet.
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
 } // namespace
 
 Json ToJson(const AnalyticsParameters& parameters) {
