@@ -3,6 +3,7 @@
 #include "coinrush/ui/CoinRushPanelParams.h"
 #include "data/PlayerData.h"
 #include "engine/ui/Label.h"
+#include "support/Held.h"
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
@@ -86,7 +87,7 @@ TEST_F(CoinRushVsElementTest, TheCardHoldsForWhatItShowsAndCountsDownOnlyWhenSer
             questsShown = questsShown || card.QuestContainer->ActiveSelf();
         }
         ASSERT_TRUE(finishedAt) << test.Settings;
-        EXPECT_NEAR(*finishedAt, test.FinishedAt, 0.05) << test.Level << test.Settings;
+        EXPECT_NEAR(Held(finishedAt), test.FinishedAt, 0.05) << test.Level << test.Settings;
         EXPECT_EQ(questsShown, test.QuestsShown) << test.Level << test.Settings;
         EXPECT_EQ(countdown, test.Countdown) << test.Settings;
     }

@@ -224,8 +224,10 @@ TEST_F(PhysicsTest, NestedJointedBodiesStayTogetherAndRepeatExactly) {
 
 TEST_F(PhysicsTest, ClothGivesWayToItsCollidersOnlyAndReturnsToRest) {
     std::vector<Vec3> rest;
-    for (int i = 0; i < 81; ++i)
-        rest.emplace_back(static_cast<float>(i % 9 - 4) * 0.5f, static_cast<float>(i / 9 - 4) * 0.5f, 0);
+    for (int row = -4; row <= 4; ++row) {
+        for (int column = -4; column <= 4; ++column)
+            rest.emplace_back(static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f, 0);
+    }
     Cloth& net = Scene::Create("net").Add<Cloth>(9, rest);
     Rigidbody& ball = Ball({0.1f, 0, -0.3f});
     RunSteps(5);
