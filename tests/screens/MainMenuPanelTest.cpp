@@ -9,6 +9,7 @@
 #include "match/flow/MatchEndPanelController.h"
 #include "screens/elements/ViewTriggerButton.h"
 #include "screens/params/GameOverPanelParams.h"
+#include "support/Held.h"
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
@@ -44,12 +45,12 @@ TEST_F(MainMenuPanelTest, TheLayoutIsChosenOnceWhenItsLevelIsReached) {
 
     UseRemoteSettings(R"({"newMenu": false})");
     Open(5);
-    const Vec2 classicPlace = Ui::FindWidget("Quests").value().Corner;
+    const Vec2 classicPlace = Held(Ui::FindWidget("Quests")).Corner;
     EXPECT_FALSE(MainMenuPanel::AlternativeMenuEnabled());
 
     UseRemoteSettings(R"({"newMenu": true})");
     Open(6);
-    EXPECT_EQ(Ui::FindWidget("Quests").value().Corner, classicPlace);
+    EXPECT_EQ(Held(Ui::FindWidget("Quests")).Corner, classicPlace);
     UseRemoteSettings(R"({"enableQuests": false})");
     Open(6);
     EXPECT_FALSE(Shows("Quests"));
