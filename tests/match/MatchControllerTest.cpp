@@ -129,8 +129,8 @@ TEST_F(MatchControllerTest, TheDecidingGoalEndsTheMatchAfterItsCelebration) {
         EXPECT_EQ(Match().State, GameState::Goal) << test.HomeScores;
         RunSeconds(0.2);
         ASSERT_TRUE(MatchEnded) << test.HomeScores;
-        EXPECT_EQ(MatchEnded->MatchResult, test.Result);
-        EXPECT_EQ(MatchEnded->LeagueScore, test.LeagueScore);
+        EXPECT_EQ(Held(MatchEnded).MatchResult, test.Result);
+        EXPECT_EQ(Held(MatchEnded).LeagueScore, test.LeagueScore);
         EXPECT_EQ(PlayerData::Instance().CurrencyAmount(), test.Coins);
         EXPECT_EQ(Nav::Panel()->ActiveParams()->As<GameOverPanelParams>().EarnedCoinAmount, test.Coins);
         EXPECT_EQ(CountsOf(Away(1)).Goal, 1) << "an own goal counts for its scorer too";
