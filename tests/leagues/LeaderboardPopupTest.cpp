@@ -13,6 +13,7 @@
 #include "services/InternetConnectionController.h"
 #include "support/ScreenTest.h"
 #include "support/ScriptedServer.h"
+#include "support/SwitchedNetwork.h"
 #include "support/TemporaryFolder.h"
 #include "ui/elements/ButtonElement.h"
 #include "ui/elements/InternetRequiredButtonBehaviour.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr const char* RankingPath = "/leaderboard/getRankingList";
 constexpr std::int64_t PlayerId = 5'000'000'001;
-
-struct ReachableNetwork : Network {
-    NetworkReachability Reachability() const override { return NetworkReachability::ViaLocalAreaNetwork; }
-};
 
 Json BoardRecord(int id, int mode, int endsInSeconds) {
     const auto now = static_cast<std::int64_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds());
@@ -57,7 +54,7 @@ class LeaderboardPopupTest : public ScreenTest {
 protected:
     LeaderboardPopupTest() {
         Localization::SetLanguageCode("en");
-        InstallService<Network, ReachableNetwork>();
+        InstallService<Network, SwitchedNetwork>();
         InstallService<HttpTransport, CurlTransport>();
         AppInfo::Current().BackendUrl = _server.Url();
         AppInfo::Current().CacheFolder = _cache.Path();
@@ -132,12 +129,6 @@ TEST_F(LeaderboardPopupTest, TheEndOfASeasonClosesThePopup) {
     ASSERT_TRUE(PopupShown());
     EXPECT_TRUE(RunUntil([] { return !PopupShown(); }, 4));
 }
-
-struct SwitchedNetwork : Network {
-    NetworkReachability Reachability() const override { return Value; }
-
-    NetworkReachability Value = NetworkReachability::ViaLocalAreaNetwork;
-};
 
 using LeagueButtonTest = ScreenTest;
 

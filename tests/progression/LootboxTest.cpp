@@ -9,6 +9,7 @@
 #include "services/InternetConnectionController.h"
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
+#include "support/SwitchedNetwork.h"
 #include "ui/navigation/LootboxPopupParams.h"
 #include "ui/navigation/Nav.h"
 
@@ -134,13 +135,8 @@ TEST_F(LootboxTest, TheRollTakesTheFirstTierWhoseThresholdItIsBelow) {
     EXPECT_EQ(LootboxController::GetRandomTier(6), -1);
 }
 
-struct ManualNetwork : Network {
-    NetworkReachability Reachability() const override { return Value; }
-    NetworkReachability Value = NetworkReachability::NotReachable;
-};
-
 TEST_F(LootboxTest, OfflineTheBoxAsksForAVideo) {
-    ManualNetwork& network = InstallService<Network, ManualNetwork>();
+    SwitchedNetwork& network = InstallService<Network, SwitchedNetwork>(NetworkReachability::NotReachable);
     InternetConnectionController::Initialize();
     InstallController();
     for (const auto& [reachability, enforced] :

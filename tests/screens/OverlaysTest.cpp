@@ -6,6 +6,7 @@
 #include "screens/params/PlayerInfoOverlayParams.h"
 #include "services/InternetConnectionController.h"
 #include "support/ScreenTest.h"
+#include "support/SwitchedNetwork.h"
 #include "ui/navigation/Nav.h"
 
 using namespace Engine;
@@ -13,11 +14,6 @@ using namespace Game;
 using namespace Orvanta;
 
 namespace {
-
-struct ManualNetwork : Network {
-    NetworkReachability Reachability() const override { return Value; }
-    NetworkReachability Value = NetworkReachability::ViaLocalAreaNetwork;
-};
 
 class OverlaysTest : public ScreenTest {
 protected:
@@ -28,7 +24,7 @@ protected:
 };
 
 TEST_F(OverlaysTest, NoConnectionGoesAwayWhenTheConnectionComesBack) {
-    ManualNetwork& network = InstallService<Network, ManualNetwork>();
+    SwitchedNetwork& network = InstallService<Network, SwitchedNetwork>();
     InternetConnectionController::Initialize();
     network.Value = NetworkReachability::NotReachable;
     RunSeconds(1.2);

@@ -18,6 +18,7 @@
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
 #include "support/SmallCatalogue.h"
+#include "support/SwitchedNetwork.h"
 #include "ui/navigation/Nav.h"
 
 using namespace Engine;
@@ -249,11 +250,6 @@ TEST_F(PremiumShopTest, ABoughtPackClosesOnlyItsOwnPopupOnceTheNoticeCloses) {
     buyAndSeeTheNotice(true);
     EXPECT_EQ(ActivePopup(), "LanguagePopup") << "another popup on top stays";
 }
-
-struct SwitchedNetwork : Network {
-    NetworkReachability Reachability() const override { return Value; }
-    NetworkReachability Value = NetworkReachability::ViaLocalAreaNetwork;
-};
 
 using ProductRowsTest = ScreenTest;
 

@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 #include "support/JsonPrinting.h"
 #include "support/ScriptedServer.h"
+#include "support/SwitchedNetwork.h"
 #include "support/TemporaryFolder.h"
 
 #include "engine/device/Network.h"
@@ -12,12 +13,6 @@ class BackendTest : public EngineTest {
 protected:
     using Reply = ScriptedServer::Reply;
     using Members = std::vector<std::pair<std::string, Engine::Json>>;
-
-    struct SwitchedNetwork : Engine::Network {
-        Engine::NetworkReachability Reachability() const override { return Value; }
-
-        Engine::NetworkReachability Value = Engine::NetworkReachability::ViaLocalAreaNetwork;
-    };
 
     static constexpr std::int64_t PlayerId = 5'000'000'001;
 
