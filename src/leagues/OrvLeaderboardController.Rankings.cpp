@@ -152,8 +152,10 @@ std::vector<LeaderboardParams> OrvLeaderboardController::GetLeaderboardPanelPara
     for (const Board& board : BoardsOf(ids)) {
         LeaderboardParams& params = all.emplace_back();
         params.Mode = board->Data.Mode;
-        if (!board->Ready() || !board->RankingData)
+        const auto& ranking = board->RankingData;
+        if (!board->Ready() || !ranking)
             continue;
+        const std::vector<PlayerProfile>& players = ranking->Players;
         params.Ready = true;
         params.LeagueLevel = board->Data.Level;
         params.ExpireDateTime = board->Data.ExpiresOn;
@@ -161,7 +163,7 @@ std::vector<LeaderboardParams> OrvLeaderboardController::GetLeaderboardPanelPara
         params.PlayerPreviousRank = board->PlayerPreviousRank();
         params.PromotionRank = board->Data.PromotionRank;
         params.RelegationRank = board->Data.RelegationRank;
-        for (const PlayerProfile& profile : board->RankingData->Players)
+        for (const PlayerProfile& profile : players)
             params.LeaderboardEntryData.push_back(GetLeaderboardEntryParam(*board, profile));
     }
     return all;

@@ -73,7 +73,8 @@ void GPUTrailIndirectCulling::HandleLateFrame() {
     if (!CullingEnable)
         return;
     std::erase_if(_cameraDatas, [](const auto& entry) { return !entry.second.Camera; });
-    for (auto& [camera, seen] : _cameraDatas) {
+    for (auto& entry : _cameraDatas) {
+        auto& seen = entry.second;
         if (!seen.Camera->Enabled() || !seen.Camera->Owner().ActiveInHierarchy())
             continue;
         if (!seen.Buffers)
@@ -124,11 +125,12 @@ void GPUTrailIndirectCulling::OnRenderObjectInternal(RenderQueue& queue, const V
         _cameraDatas.emplace(viewpoint.Source, Seen{const_cast<Camera*>(viewpoint.Source), std::nullopt});
         return;
     }
-    if (!seen->second.Buffers)
+    const auto& buffers = seen->second.Buffers;
+    if (!buffers)
         return;
     GpuParameters parameters;
-    parameters.Set("_TrailIndexBuffer", seen->second.Buffers->TrailIsInViewsAppend);
-    DrawTrails(queue, {"GPUTRAIL_TRAIL_INDEX_ON"}, std::move(parameters), seen->second.Buffers->TrailIsInViewArgs);
+    parameters.Set("_TrailIndexBuffer", buffers->TrailIsInViewsAppend);
+    DrawTrails(queue, {"GPUTRAIL_TRAIL_INDEX_ON"}, std::move(parameters), buffers->TrailIsInViewArgs);
 }
 
 } // namespace Game

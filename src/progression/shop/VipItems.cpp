@@ -34,9 +34,9 @@ const VipPackData* VipItems::GetRegionalItem(const std::string& region) const {
 }
 
 const VipPackData* VipItems::GetVipItemById(const std::string& id) const {
-    for (const auto& [region, pack] : RegionalDictionary) {
-        if (pack.PackId == id)
-            return &pack;
+    for (const auto& entry : RegionalDictionary) {
+        if (entry.second.PackId == id)
+            return &entry.second;
     }
     if (const VipPackData* pack = NoneRegionalDictionary.TryGetValue(id))
         return pack;

@@ -56,8 +56,8 @@ Json Leagues::Visit(const BackendRequest& request, const std::string& countryCod
 
 Season Leagues::Begin(int mode, int level, const std::string& countryCode, DateTime now) {
     int lastId = 0;
-    for (const auto& [otherMode, season] : _seasons)
-        lastId = std::max(lastId, season.Id);
+    for (const auto& entry : _seasons)
+        lastId = std::max(lastId, entry.second.Id);
     return {.Id = lastId + 1,
             .Mode = mode,
             .Level = level,
