@@ -26,12 +26,14 @@ class Tour {
 public:
     Tour(GameRun& game, std::string code) : _game(game), _code(std::move(code)) {
         const Json translated = Engine::Assets::ReadJson("terms/" + _code + ".json");
-        for (const auto& [key, text] : Engine::Assets::ReadJson("terms/en.json").Members()) {
+        for (const auto& term : Engine::Assets::ReadJson("terms/en.json").Members()) {
+            const std::string& key = term.first;
+            const std::string english = term.second.AsString().value_or("");
             _keys.insert(key);
             // Each language's own name shows in every language, on its flag.
-            if (key != "~Language" && translated[key].AsString().has_value() &&
-                translated[key].AsString() != text.AsString())
-                _english.insert(text.AsString().value_or(""));
+            const std::optional<std::string> own = translated[key].AsString();
+            if (key != "~Language" && own && *own != english)
+                _english.insert(english);
         }
     }
 
