@@ -3,6 +3,7 @@
 #include "backend/OrvGm.h"
 #include "data/PlayerData.h"
 #include "support/BackendTest.h"
+#include "support/BoardRecord.h"
 #include "support/Held.h"
 
 using namespace Engine;
@@ -20,17 +21,6 @@ constexpr int LeagueId = 9;
 
 class LeaderboardControllerTest : public BackendTest {
 protected:
-    static Json BoardRecord(int id, int mode, int endsInSeconds = 3600) {
-        const auto now = static_cast<std::int64_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds());
-        return Json::Object({{"id", id},
-                             {"expiresOn", now + std::int64_t{endsInSeconds} * 1000},
-                             {"level", 2},
-                             {"mode", mode},
-                             {"region", "FI"},
-                             {"totalReward", R"({"soft":1000})"},
-                             {"promotionRank", 3}});
-    }
-
     static Json Row(std::int64_t playerId, int rank, int score, const char* data = R"({"playerName":"A"})") {
         return Json::Object({{"playerId", playerId}, {"rank", rank}, {"score", score}, {"playerData", data}});
     }

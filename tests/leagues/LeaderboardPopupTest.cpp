@@ -11,6 +11,7 @@
 #include "match/GameBaseController.h"
 #include "screens/panels/MainMenuPanel.h"
 #include "services/InternetConnectionController.h"
+#include "support/BoardRecord.h"
 #include "support/ScreenTest.h"
 #include "support/ScriptedServer.h"
 #include "support/SwitchedNetwork.h"
@@ -27,17 +28,6 @@ namespace {
 
 constexpr const char* RankingPath = "/leaderboard/getRankingList";
 constexpr std::int64_t PlayerId = 5'000'000'001;
-
-Json BoardRecord(int id, int mode, int endsInSeconds) {
-    const auto now = static_cast<std::int64_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalMilliseconds());
-    return Json::Object({{"id", id},
-                         {"expiresOn", now + std::int64_t{endsInSeconds} * 1000},
-                         {"level", 2},
-                         {"mode", mode},
-                         {"region", "FI"},
-                         {"totalReward", R"({"soft":1000})"},
-                         {"promotionRank", 2}});
-}
 
 Json Ranking(int id) {
     const auto row = [](std::int64_t playerId, int rank, int score) {
@@ -63,7 +53,7 @@ protected:
 
     void Start(ScriptedServer::Reply rankings, int leagueSeconds = 3600) {
         const Json boards =
-            Json::Array({BoardRecord(1, 0, 3600), BoardRecord(2, 2, leagueSeconds), BoardRecord(3, 1, 3600)});
+            Json::Array({BoardRecord(1, 0, 3600, 2), BoardRecord(2, 2, leagueSeconds, 2), BoardRecord(3, 1, 3600, 2)});
         const Json handshake = Json::Object({{"ServerReturnCode", 0},
                                              {"playerId", PlayerId},
                                              {"gameSettings", "{}"},
