@@ -303,16 +303,30 @@ void BoidAgent::OnGetUpDone() {
 void BoidAgent::Dispose() {
     if (!_character)
         return;
-    if (!GameController::Terminating()) {
-        if (const Ref<AnimationBehaviour> animation = _character->Animation())
-            animation->GetUpDone.Unsubscribe(this, &BoidAgent::OnGetUpDone);
-    }
+    StopListening();
     _character->DefaultDisposeHandler();
 }
 
-void BoidAgent::DisposeBoid() {
+void BoidAgent::StopListening() {
+    if (GameController::Terminating())
+        return;
+    if (const Ref<AnimationBehaviour> animation = _character->Animation())
+        animation->GetUpDone.Unsubscribe(this, &BoidAgent::OnGetUpDone);
+}
+
+void BoidAgent::LeaveBrain() {
     if (std::exchange(_inBrain, false) && _brain)
         _brain->RemoveBoid(*this);
+}
+
+void BoidAgent::HandOver() {
+    LeaveBrain();
+    if (_character)
+        StopListening();
+}
+
+void BoidAgent::DisposeBoid() {
+    LeaveBrain();
     Dispose();
     if (_character)
         _character->Actions = CharacterActions(*_character);

@@ -34,6 +34,9 @@ public:
     /// Leaves the brain, lets go of the character and gives it its own actions back.
     void DisposeBoid();
 
+    /// Leaves the brain and stops listening to the character, which a new agent takes over as it stands.
+    void HandOver();
+
     Engine::Vec3 GetVelocity() const override;
     Engine::Vec3 GetPosition() const override;
     BoidContext GetContext() const override { return _boidContext; }
@@ -58,6 +61,8 @@ private:
     CharacterActions MakeActions();
     void PrepareToPlay();
     void Dispose();
+    void StopListening();
+    void LeaveBrain();
 
     // The character's actions.
     void StartMatch();

@@ -12,11 +12,11 @@ BoidComponent::~BoidComponent() = default;
 
 BoidComponent& BoidComponent::Create(MatchController& matchController, AIBrain& brain, CharacterBehaviour& character,
                                      BotBehaviourConfig& config) {
-    auto agent = std::make_unique<BoidAgent>(matchController, brain, character, config);
     BoidComponent& component = character.Owner().GetOrAdd<BoidComponent>();
-    if (component._agent)
-        component._agent->DisposeBoid();
-    component._agent = std::move(agent);
+    // The old agent steps aside before the new one joins; disposing it would take the character's body and actions.
+    if (const std::unique_ptr<BoidAgent> old = std::move(component._agent))
+        old->HandOver();
+    component._agent = std::make_unique<BoidAgent>(matchController, brain, character, config);
     component.SetEnabled(true);
     return component;
 }

@@ -168,6 +168,22 @@ TEST_F(BoidAgentTest, AStoppedBoidLeavesItsBrainAndGivesBackTheCharacter) {
     EXPECT_EQ(Away(1).State(), CharacterStates::Idle);
 }
 
+// A bot flocked again keeps its body and answers to its new agent, which steers it.
+TEST_F(BoidAgentTest, ABotFlockedAgainBelongsToItsNewAgent) {
+    Flock({.ReactionTime = 0.2f, .DesiredDistance = 8}, {{-6, 0, 10}, {6, 0, 10}});
+    Flock({.ReactionTime = 0.2f, .DesiredDistance = 8}, {{-1, 0, 10}, {1, 0, 10}});
+    PlaceBall({0, 0, -30});
+    ASSERT_EQ(Brain->GetBoidCount(), 2);
+    for (int bot = 1; bot <= 2; ++bot) {
+        EXPECT_NE(Away(bot).Body, nullptr) << bot;
+        EXPECT_EQ(Away(bot).Owner().Require<BoidComponent>().Agent(), Agents.at(bot - 1)) << bot;
+    }
+    const float apart = glm::distance(Agents[0]->GetPosition(), Agents[1]->GetPosition());
+    RunSeconds(1.0);
+    EXPECT_GT(glm::distance(Agents[0]->GetPosition(), Agents[1]->GetPosition()), apart);
+    EXPECT_TRUE(IsRunning(Away(1).State()));
+}
+
 // After a goal the scorer runs back to the middle and brakes there, its team-mates run after it while it runs, and the
 // other side brakes; when time is up on a level score everybody brakes.
 TEST_F(BoidAgentTest, AfterAGoalTheScorersSideGathersAndTheOthersStop) {
