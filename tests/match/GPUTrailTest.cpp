@@ -97,7 +97,8 @@ TEST_F(GPUTrailTest, AStillObjectAddsNoNodesButItsTrailStillAgesAway) {
     Trail.Owner().SetPosition({2, 0, 6});
     Sweep(-2, 30);
     RunSeconds(0.5);
-    Display.Draw();
+    if (!DrawOnCompute())
+        GTEST_SKIP() << NoCompute; // a blank picture would prove nothing
     EXPECT_EQ(PixelAt(Display.Capture(), {0, 0, 6}), White);
 }
 
@@ -113,7 +114,8 @@ TEST_F(GPUTrailTest, FillsInBetweenLongFramesAndDrawsNothingWhenToldNot) {
 
     Trail.Draw = false;
     Sweep(2, 20);
-    Display.Draw();
+    if (!DrawOnCompute())
+        GTEST_SKIP() << NoCompute;
     EXPECT_EQ(PixelAt(Display.Capture(), {0, 0, 6}), White);
 }
 
