@@ -187,12 +187,15 @@ void ScenePass::DrawShadows(const std::vector<Visible>& meshes) {
     glStencilFunc(GL_EQUAL, 0, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     const Mat4 flattened = _worldToClip * OntoGround(_viewpoint.SunDirection);
-    for (const Visible& mesh : meshes) {
-        if (mesh.Item->CastsShadow) {
-            _surfaceShaders.Use(mesh.Item->Bones.empty() ? Shadow : Shadow | Skinned);
-            SetUniform(WorldToClip, flattened);
-            SetUniform(Tint, Premultiplied(ShadowColor));
-            DrawMesh(*mesh.Item, Coarser(mesh.Detail));
+    // With every pixel darkened once, in one colour, the order does not show: rigid casters go first, then the
+    // skinned ones, and each program is set up once rather than for every caster.
+    for (const bool skinned : {false, true}) {
+        _surfaceShaders.Use(skinned ? Shadow | Skinned : Shadow);
+        SetUniform(WorldToClip, flattened);
+        SetUniform(Tint, Premultiplied(ShadowColor));
+        for (const Visible& mesh : meshes) {
+            if (mesh.Item->CastsShadow && mesh.Item->Bones.empty() != skinned)
+                DrawMesh(*mesh.Item, Coarser(mesh.Detail));
         }
     }
     glDisable(GL_STENCIL_TEST);
