@@ -30,6 +30,10 @@ constexpr Color ShadowColor{0.03f, 0.10f, 0.20f, 0.28f};
 
 constexpr float HiddenPartOpacity = 0.45f;
 
+/// A software renderer sorts a whole batch of draws into its tiles before any of its threads shades a pixel of it, so
+/// the opaque meshes go to it in parts of this many: its threads shade one part while the next is sorted.
+constexpr int DrawsPerHandOver = 20;
+
 Vec4 Premultiplied(const Color& color) {
     return {Vec3(color.R, color.G, color.B) * color.A, color.A};
 }
@@ -151,10 +155,13 @@ void ScenePass::DrawOpaque(const RenderQueue& queue, std::vector<Visible> meshes
     // Small things stand in front of large ones, so drawing them first spares shading the pixels they hide.
     std::ranges::stable_sort(meshes, {}, &Visible::Radius);
     glEnable(GL_CULL_FACE);
+    int drawn = 0;
     for (const Visible& mesh : meshes) {
         if (mesh.Item->Surface->Blend == Blending::Opaque) {
             UseMaterial(*mesh.Item->Surface, !mesh.Item->Bones.empty());
             DrawMesh(*mesh.Item, mesh.Detail);
+            if (++drawn % DrawsPerHandOver == 0)
+                glFlush();
         }
     }
     glDisable(GL_CULL_FACE);
@@ -163,6 +170,7 @@ void ScenePass::DrawOpaque(const RenderQueue& queue, std::vector<Visible> meshes
             DrawLoose(item);
         }
     }
+    glFlush();
 }
 
 void ScenePass::DrawSky() {
