@@ -77,9 +77,12 @@ TEST_F(CoinRushRunTest, TheEndCreditsTheEarnedCoinsAndShowsTheResultASecondLater
         EXPECT_FLOAT_EQ(PlayerData::Instance().CurrencyAmount(), before + static_cast<float>(earned)) << knockDowns;
         EXPECT_EQ(Rush().EarnedCoin(), earned);
 
+        // The second counts in real time, even while the game's time runs slow.
+        Time::SetScale(knockDowns == 0 ? 1.0f : 0.25f);
         RunSeconds(0.9);
         EXPECT_FALSE(ShowsResult()) << knockDowns;
         RunSeconds(0.2);
+        Time::SetScale(1);
         ASSERT_TRUE(ShowsResult()) << knockDowns;
         RunSeconds(3);
         EXPECT_EQ(Ui::FindWidget("CoinsText").value_or(Ui::Widget()).Text,

@@ -103,6 +103,8 @@ std::pair<Ref<SceneObject>, const BoidBehaviourConfig*> AIBrain::GetClosestPoint
         }
     }
     const BoidBehaviourConfig* config = &_preset.RightDefenderConfig;
+    if (!closest)
+        return {closest, config}; // an unset formation point would match no point at all
     if (closest == _positions.LeftAttack)
         config = &_preset.LeftAttackerConfig;
     else if (closest == _positions.RightAttack)

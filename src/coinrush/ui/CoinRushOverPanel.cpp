@@ -40,11 +40,11 @@ void CoinRushOverPanel::OnRewardedVideoWatched(RewardedVideoResult result) {
 }
 
 void CoinRushOverPanel::Close() {
-    PanelView::Close();
     VictoryContainer->SetActive(false);
     MultiplyCoinRewardedButton->VideoFinished.Unsubscribe(this, &CoinRushOverPanel::OnRewardedVideoWatched);
     HomeButton->Clicked.Unsubscribe(this, &CoinRushOverPanel::OnHomeButtonClicked);
     ContinueButton->Clicked.Unsubscribe(this, &CoinRushOverPanel::OnHomeButtonClicked);
+    PanelView::Close();
     OnClosed();
 }
 

@@ -147,14 +147,19 @@ TEST_F(BoidAgentTest, TeamMatesThatCrowdEachOtherAreSteeredApartAndRunOn) {
     }
 }
 
+// The goal has to come from a shot: a carrier that only ran on would dribble the ball in.
 TEST_F(BoidAgentTest, ACarrierInTheBoxShootsAtTheGoal) {
-    Flock({.ReactionTime = 0.1f, .DesiredDistance = 8, .CriticTackleDistance = 4, .MarkingDistance = 8}, {{0, 0, -36}});
+    Flock({.ReactionTime = 0.1f, .DesiredDistance = 8, .CriticTackleDistance = 4, .MarkingDistance = 8}, {{0, 0, -33}});
+    std::vector<GoalReason> goals;
+    MatchController::GoalScored.Subscribe(
+        [&](GoalReason reason, CharacterBehaviour*, Side) { goals.push_back(reason); });
     CharacterBehaviour& bot = Away(1);
     PlaceBall(bot.Owner().Position() + bot.Owner().Forward() * 0.9f);
     ASSERT_TRUE(RunUntil([&] { return bot.HasBall(); }, 0.5));
     RunFrames();
     EXPECT_TRUE(Agents[0]->GetContext().InsideOpponentBox);
     EXPECT_TRUE(RunUntil([] { return Match().State == GameState::Goal; }, 6));
+    EXPECT_EQ(goals, std::vector{GoalReason::Shoot});
 }
 
 TEST_F(BoidAgentTest, AStoppedBoidLeavesItsBrainAndGivesBackTheCharacter) {
