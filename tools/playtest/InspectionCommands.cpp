@@ -1,6 +1,8 @@
 #include "backend/OrvGm.h"
 #include "data/config/OrvRemoteSettingsProvider.h"
 #include "data/player/OrvPlayerData.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "leagues/OrvLeaderboardController.h"
@@ -19,6 +21,7 @@ constexpr std::array StateNames = {"NotInitialized", "NotUpdated", "Updated",   
                                    "Pending",        "Expired",    "WaitingIdRefresh"};
 
 Json Status(Driver&, const Arguments&) {
+    const VirtualCamera* camera = CameraRig::Live();
     return Json::Object({{"time", Time::RealTime()},
                          {"now", DateTime::UtcNow().ToIso()},
                          {"initialized", GameBaseController::IsInitialized()},
@@ -26,7 +29,8 @@ Json Status(Driver&, const Arguments&) {
                          {"playerId", OrvGm::PlayerId()},
                          {"serverTime", OrvGm::ServerTimeNow().ToIso()},
                          {"renderScale", Screen::RenderScale()},
-                         {"targetFrameRate", Time::TargetFrameRate()}});
+                         {"targetFrameRate", Time::TargetFrameRate()},
+                         {"camera", camera ? Json(camera->Owner().Name()) : Json()}});
 }
 
 Json Setting(Driver&, const Arguments& arguments) {
