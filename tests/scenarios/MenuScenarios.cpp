@@ -23,4 +23,15 @@ TEST(MenuScenario, NameAndLanguageOutlastTheRun) {
     EXPECT_EQ(profile.Read("Language").AsString(), "ja");
 }
 
+TEST(MenuScenario, BackFromTheItemShopLeavesAsItsArrowDoesWithTheMenusView) {
+    TestProfile profile;
+    GameRun game(profile);
+    for (const char* leave : {"tap Close", "back"}) {
+        game.Do({"until Customize", "tap Customize", "until CustomizationPanel 5", "wait 1"});
+        EXPECT_EQ(game.Do("status")["camera"].AsString(), "HatCamera");
+        game.Do(leave);
+        EXPECT_EQ(game.Do({"until MainMenuPanel 5", "wait 1", "status"})["camera"].AsString(), "MenuCamera") << leave;
+    }
+}
+
 } // namespace

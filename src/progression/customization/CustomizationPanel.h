@@ -67,6 +67,10 @@ public:
     void OnScroll(float position);
     void OnAllPopupsClosed();
     void OnHomeButtonClicked();
+    bool GoBack() override {
+        OnHomeButtonClicked();
+        return true;
+    }
 
     /// Shows the control by which the cell's item is got.
     void SetViews(CustomizationBaseElement& cell);

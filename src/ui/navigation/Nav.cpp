@@ -36,9 +36,10 @@ void Nav::GoBack() {
     const std::shared_ptr<ContentParams> panel = Panel()->ActiveParams();
     if (!panel || PanelsWithoutBack.Contains(panel->ContentType))
         return;
-    if (!HomePanels.Contains(panel->ContentType))
-        Panel()->ChangePanel(HomeParams());
-    else if ((DateTime::UtcNow() - _quitRequestedAt).TotalMilliseconds() < QuitWindowMilliseconds)
+    if (!HomePanels.Contains(panel->ContentType)) {
+        if (const Ref<PanelView> view = Panel()->ActivePanelView(); !view || !view->GoBack())
+            Panel()->ChangePanel(HomeParams());
+    } else if ((DateTime::UtcNow() - _quitRequestedAt).TotalMilliseconds() < QuitWindowMilliseconds)
         QuitRequest::Make();
     else
         _quitRequestedAt = DateTime::UtcNow();

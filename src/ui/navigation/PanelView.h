@@ -14,6 +14,9 @@ public:
     /// A panel overrides this to read its record, after calling the base.
     virtual void Open(const PanelParams& parameters) { ContentBase::Open(parameters); }
 
+    /// The back key's way out of this panel, where it has one of its own; false leaves it to the navigation.
+    virtual bool GoBack() { return false; }
+
     /// For the manager.
     void OpenPanel(SharedPanelParams parameters);
 
