@@ -68,6 +68,25 @@ TEST_F(RewardsTest, OnlyValidRewardsAreShownAndThoseOfOneRankAreMergedIntoTheFir
     EXPECT_TRUE(StoredIds().empty());
 }
 
+TEST_F(RewardsTest, RewardsWhoseSumWouldNotFitStayApartAndArePaidInFull) {
+    constexpr int big = 2'000'000'000;
+    OrvRewardsController::AddRewards({League(5, 2, 1, big), League(6, 2, 1, big), League(7, 2, 1, 100)});
+    const std::vector<RewardData> merged = OrvRewardsController::ExtractAndMergeRewards();
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0].CustomReward->Enumerate().at(0).second, big + 100);
+    EXPECT_EQ(merged[1].CustomReward->Enumerate().at(0).second, big);
+
+    OrvRewardsController::NotifyRewards();
+    for (int popup = 0; popup < 2; ++popup) {
+        RunSeconds(1);
+        Tap("Claim");
+    }
+    RunSeconds(0.5);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_FLOAT_EQ(Coins(), 2.0f * big + 100);
+    EXPECT_TRUE(StoredIds().empty());
+}
+
 TEST_F(RewardsTest, EveryWayOutPaysOnceAndWhatArrivedMeanwhileIsPaidToo) {
     OrvRewardsController::AddRewards({League(5, 2, 1, 1250)});
     OrvRewardsController::NotifyRewards();

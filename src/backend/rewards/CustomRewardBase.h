@@ -19,8 +19,8 @@ public:
     virtual std::string GetDescriptor() const = 0;
     /// Whether it may be shown and granted.
     virtual bool Validate() const = 0;
-    /// Adds the amounts of a reward of the same kind.
-    virtual void Merge(const CustomRewardBase& similarReward) = 0;
+    /// Adds the amounts of a reward of the same kind; false, changing nothing, when a sum would not fit.
+    virtual bool Merge(const CustomRewardBase& similarReward) = 0;
     /// Its stored form, the text of a record's `reward`.
     virtual Engine::Json ToJson() const = 0;
 };

@@ -55,12 +55,12 @@ std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards() {
         RewardData reward = mapper->Map(record);
         if (!reward.Validate())
             continue;
+        // Rewards whose sum would not fit stay apart, each paid in full.
         const std::string descriptor = reward.CustomReward->GetDescriptor();
-        const auto similar = std::ranges::find_if(
-            merged, [&](const RewardData& other) { return other.CustomReward->GetDescriptor() == descriptor; });
-        if (similar != merged.end())
-            similar->CustomReward->Merge(*reward.CustomReward);
-        else
+        const auto takesIt = [&](const RewardData& other) {
+            return other.CustomReward->GetDescriptor() == descriptor && other.CustomReward->Merge(*reward.CustomReward);
+        };
+        if (std::ranges::none_of(merged, takesIt))
             merged.push_back(std::move(reward));
     }
     return merged;

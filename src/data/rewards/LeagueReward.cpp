@@ -3,6 +3,19 @@
 namespace Game {
 using namespace Engine;
 
+namespace {
+
+/// False, leaving `coins` as it is, when the sum does not fit.
+bool AddCoins(int& coins, int more) {
+    int sum = 0;
+    if (__builtin_add_overflow(coins, more, &sum))
+        return false;
+    coins = sum;
+    return true;
+}
+
+} // namespace
+
 std::shared_ptr<LeagueReward> LeagueReward::FromText(const std::string& text) {
     const std::optional<Json> json = Json::Parse(text);
     if (!json || !json->IsObject())
@@ -20,16 +33,16 @@ bool LeagueReward::Validate() const {
     return _soft > 0 && _mode >= 0 && _mode < modes;
 }
 
-void LeagueReward::Merge(const CustomRewardBase& similarReward) {
-    _soft += dynamic_cast<const LeagueReward&>(similarReward)._soft;
+bool LeagueReward::Merge(const CustomRewardBase& similarReward) {
+    return AddCoins(_soft, dynamic_cast<const LeagueReward&>(similarReward)._soft);
 }
 
 Json LeagueReward::ToJson() const {
     return Json::Object({{"mode", _mode}, {"rank", _rank}, {"soft", _soft}});
 }
 
-void NotificationReward::Merge(const CustomRewardBase& similarReward) {
-    Soft += dynamic_cast<const NotificationReward&>(similarReward).Soft;
+bool NotificationReward::Merge(const CustomRewardBase& similarReward) {
+    return AddCoins(Soft, dynamic_cast<const NotificationReward&>(similarReward).Soft);
 }
 
 } // namespace Game

@@ -22,7 +22,7 @@ public:
     std::string GetDescriptor() const override;
     /// Some coins, on a board that exists.
     bool Validate() const override;
-    void Merge(const CustomRewardBase& similarReward) override;
+    bool Merge(const CustomRewardBase& similarReward) override;
     Engine::Json ToJson() const override;
 
 private:
@@ -41,7 +41,7 @@ public:
     std::vector<std::pair<std::string, int>> Enumerate() const override { return {{"soft", Soft}}; }
     std::string GetDescriptor() const override { return {}; }
     bool Validate() const override { return true; }
-    void Merge(const CustomRewardBase& similarReward) override;
+    bool Merge(const CustomRewardBase& similarReward) override;
     Engine::Json ToJson() const override { return Engine::Json::Object({{"soft", Soft}}); }
 };
 
