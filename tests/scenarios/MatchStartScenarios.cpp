@@ -1,4 +1,5 @@
 #include "support/GameRun.h"
+#include "support/UiSnapshot.h"
 
 using Engine::Json;
 
@@ -27,6 +28,27 @@ TEST(MatchStartScenario, TheVersusScreenCountsDownOnlyWhenServed) {
             served ? std::vector<std::string>{"3", "2", "1"} : std::vector<std::string>();
         EXPECT_EQ(CountdownShown(game), expected) << served;
         EXPECT_TRUE(game.Do("match")["playing"].AsBool().value_or(false)) << served;
+    }
+}
+
+TEST(MatchStartScenario, AFingerHeldIntoKickOffSteersFromIt) {
+    struct Case {
+        const char* Settings;
+        const char* Press; ///< When the finger goes down after the tap on Play.
+        const char* Shown; ///< What the versus screen shows then.
+    };
+    const std::array cases = {Case{"{}", "wait 1.5", "FindingOpponent"},
+                              Case{R"({"msaCountdownEnabled": true})", "wait 4.2", "Countdown"}};
+    for (const Case& when : cases) {
+        const TestProfile profile;
+        GameRun game(profile, {.Settings = when.Settings});
+        game.Do({"until Play", "tap Play", when.Press});
+        EXPECT_FALSE(WidgetNamed(game.Do("ui"), when.Shown).IsNull()) << when.Shown;
+        game.Do({"down 270 700", "move 270 660", "move 270 600", "kickoff", "wait 0.8"});
+        const Json human = game.Do("match")["characters"][0];
+        ASSERT_TRUE(human["human"].AsBool().value_or(false));
+        EXPECT_EQ(human["state"].AsString(), "Running") << when.Settings;
+        EXPECT_GT(human["speed"].AsDouble().value_or(0), 3) << when.Settings;
     }
 }
 

@@ -27,10 +27,10 @@ void StopIfRunning(const std::string& key) {
 void DragHandler::Toggle(bool on) {
     _active = on;
     _joystickEnabled = false;
+    // A finger already down is taken up where it is, as a drag that begins now: at once beyond the dead zone.
     if (on && _pressed) {
-        if (_hasBegunBefore)
-            OnDrag(_gesture);
         _beginPending = true;
+        OnDrag(_gesture);
     }
     StopIfRunning(WaitJoystickKey);
 }
@@ -70,12 +70,10 @@ void DragHandler::OnEngaged(bool stopped) {
     if (stopped)
         return;
     _idle = false;
-    if (_active) {
+    if (_active)
         DragBegin.Raise(Vec3(_gesture.PressPosition, 0.0f));
-        _hasBegunBefore = true;
-    } else {
+    else
         _beginPending = true;
-    }
     if (_activityTracking)
         StopIfRunning(ActivityTrackerKey);
 }

@@ -31,7 +31,7 @@ public:
     bool Pressed() const { return _pressed; }
     bool Idle() const { return _idle; }
 
-    /// Switched on during a gesture, steering resumes with the finger's next movement.
+    /// Switched on while a finger is down, it takes that finger up where it is, as if its drag had just begun.
     void Toggle(bool on);
 
     /// Forgets the finger and switches input off.
@@ -62,7 +62,6 @@ private:
     bool _pressed = false;
     bool _joystickEnabled = false; ///< The drag has left the dead zone.
     bool _beginPending = false;    ///< The next drag step raises `DragBegin` first.
-    bool _hasBegunBefore = false;
     bool _activityTracking = false;
     bool _idle = false;
 };

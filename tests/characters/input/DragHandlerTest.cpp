@@ -70,20 +70,28 @@ TEST_F(DragHandlerTest, ADragCountsBeyondTheDeadZoneAndTurnsWithTheCamera) {
     EXPECT_THAT(Heard(), ElementsAre("step", "up", "end"));
 }
 
-TEST_F(DragHandlerTest, ADragHeldThroughASwitchBeginsAgainWithItsNextMovement) {
+TEST_F(DragHandlerTest, AFingerHeldThroughASwitchIsTakenUpAsAFreshDrag) {
     Press();
     MoveTo({40, 0});
     EXPECT_THAT(Heard(), IsEmpty());
     for (int round = 0; round < 2; ++round) {
         Drag.Toggle(true);
-        EXPECT_THAT(Heard(), IsEmpty());
+        EXPECT_THAT(Heard(), ElementsAre("begin", "step")) << "at once, where the finger is";
         MoveTo({41, 0});
-        EXPECT_THAT(Heard(), ElementsAre("begin", "step"));
+        EXPECT_THAT(Heard(), ElementsAre("step"));
         Drag.Toggle(false);
     }
     Release();
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_FALSE(Drag.Pressed());
+
+    // Held inside the dead zone, it begins once it leaves it.
+    Press();
+    MoveTo({5, 0});
+    Drag.Toggle(true);
+    EXPECT_THAT(Heard(), IsEmpty());
+    MoveTo({40, 0});
+    EXPECT_THAT(Heard(), ElementsAre("begin", "step"));
 }
 
 TEST_F(DragHandlerTest, TheIdleWatchRunsOnlyBetweenDrags) {

@@ -140,7 +140,8 @@ Built<Image> AddVersusCard(Node parent, std::string name, bool upper) {
         upper ? AddGroup(parent, std::move(name)).Fill({0, 0, 0, -Overlap}, Anchor::Left, Anchor::TopRight)
               : AddGroup(parent, std::move(name)).Fill({0, -Overlap, 0, 0}, Anchor::BottomLeft, Anchor::Right);
     const Vec2 edge = upper ? Anchor::Bottom : Anchor::Top;
-    const auto background = AddCover(card, "Background", Theme::Blue)
+    // A box, not a cover: a finger put down while the cards show reaches the joystick below, and steers from kick-off.
+    const auto background = AddBox(card, "Background", Theme::Blue)
                                 .Size(2400, 1700)
                                 .Pivot(edge)
                                 .At(edge, 0, upper ? Overlap : -Overlap)
