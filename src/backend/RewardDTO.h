@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 
+#include <optional>
 #include <string>
 
 namespace Orvanta {
@@ -24,6 +25,17 @@ struct RewardDTO {
     static RewardDTO FromJson(const Engine::Json& json) {
         return {json["sourceType"].AsInt().value_or(0), json["sourceId"].AsInt().value_or(0),
                 json["reward"].AsString().value_or("")};
+    }
+
+    /// A record as a server sends it: a missing member reads as 0 or empty, but one of the wrong kind, or anything
+    /// other than an object, gives none.
+    static std::optional<RewardDTO> FromWire(const Engine::Json& json) {
+        const auto fits = [&](const char* key, auto read) { return json[key].IsNull() || read(json[key]).has_value(); };
+        const auto integer = [](const Engine::Json& value) { return value.AsInt(); };
+        const auto text = [](const Engine::Json& value) { return value.AsString(); };
+        if (!json.IsObject() || !fits("sourceType", integer) || !fits("sourceId", integer) || !fits("reward", text))
+            return std::nullopt;
+        return FromJson(json);
     }
 };
 

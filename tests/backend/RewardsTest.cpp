@@ -3,26 +3,30 @@
 #include "data/player/OrvPlayerData.h"
 #include "data/rewards/LeagueReward.h"
 #include "engine/text/Localization.h"
+#include "leagues/OrvLeaderboardController.h"
+#include "support/BackendTest.h"
+#include "support/LoggedLines.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
 
 using namespace Engine;
 using namespace Game;
 using namespace Orvanta;
+using testing::ElementsAre;
 
 namespace {
+
+std::vector<std::string> StoredIds() {
+    std::vector<std::string> ids;
+    for (const RewardDTO& record : OrvPlayerData::UnclaimedRewards())
+        ids.push_back(record.GetId());
+    return ids;
+}
 
 class RewardsTest : public ScreenTest {
 protected:
     static RewardDTO League(int sourceId, int mode, int rank, int soft) {
         return {1, sourceId, Json::Object({{"mode", mode}, {"rank", rank}, {"soft", soft}}).ToText()};
-    }
-
-    static std::vector<std::string> StoredIds() {
-        std::vector<std::string> ids;
-        for (const RewardDTO& record : OrvPlayerData::UnclaimedRewards())
-            ids.push_back(record.GetId());
-        return ids;
     }
 
     static float Coins() { return PlayerData::Instance().CurrencyAmount(); }
@@ -138,6 +142,24 @@ TEST_F(RewardsTest, ALocalRewardIsShownAndPaidWithoutTouchingTheStore) {
     EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(Coins(), 300);
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5"}));
+}
+
+using ServerRewardsTest = BackendTest;
+
+TEST_F(ServerRewardsTest, ABrokenRecordIsSkippedAndTheRestOfTheReplyKept) {
+    const LoggedLines log;
+    const auto record = [](int sourceId) {
+        return Json::Object(
+            {{"sourceType", 1}, {"sourceId", sourceId}, {"reward", R"({"mode":2,"rank":1,"soft":70})"}});
+    };
+    const Json wrongKind = Json::Object({{"sourceType", 1}, {"sourceId", "8"}, {"reward", "{}"}});
+    const Json records = Json::Array({Json(), record(5), Json::Array({record(6)}), wrongKind, record(7)});
+    _server.On("/leaderboard/refreshLeaderboardData", Success({{"rewards", records.ToText()}}));
+    Start();
+    OrvLeaderboardController::Instance()->RefreshLeaderboards();
+    RunSeconds(0.5);
+    EXPECT_THAT(StoredIds(), ElementsAre("1:5", "1:7"));
+    EXPECT_EQ(log.Count("which is not a reward record"), 3);
 }
 
 } // namespace

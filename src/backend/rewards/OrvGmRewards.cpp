@@ -2,12 +2,18 @@
 
 #include "backend/OrvGm.h"
 #include "backend/rewards/OrvRewardsController.h"
-#include "framework/JsonCodec.h"
+#include "framework/OrvLog.h"
 #include "match/GameBaseController.h"
 
 namespace Orvanta {
 
 using Engine::Json;
+
+namespace {
+
+const OrvLog Logger{"OrvGmRewards", DebugLevels::Info};
+
+} // namespace
 
 OrvGmRewards::OrvGmRewards() {
     OrvGm::DoAfterInitialized([this](const Json& parameters, const OrvGmGameSettings&) {
@@ -18,8 +24,17 @@ OrvGmRewards::OrvGmRewards() {
 }
 
 void OrvGmRewards::PushRewardData(const std::string& rewardsData) {
-    if (const auto rewards = JsonCodec::ReadArray<RewardDTO>(Json::Parse(rewardsData).value_or(Json())))
-        OrvRewardsController::AddRewards(*rewards);
+    const std::vector<Json> records = Json::Parse(rewardsData).value_or(Json()).Items();
+    std::vector<RewardDTO> rewards;
+    for (size_t index = 0; index < records.size(); ++index) {
+        // The others of the reply are sent only once, so a broken one must not cost them.
+        if (std::optional<RewardDTO> reward = RewardDTO::FromWire(records[index]))
+            rewards.push_back(std::move(*reward));
+        else
+            Logger.Warning(
+                fmt::format("Skipped reward {} of {}, which is not a reward record", index + 1, records.size()));
+    }
+    OrvRewardsController::AddRewards(rewards);
 }
 
 } // namespace Orvanta
