@@ -1,6 +1,10 @@
 #include "support/GameRun.h"
 #include "support/UiSnapshot.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 using Engine::Json;
 
 namespace {
@@ -29,6 +33,36 @@ TEST(MatchStartScenario, TheVersusScreenCountsDownOnlyWhenServed) {
         EXPECT_EQ(CountdownShown(game), expected) << served;
         EXPECT_TRUE(game.Do("match")["playing"].AsBool().value_or(false)) << served;
     }
+}
+
+TEST(MatchStartScenario, TheOpponentIsAnnouncedFoundWithTheFinalCardNotBefore) {
+    const TestProfile profile;
+    GameRun game(profile);
+    game.Do({"until Play", "tap Play"});
+    std::string names;
+    int changes = 0;
+    int lastChange = 0;
+    int announced = -1;
+    for (int frame = 0; frame < 300 && (announced < 0 || frame < announced + 30); ++frame) {
+        const Json ui = game.Do({"wait 0.0167", "ui"});
+        std::vector<std::string> shown;
+        for (const Json& widget : ui["widgets"].Items()) {
+            if (widget["name"] == Json("Name"))
+                shown.push_back(Text(widget["text"]));
+        }
+        std::ranges::sort(shown);
+        if (std::string joined = fmt::format("{}", fmt::join(shown, "|")); joined != names) {
+            names = std::move(joined);
+            ++changes;
+            lastChange = frame;
+        }
+        if (announced < 0 && !WidgetNamed(ui, "OpponentFound").IsNull())
+            announced = frame;
+    }
+    EXPECT_GT(changes, 5) << "the roulette runs";
+    ASSERT_GE(announced, 0);
+    EXPECT_GE(announced, lastChange) << "announced while the cards still rolled";
+    EXPECT_LE(announced, lastChange + 3) << "and as the last one landed";
 }
 
 TEST(MatchStartScenario, AFingerHeldIntoKickOffSteersFromIt) {

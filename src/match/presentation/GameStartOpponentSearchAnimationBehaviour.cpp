@@ -15,7 +15,6 @@ namespace {
 
 constexpr float FadeSeconds = 1.0f;
 constexpr float FirstStepDelay = 0.3f;
-constexpr float AnnouncementLead = 0.44f; ///< Before the total duration is over.
 constexpr float FoundShowSeconds = 0.8f;
 
 } // namespace
@@ -76,13 +75,11 @@ void GameStartOpponentSearchAnimationBehaviour::OppenentSearchAnimation() {
     VersusContainer->SetActive(true);
     FindingOpponentObje->SetActive(true, {}, true);
     After(FirstStepDelay, [this] { RunStep(1); });
-    After(AnimationTotalDuration - AnnouncementLead, [this] {
-        FindingOpponentObje->ActivationStatusChanged.SubscribeOnce(this, [this](bool) { AnnounceOpponent(); });
-        FindingOpponentObje->SetActive(false, {}, true);
-    });
 }
 
 void GameStartOpponentSearchAnimationBehaviour::AnnounceOpponent() {
+    // One band gives way to the other as the real opponent lands, so that no other one is ever seen found.
+    FindingOpponentObje->SetActive(false, {}, false);
     FoundOpponentObje->SetActive(true, {}, true);
     Tween::KillAll(*BlackenBgImage);
     UiTween::Fade(*BlackenBgImage, 0, FadeSeconds).WithEase(Ease::InCubic).OnComplete([image = BlackenBgImage] {
@@ -102,6 +99,7 @@ void GameStartOpponentSearchAnimationBehaviour::RunStep(int step) {
         VersusContainer->SetActive(false);
         CountdownAnimation();
     };
+    After(duration * SwapTextAnimationBehaviour::LastRunArrival, [this] { AnnounceOpponent(); });
     RunIteration(
         _awayTeam, duration, [this, finish] { After(FoundShowSeconds, finish); }, true);
 }

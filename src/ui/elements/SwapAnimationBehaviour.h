@@ -14,6 +14,10 @@ public:
     Engine::Ref<T> PrimaryElement;   ///< In view.
     Engine::Ref<T> SecondaryElement; ///< Waiting.
 
+    /// Of the last run's time, the share after which the item coming in first stands in its place, before it
+    /// overshoots and settles back.
+    static constexpr float LastRunArrival = 0.37f;
+
     /// The last run of a series overshoots.
     void Run(float duration, std::function<void()> onComplete, bool isLast) {
         const Engine::Ease ease = isLast ? Engine::Ease::OutBack : Engine::Ease::Linear;
