@@ -226,4 +226,41 @@ TEST(AdScenario, TheNoAdsButtonEndsTheAdsAndThenGoes) {
     EXPECT_FALSE(Shown(game, "NoAds"));
 }
 
+/// A press there as `tap X Y` takes it.
+std::string TapAt(const Json& widget) {
+    const Json& rect = widget["rect"];
+    const int x = static_cast<int>(rect[0].AsFloat().value_or(0) + rect[2].AsFloat().value_or(0) / 2);
+    const int y = static_cast<int>(rect[1].AsFloat().value_or(0) + rect[3].AsFloat().value_or(0) / 2);
+    return "tap " + std::to_string(x) + " " + std::to_string(y);
+}
+
+// A video that waits for the player takes every touch, so that nothing behind it can be tapped, and goes only by its
+// cross or by back: closed early it pays nothing, closed at its end it pays the free coins.
+TEST(AdScenario, AVideoTakesEveryTouchAndGoesByItsCrossOrByBack) {
+    constexpr float FreeCoins = 1000;
+    TestProfile profile;
+    profile.Write({{"Level", 4}});
+    GameRun game(profile);
+    game.Do({"service ads player", "until Shop 10", "wait 1", "tap Shop", "until PremiumShopPopup 5", "wait 1",
+             "tap ClaimCoins", "until FreeCoinsVideo 2"});
+    const std::optional<Json> coinPack = Widget(game, "CoinPack3");
+    ASSERT_TRUE(coinPack);
+    for (const char* closing : {"tap Close", "back"}) {
+        SCOPED_TRACE(closing);
+        const bool early = std::string(closing) == "back";
+        game.Do({"until FreeCoinsVideo 5", "tap FreeCoinsVideo", "wait 1"});
+        game.Do(TapAt(*coinPack));
+        EXPECT_TRUE(game.Do({"wait 0.5", "ui"})["overlay"].IsNull()) << "a tap meant for the shop behind reached it";
+        game.Do({early ? "wait 1" : "wait 5", closing, "wait 1"});
+        EXPECT_EQ(CountCalls(profile, "ads", "close"), early ? 2 : 1);
+        EXPECT_EQ(game.Do("ui")["popup"].AsString(), "PremiumShopPopup");
+    }
+    game.Finish();
+    EXPECT_FLOAT_EQ(profile.Read("CurrencyAmount").AsFloat().value_or(0), 2 * FreeCoins);
+    std::vector<std::string> results;
+    for (const Json& line : profile.Journal("social", "RewardedVideoDetails"))
+        results.push_back(line["data"]["Result"].AsString().value_or(""));
+    EXPECT_THAT(results, testing::ElementsAre("Watched", "Aborted"));
+}
+
 } // namespace

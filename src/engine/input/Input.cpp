@@ -3,13 +3,22 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
 
+struct BackTaker {
+    Ref<const Object> Owner;
+    std::function<void()> OnBack;
+};
+
 struct InputState {
     std::vector<std::function<void()>> Pending;
+    std::vector<BackTaker> BackTakers; ///< The last live one has the back key.
     Vec2 Position;
     bool Down = false;
     bool EditingText = false;
@@ -28,6 +37,16 @@ InputState& State() {
 
 Vec2 FromWindow(Vec2 position) {
     return {position.x, static_cast<float>(Screen::Height()) - position.y};
+}
+
+void PressBack() {
+    std::erase_if(State().BackTakers, [](const BackTaker& taker) { return !taker.Owner; });
+    if (State().BackTakers.empty()) {
+        Input::BackPressed.Raise();
+        return;
+    }
+    const std::function<void()> onBack = State().BackTakers.back().OnBack;
+    onBack();
 }
 
 void Release() {
@@ -73,8 +92,17 @@ void Input::FeedKey(Key key) {
         if (IsEditingText())
             EditingKeyPressed.Raise(key);
         else if (key == Key::Back)
-            BackPressed.Raise();
+            PressBack();
     });
+}
+
+void Input::TakeBackKey(const Object& owner, std::function<void()> onBack) {
+    GiveBackKey(owner);
+    State().BackTakers.push_back({&owner, std::move(onBack)});
+}
+
+void Input::GiveBackKey(const Object& owner) {
+    std::erase_if(State().BackTakers, [&](const BackTaker& taker) { return !taker.Owner || taker.Owner == &owner; });
 }
 
 Vec2 Input::PointerPosition() {

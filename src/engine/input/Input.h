@@ -3,9 +3,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
+
+class Object;
 
 enum class Key { Back, Backspace, Enter };
 enum class PointerAction { Down, Move, Up };
@@ -16,7 +19,7 @@ class Input {
 public:
     static inline StaticEvent<PointerAction, Vec2> PointerChanged; ///< Moves come only while the finger is down.
     static inline StaticEvent<float> WheelTurned;                  ///< Notches, positive away from the user.
-    static inline StaticEvent<> BackPressed;                       ///< Not while text is being edited.
+    static inline StaticEvent<> BackPressed;                       ///< Not while text is being edited, nor taken.
     static inline StaticEvent<const std::string&> TextTyped;       ///< Only while text is being edited.
     static inline StaticEvent<Key> EditingKeyPressed;              ///< Only while text is being edited.
 
@@ -26,6 +29,12 @@ public:
     static void FeedWheel(float notches);
     static void FeedText(std::string text);
     static void FeedKey(Key key);
+
+    /// A screen that is not the game's, drawn over all of it, takes the back key while it shows, as a phone gives the
+    /// key to the window on top: `onBack` runs in place of `BackPressed`. The last taker has it, until it gives it back
+    /// or `owner` is gone.
+    static void TakeBackKey(const Object& owner, std::function<void()> onBack);
+    static void GiveBackKey(const Object& owner);
 
     /// As of the last event delivered.
     static Vec2 PointerPosition();

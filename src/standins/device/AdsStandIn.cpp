@@ -2,6 +2,7 @@
 
 #include "engine/core/Routines.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localization.h"
@@ -65,7 +66,8 @@ Label& AddText(SceneObject& parent, std::string name, std::string term, int size
 
 } // namespace
 
-AdsStandIn::AdsStandIn(Environment& environment) : StandIn(environment, "ads", {"watch", "skip", "nofill", "silent"}) {}
+AdsStandIn::AdsStandIn(Environment& environment)
+    : StandIn(environment, "ads", {"watch", "skip", "nofill", "silent", "player", "hang"}) {}
 
 AdsStandIn::~AdsStandIn() = default;
 
@@ -167,7 +169,9 @@ void AdsStandIn::ShowRewardedVideo(const std::string& unitId) {
 void AdsStandIn::BuildAd() {
     SceneObject& ad = Layer().AddChild("TestAd");
     Place(ad, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    ad.Add<Image>().SetTint(Ink); // Catches every touch meant for the game behind it.
+    auto& backdrop = ad.Add<Image>();
+    backdrop.SetTint(Ink);
+    backdrop.CatchesPointer = true; // Every touch meant for the game behind it.
 
     SceneObject& card = ad.AddChild("Card");
     Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 900});
@@ -198,19 +202,17 @@ void AdsStandIn::BuildAd() {
     auto& closeImage = close.Add<Image>();
     closeImage.SetPicture(Sprites::Rounded(70));
     closeImage.SetTint(Red);
+    closeImage.CatchesPointer = true;
     SceneObject& cross = close.AddChild("Cross");
     Place(cross, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84});
     cross.Add<Image>().SetPicture(Sprites::Svg("icons/close.svg"));
-    close.Add<Button>().Clicked.Subscribe(this, [this] {
-        Record("close", NameOf(_showing.Format), Json::Object({{"unit", _showing.UnitId}}));
-        Close();
-    });
+    close.Add<Button>().Clicked.Subscribe(this, &AdsStandIn::CloseByPlayer);
     _ad = &ad;
 }
 
 void AdsStandIn::ShowFullScreen(Kind kind, const std::string& unitId) {
     Record("show", NameOf(kind), Json::Object({{"unit", unitId}}));
-    if (_isShowing)
+    if (_isShowing || Outcome() == "hang")
         return;
     const bool isVideo = kind == Kind::RewardedVideo;
     const bool skips = Outcome() == "skip";
@@ -220,10 +222,12 @@ void AdsStandIn::ShowFullScreen(Kind kind, const std::string& unitId) {
                 .Elapsed = 0,
                 .Ended = false};
     _isShowing = true;
+    ++_shownCount;
     if (!_ad)
         BuildAd();
     _adIcon->SetTint(isVideo ? Orange : Blue);
     _ad->SetActive(true);
+    Input::TakeBackKey(*this, [this] { CloseByPlayer(); });
     AnswerLater(0.05f, [this, kind, unitId] {
         if (kind == Kind::RewardedVideo)
             RewardedVideoShown.Raise(unitId);
@@ -233,9 +237,12 @@ void AdsStandIn::ShowFullScreen(Kind kind, const std::string& unitId) {
                         kind == Kind::RewardedVideo ? 0.012 : 0.006);
     });
     Routines::Start(Play(), this);
-    // Under the driver nobody is there to close it.
-    if (IsDriven() || !Outcome().empty())
-        AnswerLater(skips ? SkipSeconds : _showing.Seconds + 0.1f, [this] { Close(); });
+    // A script closes it in place of the player.
+    if (!Outcome().empty() && Outcome() != "player")
+        AnswerLater(skips ? SkipSeconds : _showing.Seconds + 0.1f, [this, shown = _shownCount] {
+            if (shown == _shownCount)
+                Close();
+        });
 }
 
 Routine AdsStandIn::Play() {
@@ -255,10 +262,18 @@ Routine AdsStandIn::Play() {
     }
 }
 
+void AdsStandIn::CloseByPlayer() {
+    if (!_isShowing)
+        return;
+    Record("close", NameOf(_showing.Format), Json::Object({{"unit", _showing.UnitId}}));
+    Close();
+}
+
 void AdsStandIn::Close() {
     if (!_isShowing)
         return;
     _isShowing = false;
+    Input::GiveBackKey(*this);
     _ad->SetActive(false);
     const Showing shown = _showing;
     const bool watched = shown.Elapsed + 1e-3f >= shown.Seconds;

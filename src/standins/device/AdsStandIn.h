@@ -14,9 +14,11 @@ class SceneObject;
 namespace StandIns {
 
 /// Ads that say what they are: a test banner along the bottom, and full-screen test ads that last a few seconds and
-/// can be closed. A rewarded video pays only when it has run to its end. The outcome can be scripted: "watch" and
-/// "skip" let each ad finish by itself, watched to the end or closed early; "nofill" finds no ad for any request, and
-/// "silent" never answers one.
+/// can be closed by their cross or by back, and take every touch while they show. A rewarded video pays only when it
+/// has run to its end. The outcome can be scripted: "watch" and "skip" let each ad finish by itself, watched to the
+/// end or closed early; "nofill" finds no ad for any request, and "silent" never answers one; "player" leaves each ad
+/// to be closed by a tap on its cross, as when no outcome is scripted; "hang" takes each ad to show and never reports
+/// on it again.
 class AdsStandIn final : public Engine::AdMediation, public StandIn {
 public:
     static constexpr float AnswerSeconds = 0.5f;
@@ -53,6 +55,7 @@ private:
     void BuildAd();
     void ShowFullScreen(Kind kind, const std::string& unitId);
     Engine::Routine Play();
+    void CloseByPlayer();
     void Close();
     void TrackImpression(const std::string& unitId, const char* format, double revenue);
 
@@ -64,6 +67,7 @@ private:
     bool _bannerLoaded = false;
     Showing _showing;
     bool _isShowing = false;
+    int _shownCount = 0; ///< Ads shown so far, so that a script closes only the one that it was meant for.
     Engine::Ref<Engine::SceneObject> _layer, _banner, _ad;
     Engine::Ref<Engine::Label> _adText;
     Engine::Ref<Engine::Image> _adIcon;

@@ -30,7 +30,7 @@ void RatingStandIn::Show() {
         choices.push_back({"RatingNever", _texts.RejectButton, [this] { Choose("never"); }});
     choices.push_back({"RatingRate", _texts.RateButton, [this] { Choose("rate"); }});
     _sheet = StandInSheet::Show(_texts.Title, {_texts.Message, "Test rating prompt: nothing is sent."},
-                                IsDriven() ? std::vector<StandInSheet::Choice>{} : std::move(choices));
+                                IsDriven() ? std::vector<StandInSheet::Choice>{} : std::move(choices), "RatingLater");
     if (IsDriven())
         AnswerLater(DrivenAnswerSeconds, [this] {
             StandInSheet::Close(_sheet);

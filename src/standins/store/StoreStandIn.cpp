@@ -75,7 +75,8 @@ void StoreStandIn::InitiatePurchase(const std::string& productId) {
                                 {{"StoreCancel", "Cancel", choice("cancel")},
                                  {"StoreFail", "Fail", choice("fail")},
                                  {"StoreDefer", "Ask later", choice("defer")},
-                                 {"StoreBuy", "Buy", choice("buy")}});
+                                 {"StoreBuy", "Buy", choice("buy")}},
+                                "StoreCancel");
 }
 
 void StoreStandIn::Decide(const std::string& productId, const std::string& outcome) {

@@ -1,5 +1,6 @@
 #include "standins/ui/StandInSheet.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
@@ -49,7 +50,7 @@ Label& AddText(SceneObject& parent, const std::string& name, const std::string& 
 } // namespace
 
 Ref<SceneObject> StandInSheet::Show(const std::string& title, const std::vector<std::string>& lines,
-                                    std::vector<Choice> choices) {
+                                    std::vector<Choice> choices, const std::string& backChoice) {
     SceneObject& root = Scene::Create("StandInSheet");
     Canvas& canvas = root.Add<Canvas>();
     canvas.SortingOrder = SortingOrder;
@@ -82,6 +83,7 @@ Ref<SceneObject> StandInSheet::Show(const std::string& title, const std::vector<
     const float buttonWidth = (Width - 60.0f) / static_cast<float>(std::max<std::size_t>(choices.size(), 1)) - 20.0f;
     float x = -Width / 2.0f + 40.0f + buttonWidth / 2.0f;
     const float buttonY = -height / 2.0f + 40.0f + ButtonHeight / 2.0f;
+    std::function<void()> onBack;
     for (Choice& choice : choices) {
         SceneObject& object = card.AddChild(choice.Name);
         Place(object, {x, buttonY}, {buttonWidth, ButtonHeight});
@@ -92,21 +94,30 @@ Ref<SceneObject> StandInSheet::Show(const std::string& title, const std::vector<
         AddText(object, "Text", choice.Text, {0.0f, 0.0f}, buttonWidth - 30.0f, 42, Paper);
         Button& button = object.Add<Button>();
         auto chosen = std::make_shared<std::function<void()>>(std::move(choice.OnChosen));
-        button.Clicked.Subscribe(&object, [sheet, chosen] {
+        const auto choose = [sheet, chosen] {
             if (!sheet)
                 return;
             Close(sheet);
             if (*chosen)
                 (*chosen)();
-        });
+        };
+        button.Clicked.Subscribe(&object, choose);
+        if (choice.Name == backChoice)
+            onBack = choose;
         x += buttonWidth + 20.0f;
     }
+    Input::TakeBackKey(root, [onBack = std::move(onBack)] {
+        if (onBack)
+            onBack();
+    });
     return sheet;
 }
 
 void StandInSheet::Close(const Ref<SceneObject>& sheet) {
-    if (sheet)
-        sheet->Destroy();
+    if (!sheet)
+        return;
+    Input::GiveBackKey(*sheet);
+    sheet->Destroy();
 }
 
 } // namespace StandIns
