@@ -1,4 +1,5 @@
 #include "support/GameRun.h"
+#include "support/Held.h"
 
 using Engine::Json;
 
@@ -261,6 +262,19 @@ TEST(AdScenario, AVideoTakesEveryTouchAndGoesByItsCrossOrByBack) {
     for (const Json& line : profile.Journal("social", "RewardedVideoDetails"))
         results.push_back(line["data"]["Result"].AsString().value_or(""));
     EXPECT_THAT(results, testing::ElementsAre("Watched", "Aborted"));
+}
+
+// An interstitial that the service takes and never reports on holds the result screen back for five seconds, no more.
+TEST(AdScenario, AnInterstitialNeverReportedOnHoldsTheResultBackForFiveSeconds) {
+    TestProfile profile;
+    profile.Write(SecondLevel);
+    profile.Write(CooldownOver);
+    GameRun game(profile);
+    game.Do({"service ads hang", "until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30"});
+    const double shownAt = Held(profile.Journal("ads", "interstitial").back()["time"].AsDouble());
+    EXPECT_NEAR(Held(game.Do("status")["time"].AsDouble()) - shownAt, 5, 0.5);
+    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 1);
+    EXPECT_EQ(CountCalls(profile, "social", "event", "InterstitialShow"), 0);
 }
 
 } // namespace
