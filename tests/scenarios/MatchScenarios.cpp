@@ -25,4 +25,17 @@ TEST(MatchScenario, AWonMatchRaisesTheLevelAndItsCoinsOutlastARestart) {
     EXPECT_EQ(profile.Read("PlayedMatchCount").AsInt(), 1);
 }
 
+TEST(MatchScenario, TheDragHintGoesWhenTimeIsUp) {
+    const TestProfile profile;
+    GameRun game(profile, {.Settings = R"({"matchTime": 6, "extraTime": 1})"});
+    game.Do({"until Play", "tap Play", "kickoff", "wait 2.5"});
+    EXPECT_FALSE(WidgetNamed(game.Do("ui"), "DragToMove").IsNull()) << "a beginner who does not drag is shown how";
+    Json ui;
+    for (int look = 0; look < 100 && WidgetNamed(ui, "TimesUpText").IsNull(); ++look)
+        ui = game.Do({"wait 0.1", "ui"});
+    ASSERT_FALSE(WidgetNamed(ui, "TimesUpText").IsNull());
+    EXPECT_TRUE(WidgetNamed(ui, "DragToMove").IsNull());
+    EXPECT_TRUE(WidgetNamed(game.Do({"wait 2", "ui"}), "DragToMove").IsNull());
+}
+
 } // namespace

@@ -22,6 +22,8 @@ void DragToMoveElement::OnCreate() {
     const auto disable = [this](auto&&...) { Disable(); };
     MatchController::KickOffDone.Subscribe(this, &DragToMoveElement::OnKickOffDone);
     MatchController::GoalScored.Subscribe(this, disable);
+    // Play stops at time-up; the match ends only after the celebration.
+    MatchController::TimeUp.Subscribe(this, disable);
     MatchController::MatchEnded.Subscribe(this, disable);
     DragHandler::BecameIdle.Subscribe(this, &DragToMoveElement::ShowDragToMove);
     DragHandler::DragInProgress.Subscribe(this, disable);
