@@ -40,6 +40,7 @@ StatTable SavedStats() {
     table.Add<StringStat>("OneSignalId", "");
     table.Add<BoolStat>("PushTokenSent", false);
     table.Add<ListStat<RewardDTO>>("UnclaimedRewards", "");
+    table.Add<ListStat<std::string>>("ReceivedRewards", "");
     table.Add<ListStat<int>>("LeagueIds", "");
     table.Add<BoolStat>("LeagueReady", false);
     table.Add<BoolStat>("RateUsShown", false);

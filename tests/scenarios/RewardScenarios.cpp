@@ -1,4 +1,7 @@
 #include "support/GameRun.h"
+#include "support/ScriptedServer.h"
+
+using Engine::Json;
 
 namespace {
 
@@ -38,6 +41,34 @@ TEST(RewardScenario, AStoredLeagueRewardIsPaidOnceWhenItsPopupCloses) {
     GameRun game(profile);
     game.Do({"until Play", "wait 2"});
     EXPECT_EQ(game.Do("ui")["popup"].AsString(), std::nullopt);
+}
+
+// A server that sends its grants again at every handshake, after they were claimed and after one was merged into the
+// other, has them paid once.
+TEST(RewardScenario, AGrantDeliveredAgainAfterItsClaimIsNotPaidAgain) {
+    const auto grant = [](int sourceId, int coins) {
+        const Json reward = Json::Object({{"mode", 1}, {"rank", 3}, {"soft", coins}});
+        return Json::Object({{"sourceType", 1}, {"sourceId", sourceId}, {"reward", reward.ToText()}});
+    };
+    const Json handshake = Json::Object({{"ServerReturnCode", 0},
+                                         {"playerId", 77},
+                                         {"gameSettings", "{}"},
+                                         {"rewards", Json::Array({grant(5, 1250), grant(6, 250)}).ToText()}});
+    ScriptedServer server;
+    server.On("/tracker/initialize", ScriptedServer::Reply::Ok(handshake.ToText()));
+    const TestProfile profile;
+    {
+        GameRun game(profile, {.Backend = server.Url()});
+        game.Do({"until OrvRewardPopup 20", "wait 1", "tap Claim", "wait 2"});
+    }
+    EXPECT_EQ(profile.Read("CurrencyAmount").AsFloat(), 1500);
+    {
+        GameRun game(profile, {.Backend = server.Url()});
+        game.Do({"until Play", "wait 2"});
+        EXPECT_EQ(game.Do("ui")["popup"].AsString(), std::nullopt);
+    }
+    EXPECT_EQ(server.Requests("/tracker/initialize").size(), 2u);
+    EXPECT_EQ(profile.Read("CurrencyAmount").AsFloat(), 1500);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_set>
 
 namespace Orvanta {
 using Engine::Json;
@@ -22,6 +23,17 @@ struct Pending {
     std::map<std::string, RewardData> Rewards;
 };
 
+/// Remembers the ids of these stored rewards, which may be merged into others or claimed from now on. Rewards stored
+/// before ids were remembered are taken in here too.
+void RememberAsReceived(const ObservableList<RewardDTO>& records) {
+    ObservableList<std::string>& received = OrvPlayerData::ReceivedRewards();
+    std::unordered_set<std::string> known(received.begin(), received.end());
+    for (const RewardDTO& record : records) {
+        if (known.insert(record.GetId()).second)
+            received.Add(record.GetId());
+    }
+}
+
 std::string HashOf(const RewardDTO& record) {
     return std::to_string(std::hash<std::string>()(record.ToJson().ToText()));
 }
@@ -30,10 +42,16 @@ std::string HashOf(const RewardDTO& record) {
 
 void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
+    const ObservableList<std::string>& received = OrvPlayerData::ReceivedRewards();
+    std::unordered_set<std::string> known(received.begin(), received.end());
+    for (const RewardDTO& record : unclaimed)
+        known.insert(record.GetId());
+    // A grant sent again, even long after it was claimed or merged into another, is the same grant.
     for (const RewardDTO& reward : rewards) {
-        if (std::ranges::find(unclaimed, reward.GetId(), &RewardDTO::GetId) == unclaimed.end())
+        if (known.insert(reward.GetId()).second)
             unclaimed.Add(reward);
     }
+    RememberAsReceived(unclaimed);
     // The backend sends a reward only once, so it cannot wait for the next save pass.
     if (!rewards.empty())
         PlayerStats::SaveDirtyStats();
@@ -74,6 +92,7 @@ void OrvRewardsController::NotifyRewardsAsPack(const std::vector<RewardData>& re
     Logger.Debug("Begin notify: " + list.ToText());
 
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
+    RememberAsReceived(unclaimed);
     unclaimed.Clear();
     std::map<std::string, RewardData>& pending = Engine::Global<Pending>().Rewards;
     std::vector<std::string> changed;

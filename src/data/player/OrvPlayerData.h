@@ -127,6 +127,11 @@ public:
     /// Server-granted rewards not yet claimed.
     static ObservableList<RewardDTO>& UnclaimedRewards() { return PlayerStats::GetList<RewardDTO>("UnclaimedRewards"); }
 
+    /// Ids of every server-granted reward taken in, so that one delivered again, even after its claim, counts once.
+    static ObservableList<std::string>& ReceivedRewards() {
+        return PlayerStats::GetList<std::string>("ReceivedRewards");
+    }
+
     /// Ids of the leagues the player is in.
     static ObservableList<int>& LeagueIds() { return PlayerStats::GetList<int>("LeagueIds"); }
 
