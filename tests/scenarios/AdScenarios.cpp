@@ -207,6 +207,18 @@ TEST(AdScenario, TheRematchOfferRunsOutAndTheStreakWithIt) {
     EXPECT_EQ(profile.Read("WinCountAtCurrentLevel").AsInt(), 0);
 }
 
+// Right after the rating prompt the rematch offer does not run out, so that the player is not hurried.
+TEST(AdScenario, TheRematchOfferWaitsAfterTheRatingPrompt) {
+    TestProfile profile;
+    profile.Write({{"Level", 3}, {"WinCountAtCurrentLevel", 1}, {"TotalInterstitialCount", 4}});
+    profile.Write(CooldownOver);
+    GameRun game(profile);
+    game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal away", "until GameOverPanel 30", "until Rematch 10",
+             "wait 12"});
+    EXPECT_EQ(CountCalls(profile, "rating", "show"), 1);
+    EXPECT_TRUE(Tappable(game, "Rematch"));
+}
+
 // The menu's no-ads button buys the end of the ads and then goes; offline it says why it cannot; it stands aside
 // while special offers are served.
 TEST(AdScenario, TheNoAdsButtonEndsTheAdsAndThenGoes) {

@@ -96,6 +96,8 @@ void AddButtons(Node root, GameOverPanel& panel) {
 
     const auto rematch = AddCountdownVideoButton(root, "Rematch", {.Size = VideoButtonSize, .Term = "Result/Rematch"},
                                                  "Rematch", RematchOfferSeconds);
+    // The rating prompt takes an interstitial's turn right before this screen; the offer then waits for the player.
+    rematch->ShouldRateUsBlockCountdown = true;
     panel.RematchButton = rematch.At(0, VideoButtonY);
     AddPlainLabel(rematch, "RematchHint", 42, "Result/RematchHint", Theme::White).At(Anchor::Top, 0, 50);
 
