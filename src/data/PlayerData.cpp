@@ -4,6 +4,7 @@
 #include "data/GameConfig.h"
 #include "data/player/NameGenerator.h"
 #include "engine/core/Global.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/text/Culture.h"
 #include "leagues/OrvLeaderboardController.h"
@@ -68,6 +69,14 @@ std::string PlayerData::RankedRegion() const {
 }
 
 void PlayerData::SetCurrencyAmount(float value) {
+    // Settings or rewards far out of scale may overflow; the balance could never recover from a value that is not a
+    // number, and shows none for an infinite one.
+    if (std::isnan(value)) {
+        Log::Error("A coin balance that is not a number was refused.");
+        return;
+    }
+    constexpr float largest = std::numeric_limits<float>::max();
+    value = std::clamp(value, -largest, largest);
     _premiumShopDisplayCoins = value;
     PlayerStats::Set("CurrencyAmount", value);
 }

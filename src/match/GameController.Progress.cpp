@@ -15,12 +15,20 @@ using namespace Engine;
 using namespace Orvanta;
 
 void GameController::AddCoin(float amount) {
+    if (std::isnan(amount)) {
+        _log.Error("An amount that is not a number was not added to the coins.");
+        return;
+    }
     PlayerData& player = PlayerData::Instance();
     player.SetCurrencyAmount(player.CurrencyAmount() + std::abs(amount));
     CoinAdded.Raise(std::abs(amount));
 }
 
 void GameController::RemoveCoin(float amount) {
+    if (std::isnan(amount)) {
+        _log.Error("An amount that is not a number was not taken from the coins.");
+        return;
+    }
     PlayerData& player = PlayerData::Instance();
     player.SetCurrencyAmount(player.CurrencyAmount() - std::abs(amount));
     CoinRemoved.Raise(std::abs(amount));
@@ -38,7 +46,8 @@ float GameController::CalculateCoinRewardForWin(int level) {
     float earned = (rank * rank * 0.5f * growth + 1.0f) * base * 0.2f * 5.0f;
     if (UpgradeController::Initialized())
         earned = UpgradeCalculations::ApplyIncomeUpgrade(earned, UpgradeController::GetPlayerUpgrades().IncomeLevel);
-    return Math::Round(earned);
+    // Settings far out of scale can make infinity times zero.
+    return std::isnan(earned) ? 0.0f : Math::Round(earned);
 }
 
 float GameController::CalculateCoinRewardForLevelUp(int level) {

@@ -212,4 +212,25 @@ TEST_F(GameControllerTest, ProfilingWritesALineForEachFrame) {
     EXPECT_EQ(std::ranges::count(profile.ReadFile("profile_0"), '\n'), 1 + 7);
 }
 
+TEST_F(GameControllerTest, NoRewardOrSettingMakesTheBalanceInfiniteOrNotANumber) {
+    Start(R"({"baseCoin":0,"coinRankMultiplier":3e38,"upgradeCoinRankMultiplier":3e38,"nusEarnedBaseCoin":0,)"
+          R"("nusEarnedCoinMultiplier":3e38})");
+    EXPECT_EQ(Controller().CalculateCoinRewardForWin(3), 0) << "infinity times no coins";
+
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    int added = 0;
+    Controller().CoinAdded.Subscribe([&](float) { ++added; });
+    Player().SetCurrencyAmount(100);
+    Controller().AddCoin(nan);
+    Controller().RemoveCoin(nan);
+    Player().SetCurrencyAmount(nan);
+    EXPECT_EQ(std::pair(Player().CurrencyAmount(), added), std::pair(100.0f, 0));
+    Controller().AddCoin(infinity);
+    EXPECT_EQ(Player().CurrencyAmount(), std::numeric_limits<float>::max());
+    EXPECT_EQ(Player().PremiumShopDisplayCoins(), std::numeric_limits<float>::max());
+    Controller().RemoveCoin(infinity);
+    EXPECT_EQ(Player().CurrencyAmount(), 0);
+}
+
 } // namespace
