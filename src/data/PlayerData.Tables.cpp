@@ -39,6 +39,7 @@ StatTable SavedStats() {
     table.Add<StringStat>("PushToken", "");
     table.Add<StringStat>("OneSignalId", "");
     table.Add<BoolStat>("PushTokenSent", false);
+    table.Add<StringStat>("ScheduledPushIds", "");
     table.Add<ListStat<RewardDTO>>("UnclaimedRewards", "");
     table.Add<ListStat<std::string>>("ReceivedRewards", "");
     table.Add<ListStat<int>>("LeagueIds", "");

@@ -67,6 +67,31 @@ TEST_F(PushScenario, OnlyAPositiveWholeNumberOfCoinsFromANotificationIsGiven) {
     EXPECT_EQ(game.Do("until OrvRewardPopup 5")["ok"], Json(true));
 }
 
+// A video claim of the free coins restarts their wait, also in a later run: the reminder moves with it, and no
+// earlier one stays to say that coins are ready before they are.
+TEST_F(PushScenario, TheFreeCoinsKeepOneReminderForTheWaitInForce) {
+    const TestProfile profile;
+    profile.Write({{"Level", 4}});
+    const std::initializer_list<const char*> openShop = {"until Shop 10", "wait 1", "tap Shop",
+                                                         "until PremiumShopPopup 5", "wait 1"};
+    Json first;
+    {
+        GameRun game(profile);
+        game.Do(openShop);
+        const std::vector<Json> reminders =
+            game.Do({"tap ClaimCoins", "wait 2", "push reminders"})["reminders"].Items();
+        ASSERT_EQ(reminders.size(), 1u);
+        first = reminders[0]["send_after"];
+    }
+    GameRun game(profile);
+    game.Do(openShop);
+    const std::vector<Json> reminders =
+        game.Do({"until FreeCoinsVideo 5", "wait 5", "tap FreeCoinsVideo", "wait 8", "push reminders"})["reminders"]
+            .Items();
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_NE(reminders[0]["send_after"], first) << "the reminder of the wait that the video restarted";
+}
+
 TEST_F(PushScenario, AnApplePhoneAsksAfterAMatchAndRegistersOnlyOnYes) {
     struct Answer {
         const char* Button;

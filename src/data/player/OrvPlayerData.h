@@ -124,6 +124,10 @@ public:
     static bool PushTokenSent() { return PlayerStats::Get<bool>("PushTokenSent"); }
     static void SetPushTokenSent(bool value) { PlayerStats::Set("PushTokenSent", value); }
 
+    /// The service's id of the notification in force for each template, as a JSON object.
+    static std::string ScheduledPushIds() { return PlayerStats::Get<std::string>("ScheduledPushIds"); }
+    static void SetScheduledPushIds(const std::string& value) { PlayerStats::Set("ScheduledPushIds", value); }
+
     /// Server-granted rewards not yet claimed.
     static ObservableList<RewardDTO>& UnclaimedRewards() { return PlayerStats::GetList<RewardDTO>("UnclaimedRewards"); }
 

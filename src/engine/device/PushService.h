@@ -53,8 +53,13 @@ public:
     virtual void SetExternalUserId(const std::string& /*id*/) {}
     virtual void SetSubscription(bool /*subscribed*/) {}
 
-    /// Hands a notification to the service to be sent; answers later, on the main thread.
+    /// Hands a notification to the service to be sent; answers later, on the main thread. A scheduled notification's
+    /// answer names it by its "id".
     virtual void Post(const Json& /*notification*/, PostCallback /*onDone*/) {}
+
+    /// Withdraws a scheduled notification that has not been sent, named by the "id" that `Post` answered; answers
+    /// later, on the main thread.
+    virtual void Cancel(const std::string& /*notificationId*/, PostCallback /*onDone*/) {}
 };
 
 } // namespace Engine

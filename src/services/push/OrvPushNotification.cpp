@@ -92,18 +92,44 @@ void OrvPushNotification::SchedulePushNotification(const std::string& templateKe
     Log.Debug(fmt::format("DelayTotalSeconds:{}", delay.TotalSeconds()));
     Log.Debug("send_After: " + sendAfter);
     Log.Debug("template_id: " + *templateId);
-    SendPushNotification(notification);
+    WithdrawScheduled(templateKey);
+    SendPushNotification(notification, templateKey);
 }
 
-void OrvPushNotification::SendPushNotification(const Json& notification) {
+void OrvPushNotification::SendPushNotification(const Json& notification, const std::string& templateKey) {
     if (!RegisteredToPushNotification())
         return;
-    Service<PushService>().Post(notification, [this](bool succeeded, const Json& response) {
-        if (succeeded)
-            Log.Debug("Push is scheduled");
-        else
+    Service<PushService>().Post(notification, [this, templateKey](bool succeeded, const Json& response) {
+        if (!succeeded) {
             Log.Debug("Push CAN NOT be scheduled : " + response.ToText());
+            return;
+        }
+        Log.Debug("Push is scheduled");
+        const std::string id = response["id"].AsString().value_or("");
+        if (templateKey.empty() || id.empty())
+            return;
+        Json scheduled = ScheduledIds();
+        scheduled.Set(templateKey, id);
+        OrvPlayerData::SetScheduledPushIds(scheduled.ToText());
     });
+}
+
+void OrvPushNotification::WithdrawScheduled(const std::string& templateKey) {
+    Json scheduled = ScheduledIds();
+    const std::string id = scheduled[templateKey].AsString().value_or("");
+    if (id.empty())
+        return;
+    scheduled.Erase(templateKey);
+    OrvPlayerData::SetScheduledPushIds(scheduled.ToText());
+    Service<PushService>().Cancel(id, [this, id](bool succeeded, const Json& response) {
+        // One already sent or gone can no longer come early.
+        Log.Debug(succeeded ? "Push withdrawn: " + id : "Push not withdrawn: " + response.ToText());
+    });
+}
+
+Json OrvPushNotification::ScheduledIds() {
+    Json scheduled = Json::Parse(OrvPlayerData::ScheduledPushIds()).value_or(Json::Object());
+    return scheduled.IsObject() ? scheduled : Json::Object();
 }
 
 void OrvPushNotification::SetSubscription(bool isSubscribed) {

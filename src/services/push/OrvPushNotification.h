@@ -31,11 +31,13 @@ public:
     void IdsAvailable(const std::string& id, const std::string& token);
 
     /// Schedules the template `templateKey` to arrive after `delay`; `extraParams` (an object) is added to the
-    /// notification. Nothing happens before registration or for a key the configuration does not know.
+    /// notification. It takes the place of the template's notification scheduled before, which would come too early.
+    /// Nothing happens before registration or for a key the configuration does not know.
     void SchedulePushNotification(const std::string& templateKey, Engine::TimeSpan delay,
                                   const Engine::Json& extraParams = Engine::Json::Object());
 
-    void SendPushNotification(const Engine::Json& notification);
+    /// `templateKey`, when given, is kept with the id of the notification scheduled, for the next one to replace it.
+    void SendPushNotification(const Engine::Json& notification, const std::string& templateKey = "");
 
     void SetSubscription(bool isSubscribed);
 
@@ -43,6 +45,12 @@ public:
     static std::string UniversalFullDateTime(Engine::DateTime utc);
 
     const OrvLog Log{"OrvPushNotification", DebugLevels::Debug};
+
+private:
+    void WithdrawScheduled(const std::string& templateKey);
+
+    /// Template key to the service's id of its notification in force; empty when the stat is unreadable.
+    static Engine::Json ScheduledIds();
 };
 
 } // namespace Orvanta

@@ -2,6 +2,8 @@
 
 #include "engine/core/Guid.h"
 
+#include <algorithm>
+
 namespace StandIns {
 
 using namespace Engine;
@@ -23,9 +25,15 @@ PushStandIn::PushStandIn(Environment& environment) : StandIn(environment, "push"
     _pushToken = stored["pushToken"].AsString().value_or("");
     _registered = stored["registered"].AsBool().value_or(false);
     _subscribed = stored["subscribed"].AsBool().value_or(false);
-    for (const Json& reminder : stored["reminders"].Items())
-        if (reminder.IsObject())
-            _reminders.push_back(reminder);
+    const std::vector<Json> ids = stored["reminderIds"].Items();
+    const std::vector<Json> reminders = stored["reminders"].Items();
+    for (std::size_t index = 0; index < reminders.size(); ++index) {
+        if (!reminders[index].IsObject())
+            continue;
+        _reminders.push_back(reminders[index]);
+        _reminderIds.push_back(index < ids.size() ? ids[index].AsString().value_or("") : "");
+    }
+    _posted = std::max(0, stored["posted"].AsInt().value_or(0));
     if (_userId.empty() || _pushToken.empty()) {
         RandomGenerator random(environment.Seed ^ 0x7075736800000000ull);
         _userId = NewGuid(random);
@@ -76,13 +84,30 @@ void PushStandIn::Post(const Json& notification, PostCallback onDone) {
     const std::string templateId = notification["template_id"].AsString().value_or("");
     Record("post", templateId, notification);
     const bool accepted = _registered && !templateId.empty();
+    const std::string id = accepted ? fmt::format("scheduled-{}", ++_posted) : "";
     if (accepted) {
         _reminders.push_back(notification);
+        _reminderIds.push_back(id);
         Save();
     }
-    AnswerLater(AnswerSeconds, [accepted, onDone = std::move(onDone)] {
-        onDone(accepted, accepted ? Json::Object({{"id", "scheduled"}})
+    AnswerLater(AnswerSeconds, [accepted, id, onDone = std::move(onDone)] {
+        onDone(accepted, accepted ? Json::Object({{"id", id}})
                                   : Json::Object({{"errors", Json::Array({"Not registered, or no template"})}}));
+    });
+}
+
+void PushStandIn::Cancel(const std::string& notificationId, PostCallback onDone) {
+    Record("cancel", notificationId);
+    const auto found = std::ranges::find(_reminderIds, notificationId);
+    const bool withdrawn = !notificationId.empty() && found != _reminderIds.end();
+    if (withdrawn) {
+        _reminders.erase(_reminders.begin() + (found - _reminderIds.begin()));
+        _reminderIds.erase(found);
+        Save();
+    }
+    AnswerLater(AnswerSeconds, [withdrawn, onDone = std::move(onDone)] {
+        onDone(withdrawn, withdrawn ? Json::Object({{"id", "cancelled"}})
+                                    : Json::Object({{"errors", Json::Array({"No such notification to cancel"})}}));
     });
 }
 
@@ -91,6 +116,7 @@ std::string PushStandIn::Open(const std::optional<Json>& data) {
     if (!_reminders.empty()) {
         templateId = _reminders.front()["template_id"].AsString().value_or("");
         _reminders.erase(_reminders.begin());
+        _reminderIds.erase(_reminderIds.begin());
         Save();
     }
     Record("open", templateId, data.value_or(Json()));
@@ -100,12 +126,14 @@ std::string PushStandIn::Open(const std::optional<Json>& data) {
 }
 
 void PushStandIn::Save() const {
-    std::vector<Json> reminders(_reminders.begin(), _reminders.end());
+    std::vector<Json> ids(_reminderIds.begin(), _reminderIds.end());
     State().Save(Json::Object({{"userId", _userId},
                                {"pushToken", _pushToken},
                                {"registered", _registered},
                                {"subscribed", _subscribed},
-                               {"reminders", Json::Array(reminders)}}));
+                               {"reminders", Json::Array(_reminders)},
+                               {"reminderIds", Json::Array(ids)},
+                               {"posted", _posted}}));
 }
 
 } // namespace StandIns

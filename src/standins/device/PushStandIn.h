@@ -21,6 +21,7 @@ public:
     void SetExternalUserId(const std::string& id) override;
     void SetSubscription(bool subscribed) override;
     void Post(const Engine::Json& notification, PostCallback onDone) override;
+    void Cancel(const std::string& notificationId, PostCallback onDone) override;
 
     /// The reminders scheduled and not yet opened, oldest first.
     const std::vector<Engine::Json>& Reminders() const { return _reminders; }
@@ -37,6 +38,8 @@ private:
     bool _registered = false;
     bool _subscribed = false;
     std::vector<Engine::Json> _reminders;
+    std::vector<std::string> _reminderIds; ///< Of each reminder, as `Post` answered it.
+    int _posted = 0;                       ///< Over all runs, which numbers the ids.
     OpenedHandler _onOpened;
 };
 
