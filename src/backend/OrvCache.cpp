@@ -21,6 +21,35 @@ fs::path FilePath(const std::string& cacheFolderName, const std::string& fileNam
     return GetFolderPath(cacheFolderName) / fileName;
 }
 
+// Links are never followed: one in place of a folder or a file could lead to anything on the device.
+
+/// The folder's own entry, without the trailing separator through which it would be followed if it were a link.
+fs::path FolderEntry(const std::string& cacheFolderName) {
+    return Engine::AppInfo::Current().CacheFolder / cacheFolderName;
+}
+
+fs::file_type TypeOf(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type();
+}
+
+bool IsOwnFolder(const std::string& cacheFolderName) {
+    return TypeOf(FolderEntry(cacheFolderName)) == fs::file_type::directory;
+}
+
+/// Takes out a link that stands where a folder or file of the cache is to be.
+void RemoveLink(const fs::path& path) {
+    if (TypeOf(path) == fs::file_type::symlink) {
+        Logger.Warning("OrvCache", "Removing a link in the cache: " + path.string());
+        fs::remove(path);
+    }
+}
+
+void CreateOwnFolder(const std::string& cacheFolderName) {
+    RemoveLink(FolderEntry(cacheFolderName));
+    fs::create_directories(FolderEntry(cacheFolderName));
+}
+
 } // namespace
 
 bool IsPlainFileName(std::string_view name) {
@@ -34,15 +63,16 @@ fs::path GetFolderPath(const std::string& cacheFolderName) {
 }
 
 bool DoesFileExist(const std::string& cacheFolderName, const std::string& fileName) {
-    std::error_code ignored;
-    return IsPlainFileName(fileName) && fs::is_regular_file(FilePath(cacheFolderName, fileName), ignored);
+    return IsPlainFileName(fileName) && IsOwnFolder(cacheFolderName) &&
+           TypeOf(FilePath(cacheFolderName, fileName)) == fs::file_type::regular;
 }
 
 std::optional<fs::path> WriteFile(const std::string& cacheFolderName, const std::string& fileName,
                                   std::string_view bytes) {
     try {
         const fs::path path = FilePath(cacheFolderName, fileName);
-        fs::create_directories(GetFolderPath(cacheFolderName));
+        CreateOwnFolder(cacheFolderName);
+        RemoveLink(path);
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file << bytes;
         file.close();
@@ -68,7 +98,9 @@ std::optional<std::string> ReadFile(const std::string& cacheFolderName, const st
 void MoveFile(const std::string& cacheFolderName, const std::string& fileName, const std::string& destinationFolder,
               const std::string& newFileName) {
     try {
-        fs::create_directories(GetFolderPath(destinationFolder));
+        if (!IsOwnFolder(cacheFolderName))
+            throw std::runtime_error(cacheFolderName + " is not a folder of the cache");
+        CreateOwnFolder(destinationFolder);
         fs::rename(FilePath(cacheFolderName, fileName),
                    FilePath(destinationFolder, newFileName.empty() ? fileName : newFileName));
     } catch (const std::runtime_error& failure) {
@@ -77,8 +109,9 @@ void MoveFile(const std::string& cacheFolderName, const std::string& fileName, c
 }
 
 void DeleteDirectory(const std::string& cacheFolderName) {
+    // Of a link only the link goes, and links inside the folder are removed as they are.
     std::error_code error;
-    fs::remove_all(GetFolderPath(cacheFolderName), error);
+    fs::remove_all(FolderEntry(cacheFolderName), error);
     if (error)
         Logger.Warning("OrvCache", "Deleting directory failed " + error.message());
 }

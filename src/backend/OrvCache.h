@@ -6,7 +6,7 @@
 #include <string_view>
 
 /// Files that can be fetched again, in named folders under the cache folder. A failure is logged, never thrown.
-/// A name that is not plain is refused, since names may come from a server.
+/// A name that is not plain is refused, since names may come from a server, and a link in the cache is never followed.
 namespace Orvanta::OrvCache {
 
 /// Whether `name` names a file directly inside a folder and nothing else.

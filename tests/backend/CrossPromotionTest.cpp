@@ -1,6 +1,7 @@
 #include "backend/promotion/OrvGmCrossPromotion.h"
 
 #include "backend/OrvGm.h"
+#include "backend/promotion/CrossPromoCacheManager.h"
 #include "data/PlayerData.h"
 #include "engine/device/Links.h"
 #include "engine/storage/Preferences.h"
@@ -86,6 +87,32 @@ TEST_F(CrossPromotionTest, AStoredPromotionNeedsNoDownloadAndTheRecycleFolderGoe
     EXPECT_EQ(_ready.at(0).CachedVideoLocalPath, "kept");
     EXPECT_EQ(RequestCount("/one.mp4"), 0);
     EXPECT_FALSE(std::filesystem::exists(_cache.Path() / "Recycle"));
+}
+
+TEST_F(CrossPromotionTest, LinksInTheCacheAreNeverFollowed) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    for (const char* folder : {"emptied", "moved"}) {
+        fs::create_directories(outside.Path() / folder);
+        std::ofstream(outside.Path() / folder / "a.mp4") << "not the cache's";
+    }
+    std::ofstream(outside.Path() / "victim") << "not the cache's";
+    fs::create_directory_symlink(outside.Path() / "emptied", _cache.Path() / "Recycle");
+    fs::create_directory_symlink(outside.Path() / "moved", _cache.Path() / "OrvCrossPromo");
+
+    StartWith(Promotion("a"));
+    EXPECT_EQ(Content(_ready.at(0).CachedVideoLocalPath), "first video");
+    EXPECT_FALSE(fs::is_symlink(_cache.Path() / "OrvCrossPromo"));
+    fs::create_symlink(outside.Path() / "victim", _cache.Path() / "OrvCrossPromo/b.mp4");
+    ShowAndGet(Promotion("b", "/two.mp4"));
+    EXPECT_EQ(Content(_ready.back().CachedVideoLocalPath), "second video");
+    ShowAndGet(Promotion("b"));
+    fs::create_directory_symlink(outside.Path() / "emptied", _cache.Path() / "Recycle/inner");
+    CrossPromoCacheManager::Initialize();
+    EXPECT_FALSE(fs::exists(_cache.Path() / "Recycle"));
+    for (const fs::path& file :
+         {outside.Path() / "emptied/a.mp4", outside.Path() / "moved/a.mp4", outside.Path() / "victim"})
+        EXPECT_EQ(Content(file), "not the cache's") << file;
 }
 
 TEST_F(CrossPromotionTest, ItWaitsForAdsToBeOnAndForTheGamesCondition) {
