@@ -53,7 +53,9 @@ TEST_F(ProfileScenario, AFreshProfileHoldsEveryStatUnderItsKey) {
         {"PushToken", ""},
         {"OneSignalId", ""},
         {"PushTokenSent", 0},
+        {"ScheduledPushIds", ""},
         {"UnclaimedRewards", noList},
+        {"ReceivedRewards", noList},
         {"LeagueIds", noList},
         {"LeagueReady", 0},
         {"RateUsShown", 0},
@@ -135,7 +137,7 @@ TEST_F(ProfileScenario, AFreshProfileHoldsEveryStatUnderItsKey) {
     EXPECT_THAT(rows["UnlockedHats"].AsString().value_or(""), testing::StartsWith(R"({"_list":[0,)"));
     EXPECT_EQ(rows["LevelUnlockMigrationComplete"], Json(1));
 
-    EXPECT_EQ(defaults.size() + changedByTheStart.size(), 90U);
+    EXPECT_EQ(defaults.size() + changedByTheStart.size(), 92U);
     for (const auto& [key, stat] : Game::PlayerData::Stats())
         EXPECT_TRUE(defaults.contains(key) || std::ranges::count(changedByTheStart, key) == 1) << key;
     for (const char* runOnly : {"AbTestId", "TryHatId", "LastMatchedPlayerId"})
