@@ -9,6 +9,7 @@
 #include "support/Held.h"
 
 #include <fstream>
+#include <set>
 
 using namespace Engine;
 using namespace Orvanta;
@@ -87,6 +88,32 @@ TEST_F(CrossPromotionTest, AStoredPromotionNeedsNoDownloadAndTheRecycleFolderGoe
     EXPECT_EQ(_ready.at(0).CachedVideoLocalPath, "kept");
     EXPECT_EQ(RequestCount("/one.mp4"), 0);
     EXPECT_FALSE(std::filesystem::exists(_cache.Path() / "Recycle"));
+}
+
+TEST_F(CrossPromotionTest, OnlyTheVideosOfTheLastFewPromotionsServedAreKept) {
+    namespace fs = std::filesystem;
+    const auto files = [this](const char* folder) {
+        std::set<std::string> names;
+        for (const auto& file : fs::directory_iterator(_cache.Path() / folder))
+            names.insert(file.path().filename());
+        return names;
+    };
+    fs::create_directories(_cache.Path() / "OrvCrossPromo");
+    std::ofstream(_cache.Path() / "OrvCrossPromo/left-behind.mp4") << "a video that no index names";
+    StartWith(Promotion("a"));
+    for (const char* id : {"b", "c", "a", "d", "e"})
+        ShowAndGet(Promotion(id));
+    EXPECT_EQ(RequestCount("/one.mp4"), 5) << "a, served again, was still kept";
+    EXPECT_EQ(files("OrvCrossPromo"), (std::set<std::string>{"a.mp4", "d.mp4", "e.mp4"}));
+    EXPECT_EQ(files("Recycle").size(), 2u) << "b and c; what no index named went at the start";
+
+    CrossPromoCacheManager::Initialize();
+    EXPECT_FALSE(fs::exists(_cache.Path() / "Recycle"));
+    std::vector<std::string> indexed;
+    for (const Json& entry :
+         Held(Json::Parse(Held(Preferences::GetString("CachedCrossPromotions"))))["Promotions"].Items())
+        indexed.push_back(Held(entry["Id"].AsString()));
+    EXPECT_THAT(indexed, ElementsAre("a", "d", "e"));
 }
 
 TEST_F(CrossPromotionTest, LinksInTheCacheAreNeverFollowed) {

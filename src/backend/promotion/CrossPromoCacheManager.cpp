@@ -21,6 +21,9 @@ constexpr const char* InfoKey = "CachedCrossPromotions";
 constexpr const char* CacheFolderName = "OrvCrossPromo";
 constexpr const char* RecycleFolderName = "Recycle";
 constexpr size_t MaxVideoBytes = size_t{128} << 20;
+/// The videos kept of the promotions served last: the one on show, the one to follow it, and one more, so that a
+/// server that takes turns with a few promotions need not send their videos again.
+constexpr size_t MaxCachedPromotions = 3;
 
 struct Cache {
     std::vector<CrossPromotionData> Promotions;
@@ -43,6 +46,48 @@ void SaveInfo() {
 void MoveToTrash(const std::string& fileName) {
     if (OrvCache::DoesFileExist(CacheFolderName, fileName))
         OrvCache::MoveFile(CacheFolderName, fileName, RecycleFolderName, NewGuid(Global<Cache>().Names));
+}
+
+std::string FileNameOf(const CrossPromotionData& entry) {
+    return std::filesystem::path(entry.CachedVideoLocalPath).filename();
+}
+
+/// Sends the videos of the promotions served before the last few to the trash; true when there were any.
+bool KeepOnlyRecent() {
+    std::vector<CrossPromotionData>& index = Index();
+    const size_t excess = index.size() - std::min(index.size(), MaxCachedPromotions);
+    for (size_t i = 0; i < excess; ++i)
+        MoveToTrash(FileNameOf(index[i]));
+    index.erase(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(excess));
+    return excess > 0;
+}
+
+/// Takes the promotion as the one served last, and keeps only the recent ones; true when the index has changed.
+bool KeepAsServedLast(const std::string& promotionId) {
+    std::vector<CrossPromotionData>& index = Index();
+    const auto entry = std::ranges::find(index, promotionId, &CrossPromotionData::Id);
+    const bool moved = entry != index.end() && entry + 1 != index.end();
+    if (moved)
+        std::rotate(entry, entry + 1, index.end());
+    return KeepOnlyRecent() || moved;
+}
+
+/// Sends to the trash what the index does not name, such as a video written by a run that ended before its index
+/// was stored.
+void TrashUnknownFiles() {
+    std::vector<std::string> unknown;
+    try {
+        for (const auto& file : std::filesystem::directory_iterator(OrvCache::GetFolderPath(CacheFolderName))) {
+            const std::string name = file.path().filename();
+            const auto names = [&](const CrossPromotionData& entry) { return FileNameOf(entry) == name; };
+            if (std::ranges::none_of(Index(), names))
+                unknown.push_back(name);
+        }
+    } catch (const std::filesystem::filesystem_error&) {
+        // No folder yet, or none that can be read: nothing is moved.
+    }
+    for (const std::string& name : unknown)
+        MoveToTrash(name);
 }
 
 void StoreVideo(CrossPromotionData& data, const HttpResponse& response) {
@@ -83,10 +128,14 @@ bool EnterInIndex(const CrossPromotionData& promotion) {
 } // namespace
 
 void Initialize() {
-    OrvCache::DeleteDirectory(RecycleFolderName);
-    Logger.Info("Cleared unused cross promotion cache directory");
     const Json info = Json::Parse(Preferences::GetString(InfoKey).value_or("")).value_or(Json());
     Index() = JsonCodec::ReadArray<CrossPromotionData>(info["Promotions"]).value_or(std::vector<CrossPromotionData>());
+    // Nothing plays yet, so what is not kept goes at once.
+    if (KeepOnlyRecent())
+        SaveInfo();
+    TrashUnknownFiles();
+    OrvCache::DeleteDirectory(RecycleFolderName);
+    Logger.Info("Cleared unused cross promotion cache directory");
     Logger.Info("Cross Promotion Cache Manager initialized!");
 }
 
@@ -98,6 +147,8 @@ Routine CacheCrossPromotion(CrossPromotionData crossPromo, Callback onComplete) 
         co_await call.Done();
         StoreVideo(entry, call.Response());
     }
+    if (KeepAsServedLast(entry.Id))
+        SaveInfo();
     onComplete(entry);
 }
 
@@ -108,7 +159,7 @@ std::optional<CrossPromotionData> GetCachedPromo(const std::string& promotionId)
 
 void DeleteCachedPromotion(const std::string& promotionId) {
     if (const CrossPromotionData* entry = FindEntry(promotionId))
-        MoveToTrash(std::filesystem::path(entry->CachedVideoLocalPath).filename());
+        MoveToTrash(FileNameOf(*entry));
     std::erase_if(Index(), [&](const CrossPromotionData& entry) { return entry.Id == promotionId; });
     SaveInfo();
 }
