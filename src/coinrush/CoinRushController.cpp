@@ -59,6 +59,7 @@ int CoinRushController::KnockOutBonus(float winReward) {
 CoinRushController::CoinRushController(GameFieldBehaviour& stadium) {
     GameController::Instance()->StartSession();
     SpawnController = std::make_unique<CoinRushSpawnController>(stadium.GetFieldBounds());
+    stadium.CloseGoalMouths();
 
     const int rewardLevel = std::max(1, PlayerData::Instance().Level() - 1);
     _knockOutCoinBonus = KnockOutBonus(GameController::CalculateCoinRewardForWin(rewardLevel));

@@ -52,8 +52,8 @@ void GameFieldBehaviour::CreateBackWalls() {
         _bounds->SetActive(false);
         _bounds->Destroy();
     }
-    const Bounds& home = (_homeGoalTransform == HomeGoal->Owner().Parent() ? HomeGoal : HomeClothGoal)->WorldBounds();
-    const Bounds& away = (_awayGoalTransform == AwayGoal->Owner().Parent() ? AwayGoal : AwayClothGoal)->WorldBounds();
+    const Bounds home = GoalInside(Side::Home);
+    const Bounds away = GoalInside(Side::Away);
     const float height = BallBoundaries->WorldBounds().Size().y;
     _bounds = &Scene::Build("GlobalBounds", nullptr, [&](SceneObject& walls) {
         AddBackWalls(walls, Ground->WorldBounds(), home, home.Max.z - BackWallDepth / 2, height);
@@ -63,6 +63,31 @@ void GameFieldBehaviour::CreateBackWalls() {
         WatchContacts(walls);
     });
     _bounds->SetParent(&Owner(), Keep::World);
+}
+
+void GameFieldBehaviour::CloseGoalMouths() {
+    if (_mouthBars)
+        _mouthBars->Destroy();
+    const Bounds home = GoalInside(Side::Home);
+    const Bounds away = GoalInside(Side::Away);
+    const float height = BallBoundaries->WorldBounds().Size().y;
+    _mouthBars = &Scene::Build("GoalMouthBars", nullptr, [&](SceneObject& bars) {
+        for (const auto& [goal, z] :
+             {std::pair(home, home.Max.z - BackWallDepth / 2), std::pair(away, away.Min.z + BackWallDepth / 2)}) {
+            bars.Add<BoxCollider>(Vec3(goal.Center().x, height / 2, z), Vec3(goal.Size().x, height, BackWallDepth))
+                .SetMaterial(BallBoundaries->Material());
+        }
+        bars.SetLayer(Layers::Named(LayerNames::BallBoundaries));
+    });
+    _mouthBars->SetParent(&Owner(), Keep::World);
+}
+
+Bounds GameFieldBehaviour::GoalInside(Side side) const {
+    const bool home = side == Side::Home;
+    const Ref<Collider>& plain = home ? HomeGoal : AwayGoal;
+    const Ref<Collider>& cloth = home ? HomeClothGoal : AwayClothGoal;
+    const Ref<SceneObject>& root = home ? _homeGoalTransform : _awayGoalTransform;
+    return (root == plain->Owner().Parent() ? plain : cloth)->WorldBounds();
 }
 
 void GameFieldBehaviour::WatchContacts(SceneObject& walls) {

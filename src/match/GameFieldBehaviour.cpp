@@ -123,6 +123,8 @@ void GameFieldBehaviour::ClearField(int overrideTeamSize) {
         _teamSize = overrideTeamSize;
     _players.assign(2 * static_cast<std::size_t>(_teamSize), nullptr);
     _bodiesTouchingWalls.clear();
+    if (const Ref<SceneObject> bars = std::exchange(_mouthBars, nullptr))
+        bars->Destroy();
     ResetFieldScale();
 }
 

@@ -95,6 +95,10 @@ public:
     /// Closes both ends of the pitch around the goal mouths.
     void CreateBackWalls();
 
+    /// Bars both goal mouths, for play without a ball, in which a runner would only get caught in a net. The next
+    /// `ClearField` opens them.
+    void CloseGoalMouths();
+
     void OnCreate() override;
     void OnEnable() override { SetUpGoals(); }
     void OnStart() override;
@@ -114,6 +118,8 @@ private:
     PositionSets CreateAwaySpawnPoints(const PositionSets& home);
     Points Mirror(const Points& homePoints, const std::string& name);
 
+    /// The world bounds of the inside of the side's goal in use.
+    Engine::Bounds GoalInside(Side side) const;
     void WatchContacts(Engine::SceneObject& walls);
     void SetTouching(Engine::Rigidbody* body, bool touching);
     Engine::Routine ScaleDownCoroutine(float duration, float targetScale);
@@ -125,7 +131,8 @@ private:
     Characters _players;
     Engine::Ref<BallBehaviour> _ball;
     Engine::Ref<Engine::SceneObject> _homeGoalTransform, _awayGoalTransform;
-    Engine::Ref<Engine::SceneObject> _bounds; ///< Carries the back walls.
+    Engine::Ref<Engine::SceneObject> _bounds;    ///< Carries the back walls.
+    Engine::Ref<Engine::SceneObject> _mouthBars; ///< While the goal mouths are closed.
     std::vector<Engine::Ref<Engine::Rigidbody>> _bodiesTouchingWalls;
     std::vector<Placement> _firstPlacements;
     Points _awaySpawnPoints; ///< All that were made and not yet destroyed.

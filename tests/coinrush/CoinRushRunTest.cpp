@@ -1,5 +1,6 @@
 #include "characters/input/DragHandler.h"
 #include "coinrush/CoinRushController.h"
+#include "coinrush/characters/CoinRushCharacterBehaviour.h"
 #include "coinrush/characters/CoinRushCharacterController.h"
 #include "content/MatchStage.h"
 #include "content/characters/CharacterTemplates.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "match/GameController.h"
+#include "match/GameFieldBehaviour.h"
 #include "match/SceneController.h"
 #include "match/difficulty/DifficultyController.h"
 #include "match/teams/NameController.h"
@@ -100,6 +102,30 @@ TEST_F(CoinRushRunTest, BotsWithoutARichOutfitWearAnOrdinaryOne) {
     Begin();
     EXPECT_TRUE(Rush().BotUniform);
     EXPECT_TRUE(Rush().BotHat);
+}
+
+// Without a ball the goals serve nothing, and a runner that went in would be caught in the net: their mouths are shut.
+TEST_F(CoinRushRunTest, TheRunnerStaysOutOfTheGoals) {
+    UseRemoteSettings(R"({"crMatchDuration": 60})");
+    Begin();
+    CoinRushCharacterBehaviour& player = *Rush().Player();
+    const Ref<GameFieldBehaviour> stadium = SceneController::Instance()->CurrentGameField();
+    for (const Ref<SceneObject>& goal : {stadium->GetHomeGoalTransform(), stadium->GetAwayGoalTransform()}) {
+        const float goalLine = std::abs(goal->Position().z);
+        for (const float aside : {0.0f, 3.0f, -3.0f}) {
+            float deepest = 0;
+            for (int frame = 0; frame < 180; ++frame) {
+                Vec3 towards = goal->Position() + Vec3(aside, 0, 0) - player.Owner().Position();
+                towards.y = 0;
+                player.Move(Math::Normalized(towards) * 10.0f);
+                RunFrames();
+                deepest = std::max(deepest, std::abs(player.Owner().Position().z));
+            }
+            EXPECT_LT(deepest, goalLine) << "into the goal at " << goal->Position().z << ", " << aside << " aside";
+            player.Move(Math::Normalized(-goal->Position()) * 10.0f);
+            RunSeconds(1.5);
+        }
+    }
 }
 
 } // namespace
