@@ -15,6 +15,9 @@ constexpr int MaxInt = std::numeric_limits<int>::max();
 constexpr std::int64_t MaxLong = std::numeric_limits<std::int64_t>::max();
 constexpr float MaxFloat = std::numeric_limits<float>::max();
 
+/// The leaderboards that a player can be on at once: one General, one Regional and one League.
+constexpr size_t OneBoardOfEachMode = 3;
+
 // Numbers are given as minimum, maximum and default; without a default they start at their minimum.
 StatTable SavedStats() {
     StatTable table;
@@ -42,7 +45,7 @@ StatTable SavedStats() {
     table.Add<StringStat>("ScheduledPushIds", "");
     table.Add<ListStat<RewardDTO>>("UnclaimedRewards", "");
     table.Add<ListStat<std::string>>("ReceivedRewards", "");
-    table.Add<ListStat<int>>("LeagueIds", "");
+    table.Add<ListStat<int>>("LeagueIds", "", OneBoardOfEachMode);
     table.Add<BoolStat>("LeagueReady", false);
     table.Add<BoolStat>("RateUsShown", false);
     table.Add<BoolStat>("IsAttributionUpdated", false);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/text/Culture.h"
+#include "framework/OrvLog.h"
 #include "leagues/OrvLeaderboardController.h"
 #include "progression/upgrades/UpgradeController.h"
 
@@ -16,7 +17,12 @@ using namespace Engine;
 
 namespace {
 
+const Orvanta::OrvLog Logger{"PlayerData", Orvanta::DebugLevels::Info};
+
 constexpr int MaxGeneratedNameLength = 14;
+
+/// A country code is two or three letters. A longer text is none, and it would go back with every later request.
+constexpr size_t MaxCountryCodeLength = 8;
 
 bool IsPlaceholderName(const std::string& name) {
     const std::string lowerCase = Text::ToLowerAscii(name);
@@ -24,8 +30,13 @@ bool IsPlaceholderName(const std::string& name) {
 }
 
 void OnOrvGmInitialized(const Json& parameters, const Orvanta::OrvGmGameSettings& /*settings*/) {
-    if (parameters.Has("countryCode"))
-        PlayerData::Instance().SetPlayerRegion(parameters["countryCode"].AsString().value_or(""));
+    if (!parameters.Has("countryCode"))
+        return;
+    const std::string code = parameters["countryCode"].AsString().value_or("");
+    if (code.size() > MaxCountryCodeLength)
+        Logger.Error(fmt::format("A country code of {} bytes is not taken", code.size()));
+    else
+        PlayerData::Instance().SetPlayerRegion(code);
 }
 
 } // namespace

@@ -113,6 +113,16 @@ TEST_F(HandshakeTest, NothingIsTakenFromAMalformedReplyAndItIsRetriedEveryTenSec
     EXPECT_EQ(OrvPlayerData::AbTestId(), 0);
 }
 
+TEST_F(HandshakeTest, AServedOrStoredTextLongerThanItsMeaningAllowsIsNotTaken) {
+    std::string ids = R"({"_list":[0)";
+    for (int id = 1; id < 1000; ++id)
+        ids += "," + std::to_string(id);
+    Preferences::SetString("LeagueIds", ids + "]}");
+    Start({{"countryCode", std::string(9000, 'F')}});
+    EXPECT_THAT(LastRequest(Path).FieldNames(), testing::Not(testing::Contains("leaderboards")));
+    EXPECT_EQ(Game::PlayerData::Instance().PlayerRegion(), "NaN");
+}
+
 TEST_F(HandshakeTest, TheFirstAttemptWaitsFiveSecondsAndTheNextTen) {
     ExpectSilence();
     _server.On(Path, Reply::Silence());

@@ -30,10 +30,13 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
-ScriptedServer::Request Describe(const httplib::Request& received) {
-    ScriptedServer::Request request{
-        received.method, received.target, received.body, {received.headers.begin(), received.headers.end()}, {}};
-    std::istringstream body(received.body);
+ScriptedServer::Request Describe(const httplib::Request& received, std::string receivedBody) {
+    ScriptedServer::Request request{received.method,
+                                    received.target,
+                                    std::move(receivedBody),
+                                    {received.headers.begin(), received.headers.end()},
+                                    {}};
+    std::istringstream body(request.Body);
     for (std::string field; std::getline(body, field, '&');) {
         const size_t equals = field.find('=');
         request.Fields.emplace_back(httplib::detail::decode_url(field.substr(0, equals), true),
@@ -55,9 +58,9 @@ struct ScriptedServer::Implementation {
     std::map<std::string, std::deque<Reply>> Script;
     std::map<std::string, std::vector<Request>> Requests;
 
-    void Answer(const httplib::Request& request, httplib::Response& response) {
+    void Answer(const httplib::Request& request, std::string body, httplib::Response& response) {
         std::unique_lock lock(Mutex);
-        Requests[request.path].push_back(Describe(request));
+        Requests[request.path].push_back(Describe(request, std::move(body)));
         std::deque<Reply>& replies = Script[request.path];
         const Reply reply = replies.empty() ? Reply::Failure(404) : replies.front();
         if (replies.size() > 1) {
@@ -133,8 +136,18 @@ ScriptedServer::ScriptedServer(Security security) : _implementation(std::make_un
     Implementation& self = *_implementation;
     const bool isPlain = security == Security::Plain;
     self.Server = isPlain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
-    const auto answer = [&self](const auto& request, auto& response) { self.Answer(request, response); };
-    self.Server->Get(".*", answer).Post(".*", answer);
+    const auto answer = [&self](const auto& request, auto& response) { self.Answer(request, request.body, response); };
+    // A post is read here, as the server itself refuses a form of more than a few kilobytes.
+    const auto read = [&self](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&body](const char* bytes, size_t count) {
+            body.append(bytes, count);
+            return true;
+        });
+        self.Answer(request, std::move(body), response);
+    };
+    self.Server->Get(".*", answer).Post(".*", read);
     self.Server->set_socket_options([](int) {}); // Never share a port with another test.
     const int port = self.Server->bind_to_any_port(Host);
     self.Url = std::string(isPlain ? "http://" : "https://") + Host + ":" + std::to_string(port);

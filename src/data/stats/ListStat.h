@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/ObservableList.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace Orvanta {
@@ -12,8 +13,10 @@ namespace Orvanta {
 template <class T>
 class ListStat final : public StringStat {
 public:
-    /// From a bare JSON array, the stored form, or the empty text.
-    explicit ListStat(const std::string& initial) : StringStat("") {
+    /// From a bare JSON array, the stored form, or the empty text. A stored list of more than `maxCount` items is
+    /// unreadable: the game never keeps that many, so it is not one of its own.
+    explicit ListStat(const std::string& initial, size_t maxCount = std::numeric_limits<size_t>::max())
+        : StringStat(""), _maxCount(maxCount) {
         if (!initial.empty()) {
             const bool isBare = initial.find("_list") == std::string::npos;
             _observableList.Reset(Parse(isBare ? R"({"_list" : )" + initial + "}" : initial));
@@ -41,7 +44,7 @@ public:
     bool Load(const std::string& key) override {
         const std::string text = Engine::Preferences::GetString(key).value_or("");
         const std::optional<std::vector<T>> items = ObservableList<T>::ParseItems(text);
-        if (!items)
+        if (!items || items->size() > _maxCount)
             return false;
         _current = text;
         _observableList.Reset(*items);
@@ -63,6 +66,7 @@ private:
     }
 
     ObservableList<T> _observableList;
+    size_t _maxCount;
 };
 
 } // namespace Orvanta

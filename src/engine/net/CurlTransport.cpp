@@ -27,37 +27,20 @@ constexpr auto PollBudget = std::chrono::milliseconds(2);
 class CurlTransport::Job {
 public:
     Job(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : _multi(multi), _transfer(std::move(transfer)) {
-        const HttpRequest& request = _transfer->Request;
-        curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols);
-        curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
-        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-        // Otherwise cancelling waits for a name lookup that hangs.
-        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
-        // curl silently repeats a request whose reused connection dies, and a repeated post would count twice.
-        curl_easy_setopt(_easy, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
-        curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText.data());
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Job::Receive);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
-        if (Url::IsLoopback(request.Url)) {
-            curl_easy_setopt(_easy, CURLOPT_PROXY, "");
+        if (const CURLcode problem = SetUp(); problem != CURLE_OK) {
+            _setUpError = std::string("The request cannot be set up: ") + curl_easy_strerror(problem);
+            _result = problem;
+        } else if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) {
+            _setUpError = "The request cannot be started";
+            _result = CURLE_FAILED_INIT;
+        } else {
+            _isAdded = true;
         }
-        if (request.Body) {
-            _headers = curl_slist_append(nullptr, "Expect:"); // No 100-continue exchange.
-            curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-            curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.Body->Encode().c_str());
-        }
-        curl_multi_add_handle(_multi, _easy);
     }
 
     ~Job() {
-        curl_multi_remove_handle(_multi, _easy);
+        if (_isAdded)
+            curl_multi_remove_handle(_multi, _easy);
         curl_easy_cleanup(_easy);
         curl_slist_free_all(_headers);
     }
@@ -83,6 +66,8 @@ public:
             curl_off_t length = 0;
             curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             _transfer->Progress = length > 0 ? static_cast<float>(_body.size()) / static_cast<float>(length) : 0.0f;
+        } else if (!_setUpError.empty()) {
+            _transfer->Fail(_setUpError);
         } else if (*_result == CURLE_OK) {
             long status = 0;
             const char* contentType = nullptr;
@@ -94,6 +79,55 @@ public:
         } else {
             _transfer->Fail(_errorText[0] != '\0' ? _errorText.data() : curl_easy_strerror(*_result));
         }
+    }
+
+private:
+    /// The first option that curl refused, if any.
+    CURLcode SetUp() {
+        if (_easy == nullptr)
+            return CURLE_FAILED_INIT;
+        CURLcode result = CURLE_OK;
+        const auto check = [&result](CURLcode code) {
+            if (result == CURLE_OK)
+                result = code;
+        };
+        const HttpRequest& request = _transfer->Request;
+        check(curl_easy_setopt(_easy, CURLOPT_URL, request.Url.c_str()));
+        check(curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols));
+        check(curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols));
+        check(curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L));
+        check(curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MaxRedirects));
+        check(curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L));
+        check(curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L));
+        check(curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L));
+        // Otherwise cancelling waits for a name lookup that hangs.
+        check(curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L));
+        // curl silently repeats a request whose reused connection dies, and a repeated post would count twice.
+        check(curl_easy_setopt(_easy, CURLOPT_FORBID_REUSE, 1L));
+        check(curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes));
+        check(curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText.data()));
+        check(curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Job::Receive));
+        check(curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this));
+        // Without a body of its own curl would read one from standard input.
+        check(curl_easy_setopt(_easy, CURLOPT_READFUNCTION, &Job::ReadNothing));
+        check(curl_easy_setopt(_easy, CURLOPT_PRIVATE, this));
+        if (Url::IsLoopback(request.Url))
+            check(curl_easy_setopt(_easy, CURLOPT_PROXY, ""));
+        if (request.Body) {
+            _headers = curl_slist_append(nullptr, "Expect:"); // No 100-continue exchange.
+            if (_headers == nullptr)
+                return CURLE_OUT_OF_MEMORY;
+            check(curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers));
+            // Sent from here, with its length: curl copies a text only up to a few megabytes.
+            _postBody = request.Body->Encode();
+            check(curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_postBody.size())));
+            check(curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _postBody.data()));
+        }
+        return result;
+    }
+
+    static size_t ReadNothing(char* /*buffer*/, size_t /*size*/, size_t /*count*/, void* /*self*/) {
+        return CURL_READFUNC_ABORT;
     }
 
 private:
@@ -111,6 +145,9 @@ private:
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     std::shared_ptr<HttpTransfer> _transfer;
+    std::string _postBody;
+    std::string _setUpError;
+    bool _isAdded = false;
     WallClock::time_point _startedAt = WallClock::now();
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     std::string _body;
@@ -118,19 +155,23 @@ private:
     std::optional<CURLcode> _result;
 };
 
-CurlTransport::CurlTransport() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+CurlTransport::CurlTransport() : _isCurlReady(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
+    _multi = _isCurlReady ? curl_multi_init() : nullptr;
 }
 
 CurlTransport::~CurlTransport() {
     _jobs.clear();
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    if (_multi != nullptr)
+        curl_multi_cleanup(_multi);
+    if (_isCurlReady)
+        curl_global_cleanup();
 }
 
 void CurlTransport::Start(const std::shared_ptr<HttpTransfer>& transfer) {
-    _jobs.push_back(std::make_unique<Job>(_multi, transfer));
+    if (_multi == nullptr)
+        transfer->Fail("The network library has not started");
+    else
+        _jobs.push_back(std::make_unique<Job>(_multi, transfer));
 }
 
 void CurlTransport::Cancel(const HttpTransfer& transfer) {

@@ -25,6 +25,7 @@ private:
     /// Lets curl work once; true when that brought new bytes.
     bool Perform();
 
+    bool _isCurlReady;
     void* _multi;
     std::vector<std::unique_ptr<Job>> _jobs;
 };

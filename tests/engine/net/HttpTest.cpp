@@ -40,6 +40,16 @@ TEST_F(HttpTest, PostsAFormInOrderAndInOnePiece) {
     EXPECT_FALSE(request.Headers.contains("Expect") || request.Headers.contains("Transfer-Encoding"));
 }
 
+TEST_F(HttpTest, SendsABodyOfAnySizeFromMemory) {
+    // Longer than curl copies a text: the body goes from here, never from standard input.
+    _server.On("/form", Reply::Ok("thanks"));
+    const std::string big(9'000'000, 'x');
+    EXPECT_EQ(Await(Http::Post(_server.Url() + "/form", Form().Add("big", big))).Text, "thanks");
+    const ScriptedServer::Request request = _server.Requests("/form").at(0);
+    EXPECT_EQ(request.Body.size(), big.size() + 4);
+    EXPECT_TRUE(request.Field("big") == big);
+}
+
 TEST_F(HttpTest, OnlyACompleteReplyFromAWebAddressHasAStatus) {
     _server.On("/here", Reply::Ok("found"));
     _server.On("/moved", Reply::RedirectTo("/here"));
