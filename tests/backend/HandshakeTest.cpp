@@ -123,6 +123,21 @@ TEST_F(HandshakeTest, AServedOrStoredTextLongerThanItsMeaningAllowsIsNotTaken) {
     EXPECT_EQ(Game::PlayerData::Instance().PlayerRegion(), "NaN");
 }
 
+TEST_F(HandshakeTest, ARedirectToAnAddressThatOthersCanReadIsNotFollowed) {
+    ScriptedServer elsewhere;
+    elsewhere.On(Path, Handshake({{"playerId", 666}}));
+    // The address reaches that loopback server, but is not one that counts as this machine's.
+    const std::string url = elsewhere.Url();
+    Reply redirect = Reply::RedirectTo("http://[::ffff:127.0.0.1]" + url.substr(url.rfind(':')) + Path);
+    redirect.Status = 307;
+    _server.On(Path, redirect);
+    Launch();
+    RunSeconds(12);
+    EXPECT_EQ(RequestCount(Path), 2);
+    EXPECT_TRUE(elsewhere.Requests(Path).empty());
+    EXPECT_FALSE(OrvGm::IsInitialized());
+}
+
 TEST_F(HandshakeTest, TheFirstAttemptWaitsFiveSecondsAndTheNextTen) {
     ExpectSilence();
     _server.On(Path, Reply::Silence());

@@ -76,6 +76,8 @@ public:
             _transfer->Complete(static_cast<int>(status), std::move(_body), contentType != nullptr ? contentType : "");
         } else if (_isTooLong) {
             _transfer->Fail("The reply is too long");
+        } else if (!_refusedHop.empty()) {
+            _transfer->Fail("Redirected to an address that others can read: " + _refusedHop);
         } else {
             _transfer->Fail(_errorText[0] != '\0' ? _errorText.data() : curl_easy_strerror(*_result));
         }
@@ -97,6 +99,9 @@ private:
         check(curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols));
         check(curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L));
         check(curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MaxRedirects));
+        // Every hop is looked at before anything is sent to it.
+        check(curl_easy_setopt(_easy, CURLOPT_PREREQFUNCTION, &Job::BeforeSending));
+        check(curl_easy_setopt(_easy, CURLOPT_PREREQDATA, this));
         check(curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L));
         check(curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L));
         check(curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L));
@@ -126,6 +131,19 @@ private:
         return result;
     }
 
+    /// A request that began where nobody else can read it stays there, whichever way it is redirected.
+    static int BeforeSending(void* self, char* /*ip*/, char* /*localIp*/, int /*port*/, int /*localPort*/) {
+        Job& job = *static_cast<Job*>(self);
+        const char* hop = nullptr;
+        curl_easy_getinfo(job._easy, CURLINFO_EFFECTIVE_URL, &hop);
+        const std::string url = hop != nullptr ? hop : "";
+        if (Url::IsPrivate(job._transfer->Request.Url) && !Url::IsPrivate(url)) {
+            job._refusedHop = url;
+            return CURL_PREREQFUNC_ABORT;
+        }
+        return CURL_PREREQFUNC_OK;
+    }
+
     static size_t ReadNothing(char* /*buffer*/, size_t /*size*/, size_t /*count*/, void* /*self*/) {
         return CURL_READFUNC_ABORT;
     }
@@ -147,6 +165,7 @@ private:
     std::shared_ptr<HttpTransfer> _transfer;
     std::string _postBody;
     std::string _setUpError;
+    std::string _refusedHop;
     bool _isAdded = false;
     WallClock::time_point _startedAt = WallClock::now();
     std::array<char, CURL_ERROR_SIZE> _errorText{};

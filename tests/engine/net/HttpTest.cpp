@@ -13,6 +13,12 @@ using testing::Pair;
 
 namespace {
 
+/// The same server at an address that is not counted as this machine's, so that it stands for one that others can
+/// read: an IPv4 address written as IPv6 reaches the loopback server all the same.
+std::string Overheard(const std::string& url) {
+    return "http://[::ffff:127.0.0.1]" + url.substr(url.rfind(':'));
+}
+
 class HttpTest : public EngineTest {
 protected:
     HttpTest() { InstallService<HttpTransport, CurlTransport>(); }
@@ -58,12 +64,18 @@ TEST_F(HttpTest, OnlyACompleteReplyFromAWebAddressHasAStatus) {
     _server.On("/circle", Reply::RedirectTo("/circle"));
     _server.On("/cut", Reply::CutOff("0123456789"));
     _server.On("/huge", Reply::Ok(std::string(1001, 'x')));
+    _server.On("/away", Reply::RedirectTo(Overheard(_server.Url()) + "/here"));
 
     const std::vector<std::tuple<std::string, int, std::string>> cases = {
-        {_server.Url() + "/moved", 200, "found"}, {_server.Url() + "/busy", 503, "later"},
-        {_server.Url() + "/sneaky", 0, ""},       {_server.Url() + "/circle", 0, ""},
-        {_server.Url() + "/cut", 0, ""},          {_server.Url() + "/huge", 0, ""},
-        {ScriptedServer::RefusingUrl(), 0, ""},   {"file:///etc/passwd", 0, ""},
+        {_server.Url() + "/moved", 200, "found"},
+        {_server.Url() + "/busy", 503, "later"},
+        {_server.Url() + "/sneaky", 0, ""},
+        {_server.Url() + "/circle", 0, ""},
+        {_server.Url() + "/cut", 0, ""},
+        {_server.Url() + "/huge", 0, ""},
+        {_server.Url() + "/away", 0, ""},
+        {ScriptedServer::RefusingUrl(), 0, ""},
+        {"file:///etc/passwd", 0, ""},
     };
     for (const auto& [url, status, text] : cases) {
         const HttpResponse response = Await(Http::Send({.Url = url, .MaxReplyBytes = 1000}));
