@@ -71,9 +71,10 @@ void GameFieldBehaviour::CloseGoalMouths() {
     const Bounds home = GoalInside(Side::Home);
     const Bounds away = GoalInside(Side::Away);
     const float height = BallBoundaries->WorldBounds().Size().y;
+    // On the pitch side of the goal lines, so that a runner stops in front of a goal, not in its mouth.
     _mouthBars = &Scene::Build("GoalMouthBars", nullptr, [&](SceneObject& bars) {
         for (const auto& [goal, z] :
-             {std::pair(home, home.Max.z - BackWallDepth / 2), std::pair(away, away.Min.z + BackWallDepth / 2)}) {
+             {std::pair(home, home.Max.z + BackWallDepth / 2), std::pair(away, away.Min.z - BackWallDepth / 2)}) {
             bars.Add<BoxCollider>(Vec3(goal.Center().x, height / 2, z), Vec3(goal.Size().x, height, BackWallDepth))
                 .SetMaterial(BallBoundaries->Material());
         }
