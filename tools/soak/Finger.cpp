@@ -79,9 +79,7 @@ std::string Finger::Target() {
     }
     if (widgets.empty())
         return Point();
-    const Json rect = _dice.Pick(widgets)["rect"];
-    const auto at = [&](int index) { return rect.Items().at(static_cast<size_t>(index)).AsDouble().value_or(0); };
-    return fmt::format("{:.0f} {:.0f}", at(0) + at(2) / 2, at(1) + at(3) / 2);
+    return Middle(_dice.Pick(widgets));
 }
 
 std::string Finger::Pause() {

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "data/PlayerData.h"
 #include "data/config/RemoteVariable.h"
+#include "engine/text/Localization.h"
 #include "playtest/Driver.h"
 
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -29,6 +32,23 @@ constexpr int WayBackSteps = 16;
 
 /// The calendar of every run, so that a run repeats.
 constexpr const char* Calendar = "2030-01-02T03:04:05Z";
+
+/// The answers that put a question without a close button off, such as the push question and the tracking
+/// pre-prompt: a player who only wants to play on takes them, and nothing is decided for good.
+constexpr std::array<const char*, 2> LaterTerms = {"PushNotifications/Later", "IDFAAuthorization/Later"};
+
+/// The tap on the answer that puts off the question on the screen, if one is.
+std::optional<std::string> LaterTap(Playtest::Driver& driver) {
+    std::vector<std::string> answers;
+    for (const char* term : LaterTerms)
+        answers.push_back(Localization::Translate(term));
+    for (const Json& widget : driver.Execute("ui")["widgets"].Items()) {
+        const std::string text = widget["text"].AsString().value_or("");
+        if (widget["tappable"] == Json(true) && std::ranges::find(answers, text) != answers.end())
+            return "tap " + Middle(widget);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -104,11 +124,24 @@ std::optional<std::string> FindWayBack(Playtest::Driver& driver, std::vector<std
             }
             continue;
         }
-        if (!run("tap Close") && !run("tap Home"))
-            run("back");
+        StepBack(driver, run);
     }
-    return fmt::format("no match could be started after {} presses of back, Close or Home; {}", WayBackSteps,
+    return fmt::format("no match could be started after {} presses of Close, Home, Later or back; {}", WayBackSteps,
                        Where(driver));
+}
+
+std::string Middle(const Json& widget) {
+    const Json& rect = widget["rect"];
+    const auto at = [&](size_t index) { return rect.Items().at(index).AsDouble().value_or(0); };
+    return fmt::format("{:.0f} {:.0f}", at(0) + at(2) / 2, at(1) + at(3) / 2);
+}
+
+void StepBack(Playtest::Driver& driver, const std::function<bool(const std::string&)>& run) {
+    if (run("tap Close") || run("tap Home"))
+        return;
+    if (const std::optional<std::string> later = LaterTap(driver); later && run(*later))
+        return;
+    run("back");
 }
 
 std::filesystem::path MakeFolder(const std::string& prefix) {
@@ -271,11 +304,11 @@ std::string Where(Playtest::Driver& driver) {
 }
 
 bool ReachMenu(Playtest::Driver& driver) {
+    const auto run = [&](const std::string& command) { return Ok(driver.Execute(command)); };
     for (int step = 0; step < WayBackSteps; ++step) {
-        if (Ok(driver.Execute("until Play 2")))
+        if (run("until Play 2"))
             return true;
-        if (!Ok(driver.Execute("tap Close")) && !Ok(driver.Execute("tap Home")))
-            driver.Execute("back");
+        StepBack(driver, run);
     }
     return false;
 }

@@ -43,8 +43,15 @@ bool Ok(const Engine::Json& answer);
 /// Seconds on the game's clock.
 double GameSeconds(Playtest::Driver& driver);
 
-/// Taps `Close` or `Home` or presses back, up to a bound, until the menu shows, then starts a match. Gives what went
-/// wrong, if anything; the match that it started is under way when it returns.
+/// The middle of a widget of the driver's `ui` answer, as the driver's `tap` takes it.
+std::string Middle(const Engine::Json& widget);
+
+/// One step towards the menu, each through `run`: taps `Close` or `Home`, or else puts off a question that has
+/// neither with its "Later", or else presses back.
+void StepBack(Playtest::Driver& driver, const std::function<bool(const std::string&)>& run);
+
+/// Taps `Close` or `Home`, puts a question off or presses back, up to a bound, until the menu shows, then starts a
+/// match. Gives what went wrong, if anything; the match that it started is under way when it returns.
 std::optional<std::string> FindWayBack(Playtest::Driver& driver, std::vector<std::string>& steps);
 
 /// A fresh folder under the temporary one.
@@ -91,7 +98,7 @@ Keys FindKeys(const std::filesystem::path& scratch);
 /// Which views are open, and what can be tapped.
 std::string Where(Playtest::Driver& driver);
 
-/// Presses Close, Home or back until the menu's Play can be tapped, up to a bound; gives whether it could.
+/// Steps back until the menu's Play can be tapped, up to a bound; gives whether it could.
 bool ReachMenu(Playtest::Driver& driver);
 
 /// Plays from the start to the menu, through a match and back to the menu; gives what went wrong, if anything.
