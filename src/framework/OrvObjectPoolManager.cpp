@@ -163,7 +163,7 @@ void OrvObjectPoolManager::DestroyAll(const Template& prefab) {
 
 SceneObject& OrvObjectPoolManager::Container() {
     if (!_pooledObjectsContainer) {
-        _pooledObjectsContainer = &Scene::Create("PooledObjects");
+        _pooledObjectsContainer = &Scene::Create(ContainerName);
         _pooledObjectsContainer->SetActive(false);
     }
     return *_pooledObjectsContainer;

@@ -18,6 +18,9 @@ public:
 
     enum class StartupPoolModes { Awake, Start, CallManually };
 
+    /// The name of the inactive root under which the waiting copies hang.
+    static constexpr const char* ContainerName = "PooledObjects";
+
     struct StartupPool {
         int Size = 0;
         Engine::Template Prefab;

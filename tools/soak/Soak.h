@@ -146,6 +146,15 @@ struct ValueRun {
 };
 int BadValues(const ValueRun& run);
 
+/// The engine's live objects: those in use, those that wait in the object pools (copies and all that they hold), and
+/// the copies that wait in the largest pool.
+struct ObjectCounts {
+    int InUse = 0;
+    int Pooled = 0;
+    int LargestPool = 0;
+};
+ObjectCounts CountObjects();
+
 struct MatchRun {
     int Matches = 200;
     int WarmUp = 5; ///< Matches after which the counts must stay level.

@@ -25,6 +25,9 @@ public:
         return _view;
     }
 
+    /// Whether the view has been built, by its first use.
+    bool IsBuilt() const { return static_cast<bool>(_view); }
+
     std::type_index Class() const { return _class; }
 
 private:
