@@ -1,4 +1,5 @@
 #include "Figures.h"
+#include "Runs.h"
 
 #include <fmt/core.h>
 
@@ -30,6 +31,8 @@ constexpr double LongestStart = 1.5;     ///< Seconds from the start of the game
 constexpr double MostMegabytes = 250;    ///< Resident, at the peak.
 /// Of one core, taken by the thread that runs the frames on an untouched menu in the window: it sleeps between them.
 constexpr double MostIdleShare = 0.75;
+/// Milliseconds of the frame that takes a handshake reply with 100,000 members besides its own.
+constexpr double LongestHandshakeFrame = 500;
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -290,6 +293,13 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
                       longest <= LongestViewFrame, true);
         report.Target(fmt::format("Row views of that list at once: {}", scroll.RowViews),
                       scroll.RowViews <= MostLeagueRowViews);
+    }
+    for (const MatchRecord& handshake : results.Handshake) {
+        const double took = handshake.FrameMilliseconds.empty() ? 0 : handshake.FrameMilliseconds.front();
+        static_assert(HandshakeExtraMembers == 100'000, "say so below");
+        report.Target(
+            fmt::format("A handshake reply with 100,000 members besides its own, taken in a frame of {:.0f} ms", took),
+            took <= LongestHandshakeFrame, true);
     }
     return report.AllMet();
 }

@@ -21,7 +21,6 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -231,14 +230,22 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
                                {"enableQuests", false}});
     }
     std::ofstream(settings) << served.ToText();
-    const std::array<const char*, 11> arguments = {"velotrix-bench", "--profile",  folder.c_str(),         "--seed",
-                                                   seedText.c_str(), "--now",      "2030-01-02T03:04:05Z", "--size",
-                                                   "540x960",        "--settings", settings.c_str()};
+    std::vector<const char*> arguments = {"velotrix-bench", "--profile",  folder.c_str(),         "--seed",
+                                          seedText.c_str(), "--now",      "2030-01-02T03:04:05Z", "--size",
+                                          "540x960",        "--settings", settings.c_str()};
+    std::optional<LongHandshakeBackend> backend;
+    std::string backendUrl;
+    if (setup.Handshake) {
+        backendUrl = backend.emplace().Url();
+        arguments.insert(arguments.end(), {"--backend", backendUrl.c_str()});
+    }
     const std::optional<App::Options> options =
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
     if (!options)
         throw std::logic_error("The options made here do not parse");
     Playtest::Driver driver(*options);
+    if (setup.Handshake)
+        return TakeLongHandshake(driver, seed);
     Expect(driver, "until Play");
     if (setup.Views)
         return WalkViews(driver, seed);

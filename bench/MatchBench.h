@@ -22,6 +22,9 @@ struct MatchSetup {
     /// drawing and timing every frame.
     bool CoinRush = false;
     bool League = false; ///< Instead of playing, flicks through a league list of 10,000 rows, timing every frame.
+    /// Instead of playing, takes a handshake whose reply has 100,000 members that the game does not know, timing the
+    /// frame that reads it.
+    bool Handshake = false;
 };
 
 /// What one match showed.

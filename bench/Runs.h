@@ -3,11 +3,16 @@
 #include "MatchBench.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Playtest {
 class Driver;
 } // namespace Playtest
+
+namespace StandIns {
+class LoopbackServer;
+} // namespace StandIns
 
 /// What the benchmark's runs share: their waits, and drawing and timing a frame as the game's window would.
 namespace Bench {
@@ -41,5 +46,27 @@ MatchRecord PlayCoinRush(Playtest::Driver& driver, std::uint64_t seed);
 /// The popup's League tab, given a ranking of 10,000 rows with the player in the middle, flicked up and down by the
 /// finger while every frame is drawn and timed.
 MatchRecord ScrollLeague(Playtest::Driver& driver, std::uint64_t seed);
+
+/// Members of the long handshake reply that the game does not know.
+constexpr int HandshakeExtraMembers = 100'000;
+
+/// A backend on loopback whose handshake reply carries `HandshakeExtraMembers` members besides its own. It answers
+/// nothing else: the run ends when the handshake has been taken.
+class LongHandshakeBackend {
+public:
+    LongHandshakeBackend();
+    ~LongHandshakeBackend();
+    LongHandshakeBackend(const LongHandshakeBackend&) = delete;
+    LongHandshakeBackend& operator=(const LongHandshakeBackend&) = delete;
+
+    std::string Url() const;
+
+private:
+    std::unique_ptr<StandIns::LoopbackServer> _server;
+};
+
+/// Runs frames until the game has taken the handshake of a `LongHandshakeBackend`, and times the frame in which it
+/// did: the main thread is held for that long.
+MatchRecord TakeLongHandshake(Playtest::Driver& driver, std::uint64_t seed);
 
 } // namespace Bench

@@ -136,12 +136,12 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--verbose", verbose, "Shows the games' logs");
     // The window only when asked for: it opens on the desktop.
-    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "views", "coinrush", "league"};
+    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "views", "coinrush", "league", "handshake"};
     parser
         .add_option("--kind", kinds,
-                    "Which kinds to play: ordinary, boids, drawn, views, coinrush, league, window (default: all but "
-                    "window)")
-        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "views", "coinrush", "league", "window"}));
+                    "Which kinds to play: ordinary, boids, drawn, views, coinrush, league, handshake, window "
+                    "(default: all but window)")
+        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "views", "coinrush", "league", "handshake", "window"}));
     // The game in its window, as the kind "window" starts it.
     parser.add_option("--in-window", inWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -180,6 +180,8 @@ int main(int argc, char** argv) {
         add({.Name = "coin rush", .CoinRush = true}, results.CoinRush, 1);
     if (wanted("league"))
         add({.Name = "league", .League = true}, results.League, 1);
+    if (wanted("handshake"))
+        add({.Name = "handshake", .Handshake = true}, results.Handshake, 1);
 
     try {
         results.Failed = PlayAll(work, jobs, verbose);

@@ -26,12 +26,18 @@ const OrvLog Logger{"OrvLeaderboardController", DebugLevels::Debug};
 
 constexpr float ResendSeconds = 5.0f;
 
+/// Rankings are long by nature: a League board of 10,000 rows comes whole, beside the other boards.
+constexpr size_t MaxRankingReplyBytes = size_t{16} << 20;
+
 Form PlayerForm() {
     return Form().Add("playerId", OrvGm::PlayerId()).Add("gameId", Game::GameConfig::Instance().GameId());
 }
 
-HttpCall Post(const std::string& path, const Form& form) {
-    return Http::Post(OrvGameConfig::OrvReportingServerUrl() + "/leaderboard/" + path, form, OrvGm::TimeoutSeconds);
+HttpCall Post(const std::string& path, Form form, size_t maxReplyBytes = HttpRequest::DefaultMaxReplyBytes) {
+    return Http::Send({.Url = OrvGameConfig::OrvReportingServerUrl() + "/leaderboard/" + path,
+                       .Body = std::move(form),
+                       .TimeoutSeconds = OrvGm::TimeoutSeconds,
+                       .MaxReplyBytes = maxReplyBytes});
 }
 
 /// Runs `action` when the request has ended, whatever becomes of the routine that waits for it.
@@ -176,7 +182,7 @@ Routine OrvGmLeaderboard::GetRankingList(Callback<RankingDTO> onDataLoad, const 
     std::optional<HttpCall> call;
     if (OrvGm::IsInitialized()) {
         Logger.Info("Sending GetRankingList request for " + JoinIds(ids));
-        call = Post("getRankingList", PlayerForm().Add("leaderboards", JoinIds(ids)));
+        call = Post("getRankingList", PlayerForm().Add("leaderboards", JoinIds(ids)), MaxRankingReplyBytes);
     }
     return Deliver(call, RankingReply, std::move(onDataLoad));
 }
@@ -186,10 +192,12 @@ Routine OrvGmLeaderboard::IncreaseScore(Callback<IncreaseScoreRankingDTO> onRank
     std::optional<HttpCall> call;
     if (OrvGm::IsInitialized() && InternetConnectionController::HasConnection()) {
         Logger.Info("Sending IncreaseScore request for " + JoinIds(ids));
-        call = Post("increaseScore", PlayerForm()
-                                         .Add("leaderboards", JoinIds(ids))
-                                         .Add("playerData", LeaderboardWire::OwnPlayerData())
-                                         .Add("deltaScore", deltaScore));
+        call = Post("increaseScore",
+                    PlayerForm()
+                        .Add("leaderboards", JoinIds(ids))
+                        .Add("playerData", LeaderboardWire::OwnPlayerData())
+                        .Add("deltaScore", deltaScore),
+                    MaxRankingReplyBytes);
         Always(*call, [this, request = call->Request()](const HttpResponse& response) {
             Logger.Debug("Should Resend webRequest: " + Text::FromBool(!IsSettled(response)));
             if (!IsSettled(response))

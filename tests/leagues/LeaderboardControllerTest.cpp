@@ -102,6 +102,27 @@ TEST_F(LeaderboardControllerTest, BadRecordsAndRowsAreSkipped) {
     EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(4));
 }
 
+TEST_F(LeaderboardControllerTest, LeaguesOfTenThousandRowsAreReadWhole) {
+    // Longer than most replies may be: rankings are long by nature.
+    constexpr int Rows = 10'000;
+    const char* data = R"({"region":"FI","playerName":"ADA LOVELACE","playerLevel":125,)"
+                       R"("items":[{"type":0,"id":3},{"type":1,"id":7}],"upg":{"s":9,"p":9,"a":9,"h":9,"i":9}})";
+    std::vector<Json> rankings;
+    for (const int id : {GeneralId, LeagueId}) {
+        Json players = Json::Array();
+        for (int rank = 1; rank <= Rows; ++rank)
+            players.Add(Row(rank == Rows ? PlayerId : 1'000'000 + rank, rank, Rows - rank, data));
+        rankings.push_back(Json::Object({{"leaderboardId", id}, {"players", players}}));
+    }
+    const Reply reply = List(rankings);
+    ASSERT_GT(reply.Body.size(), 4'500'000u);
+    _server.On(RankingPath, reply);
+    Start({Boards({BoardRecord(GeneralId, 0), BoardRecord(LeagueId, 2)})});
+    RunSeconds(0.2);
+    EXPECT_EQ(Held(League().RankingData).Players.size(), Rows);
+    EXPECT_EQ(Held(General().RankingData).Players.size(), Rows);
+}
+
 TEST_F(LeaderboardControllerTest, IncreasesGoOutOneAfterAnotherAndBoardsLeftOutAreSortedLocally) {
     StartWithBoards();
     _server.On(IncreasePath, List({Ranking(LeagueId, 77).Set("previousRank", 3)}));

@@ -3,20 +3,131 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
 
-constexpr int MaxDepth = 64;
+constexpr size_t MaxDepth = 64;
 
-// Copying, comparing and writing recurse, so the depth of outside input has to be bounded.
-bool IsTooDeep(const nlohmann::ordered_json& node, int depth = 0) {
-    if (!node.is_structured())
+/// An object's keys are looked up by an index once it has this many.
+constexpr size_t IndexedFrom = 16;
+
+/// Builds a document from the parser's events in time that grows with its length. The library's own builder
+/// searches an ordered object's members for every key it reads, which makes a large object take quadratic time.
+/// Copying, comparing and writing a document recurse, so its depth is bounded here, while it is read.
+class DocumentBuilder {
+public:
+    using Node = nlohmann::ordered_json;
+
+    Node TakeResult() { return std::move(_result); }
+
+    // The parser's events, under the names it calls them by.
+    bool null() { return Put(nullptr) != nullptr; }
+    bool boolean(bool value) { return Put(value) != nullptr; }
+    bool number_integer(Node::number_integer_t value) { return Put(value) != nullptr; }
+    bool number_unsigned(Node::number_unsigned_t value) { return Put(value) != nullptr; }
+    bool number_float(Node::number_float_t value, const std::string& /*text*/) { return Put(value) != nullptr; }
+    bool string(std::string& value) { return Put(std::move(value)) != nullptr; }
+    bool binary(Node::binary_t& /*value*/) { return false; } // JSON text has none
+    bool start_object(std::size_t /*unknown*/) { return Open(Node::object()); }
+    bool start_array(std::size_t /*unknown*/) { return Open(Node::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& key);
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception&) {
         return false;
-    return depth >= MaxDepth ||
-           std::any_of(node.begin(), node.end(), [&](const auto& child) { return IsTooDeep(child, depth + 1); });
+    }
+
+private:
+    using Members = Node::object_t::Container;
+
+    struct OpenContainer {
+        Node* Container;
+        std::unordered_map<std::string, size_t> Index; ///< Of an object's keys, once it is large.
+    };
+
+    /// The place of `key` among the object's members, or their count when it is not one of them.
+    static size_t Find(OpenContainer& object, const std::string& key);
+
+    /// Where the value goes: the member just named, the end of the array, or the root. Null if there is no room.
+    Node* Put(Node value);
+    bool Open(Node container);
+    bool Close();
+
+    Node _result;
+    std::vector<OpenContainer> _open;
+    Node* _member = nullptr;
+};
+
+bool DocumentBuilder::key(std::string& key) {
+    OpenContainer& object = _open.back();
+    Members& members = object.Container->get_ref<Node::object_t&>();
+    // A key that comes again keeps its place and takes the later value, as the library's own reading does.
+    const size_t found = Find(object, key);
+    if (found == members.size()) {
+        // Members have a constant key, so the vector would copy whole values when it grows: move them instead.
+        if (members.size() == members.capacity()) {
+            Members grown;
+            grown.reserve(std::max(IndexedFrom, members.size() * 2));
+            for (auto& [name, value] : members)
+                grown.emplace_back(name, std::move(value));
+            members.swap(grown);
+        }
+        if (!object.Index.empty())
+            object.Index.emplace(key, found);
+        members.emplace_back(std::move(key), nullptr);
+    }
+    _member = &members[found].second;
+    return true;
+}
+
+size_t DocumentBuilder::Find(OpenContainer& object, const std::string& key) {
+    const Members& members = object.Container->get_ref<const Node::object_t&>();
+    if (members.size() < IndexedFrom) {
+        const auto isKey = [&key](const auto& member) { return member.first == key; };
+        return static_cast<size_t>(std::ranges::find_if(members, isKey) - members.begin());
+    }
+    if (object.Index.empty()) {
+        for (size_t index = 0; index < members.size(); ++index)
+            object.Index.emplace(members[index].first, index);
+    }
+    const auto indexed = object.Index.find(key);
+    return indexed != object.Index.end() ? indexed->second : members.size();
+}
+
+DocumentBuilder::Node* DocumentBuilder::Put(Node value) {
+    if (_open.empty()) {
+        _result = std::move(value);
+        return &_result;
+    }
+    Node& container = *_open.back().Container;
+    if (container.is_array()) {
+        container.get_ref<Node::array_t&>().push_back(std::move(value));
+        return &container.back();
+    }
+    Node* member = std::exchange(_member, nullptr);
+    if (member != nullptr)
+        *member = std::move(value);
+    return member;
+}
+
+bool DocumentBuilder::Open(Node container) {
+    if (_open.size() >= MaxDepth)
+        return false;
+    Node* placed = Put(std::move(container));
+    if (placed == nullptr)
+        return false;
+    _open.push_back({placed, {}});
+    return true;
+}
+
+bool DocumentBuilder::Close() {
+    _open.pop_back();
+    return true;
 }
 
 double ShortestDouble(float value) {
@@ -75,13 +186,10 @@ Json Json::Array(const std::vector<Json>& items) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-    // The parser copies an object's members as it grows, so the depth is cut off while reading.
-    const auto shallow = [](int depth, Node::parse_event_t, Node&) { return depth <= MaxDepth; };
-    const auto opened = std::ranges::count_if(text, [](char letter) { return letter == '{' || letter == '['; });
-    Node node = Node::parse(text, opened > MaxDepth ? Node::parser_callback_t(shallow) : nullptr, false);
-    if (node.is_discarded() || IsTooDeep(node))
+    DocumentBuilder builder;
+    if (!Node::sax_parse(text, &builder))
         return std::nullopt;
-    return Holding(std::move(node));
+    return Holding(builder.TakeResult());
 }
 
 std::string Json::ToText(int indent) const {

@@ -1,8 +1,10 @@
 #include "engine/net/CurlTransport.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/Url.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -75,7 +77,9 @@ public:
             curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
             _transfer->Complete(static_cast<int>(status), std::move(_body), contentType != nullptr ? contentType : "");
         } else if (_isTooLong) {
-            _transfer->Fail("The reply is too long");
+            const size_t limit = _transfer->Request.MaxReplyBytes;
+            Log::Error(fmt::format("{}: the reply is longer than {} bytes", _transfer->Request.Url, limit));
+            _transfer->Fail(fmt::format("The reply is longer than {} bytes", limit));
         } else if (!_refusedHop.empty()) {
             _transfer->Fail("Redirected to an address that others can read: " + _refusedHop);
         } else {

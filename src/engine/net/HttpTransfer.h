@@ -9,12 +9,13 @@
 namespace Engine {
 
 struct HttpRequest {
-    static constexpr size_t DefaultMaxReplyBytes = size_t{32} << 20;
+    /// Far beyond what a reply of the backend needs; a reply that is big by nature asks for more.
+    static constexpr size_t DefaultMaxReplyBytes = size_t{4} << 20;
 
     std::string Url;
     std::optional<Form> Body;                    ///< Makes it a POST; without one it is a GET.
     float TimeoutSeconds = 0.0f;                 ///< Real time on the engine's clock; 0 waits for ever.
-    size_t MaxReplyBytes = DefaultMaxReplyBytes; ///< A longer reply is a failure.
+    size_t MaxReplyBytes = DefaultMaxReplyBytes; ///< A longer reply is a failure, and a line in the log.
 };
 
 struct HttpResponse {

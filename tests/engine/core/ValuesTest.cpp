@@ -71,8 +71,28 @@ TEST(JsonTest, KeepsOrderAndCopiesStayIndependent) {
     EXPECT_EQ(original.Set("f", 0.1f).ToText(), R"({"z":true,"a":[1],"f":0.1})");
 }
 
+TEST(JsonTest, ReadsMembersInOrderAndARepeatedKeyKeepsItsPlaceWithTheLaterValue) {
+    for (const int count : {3, 1000}) {
+        std::string text = "{";
+        for (int index = 0; index < count; ++index)
+            text += "\"k" + std::to_string(index) + "\":" + std::to_string(index) + ",";
+        const Json json = Held(Json::Parse(text + R"("k1":"again","last":{"a":[1,{"b":null}]}})"));
+        const auto members = json.Members();
+        ASSERT_EQ(members.size(), count + 1) << count;
+        EXPECT_EQ(members[1].first, "k1");
+        EXPECT_EQ(json["k1"], Json("again"));
+        EXPECT_EQ(json["k2"], Json(2));
+        EXPECT_EQ(members.back().first, "last");
+        EXPECT_EQ(json["last"]["a"][1].ToText(), R"({"b":null})");
+        EXPECT_EQ(Json::Parse(json.ToText()), json);
+    }
+}
+
 TEST(JsonTest, HostileInputReadsAsNone) {
     EXPECT_FALSE(Json::Parse(R"({"a":)"));
+    EXPECT_TRUE(Json::Parse(std::string(64, '[') + std::string(64, ']')));
+    EXPECT_FALSE(Json::Parse(std::string(65, '[') + std::string(65, ']')));
+    EXPECT_FALSE(Json::Parse(R"({"a":1} {"b":2})"));
     EXPECT_FALSE(Json::Parse(R"({"a":)" + std::string(200000, '[') + std::string(200000, ']') + R"(,"b":1,"c":2})"));
     const Json json = Held(Json::Parse(R"({"big":1e40,"text":"1"})"));
     EXPECT_FALSE(json["big"].AsLong() || json["big"].AsFloat() || json["text"].AsInt() ||

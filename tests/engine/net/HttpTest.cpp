@@ -3,6 +3,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Url.h"
 #include "support/EngineTest.h"
+#include "support/LoggedLines.h"
 #include "support/ScriptedServer.h"
 
 using namespace Engine;
@@ -83,6 +84,15 @@ TEST_F(HttpTest, OnlyACompleteReplyFromAWebAddressHasAStatus) {
         EXPECT_EQ(response.Text, text) << url;
         EXPECT_EQ(response.Error.empty(), status == 200) << url;
     }
+}
+
+TEST_F(HttpTest, AReplyOfMoreThanAFewMegabytesFailsWithALineInTheLog) {
+    _server.On("/long", Reply::Ok(std::string(5'000'000, 'x')));
+    _server.On("/fair", Reply::Ok(std::string(4'000'000, 'x')));
+    const LoggedLines log;
+    EXPECT_EQ(Await(Http::Get(_server.Url() + "/long")).Status, 0);
+    EXPECT_EQ(log.Count("/long: the reply is longer than"), 1);
+    EXPECT_EQ(Await(Http::Get(_server.Url() + "/fair")).Status, 200);
 }
 
 TEST_F(HttpTest, TimesOutOnTheEnginesClock) {
