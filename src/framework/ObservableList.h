@@ -45,6 +45,16 @@ public:
         Hook(item);
     }
 
+    /// Adds them all with one event, none when there are none, so that a listener works once for a long list.
+    void AddRange(const std::vector<T>& items) {
+        if (items.empty())
+            return;
+        _list.insert(_list.end(), items.begin(), items.end());
+        RaiseChangedEvent();
+        for (const T& item : items)
+            Hook(item);
+    }
+
     /// Takes out the first equal item; false, without an event, when there is none.
     bool Remove(T item) {
         const auto match = std::ranges::find(_list, item);

@@ -24,7 +24,9 @@ TEST_F(CollectionsTest, AListTellsAfterEachChange) {
     ObservableList<int>(list).Add(1);
     list.Clear();
     list.Clear();
-    EXPECT_THAT(counts, ElementsAre(1, 2, 1, 0, 0));
+    list.AddRange({});
+    list.AddRange({4, 5, 6});
+    EXPECT_THAT(counts, ElementsAre(1, 2, 1, 0, 0, 3));
 }
 
 TEST_F(CollectionsTest, AListRelaysAnItemOnceForEachTimeItHoldsIt) {

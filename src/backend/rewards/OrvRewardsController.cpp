@@ -3,12 +3,14 @@
 #include "backend/rewards/OrvRewardPopupParams.h"
 #include "data/player/OrvPlayerData.h"
 #include "engine/core/Global.h"
+#include "framework/JsonCodec.h"
 #include "framework/OrvLog.h"
 #include "framework/OrvTypeMapper.h"
 #include "ui/navigation/Nav.h"
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Orvanta {
@@ -28,10 +30,12 @@ struct Pending {
 void RememberAsReceived(const ObservableList<RewardDTO>& records) {
     ObservableList<std::string>& received = OrvPlayerData::ReceivedRewards();
     std::unordered_set<std::string> known(received.begin(), received.end());
+    std::vector<std::string> ids;
     for (const RewardDTO& record : records) {
         if (known.insert(record.GetId()).second)
-            received.Add(record.GetId());
+            ids.push_back(record.GetId());
     }
+    received.AddRange(ids);
 }
 
 std::string HashOf(const RewardDTO& record) {
@@ -47,10 +51,12 @@ void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     for (const RewardDTO& record : unclaimed)
         known.insert(record.GetId());
     // A grant sent again, even long after it was claimed or merged into another, is the same grant.
+    std::vector<RewardDTO> arrived;
     for (const RewardDTO& reward : rewards) {
         if (known.insert(reward.GetId()).second)
-            unclaimed.Add(reward);
+            arrived.push_back(reward);
     }
+    unclaimed.AddRange(arrived);
     RememberAsReceived(unclaimed);
     // The backend sends a reward only once, so it cannot wait for the next save pass.
     if (!rewards.empty())
@@ -69,37 +75,40 @@ void OrvRewardsController::NotifyRewards() {
 std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards() {
     const auto mapper = OrvTypeMapper::GetMapper<RewardDTO, RewardData>();
     std::vector<RewardData> merged;
+    std::unordered_map<std::string, std::vector<size_t>> similar; ///< Where the rewards of each descriptor are.
     for (const RewardDTO& record : OrvPlayerData::UnclaimedRewards()) {
         RewardData reward = mapper->Map(record);
         if (!reward.Validate())
             continue;
         // Rewards whose sum would not fit stay apart, each paid in full.
-        const std::string descriptor = reward.CustomReward->GetDescriptor();
-        const auto takesIt = [&](const RewardData& other) {
-            return other.CustomReward->GetDescriptor() == descriptor && other.CustomReward->Merge(*reward.CustomReward);
-        };
-        if (std::ranges::none_of(merged, takesIt))
+        std::vector<size_t>& places = similar[reward.CustomReward->GetDescriptor()];
+        const auto takesIt = [&](size_t place) { return merged[place].CustomReward->Merge(*reward.CustomReward); };
+        if (std::ranges::none_of(places, takesIt)) {
+            places.push_back(merged.size());
             merged.push_back(std::move(reward));
+        }
     }
     return merged;
 }
 
 void OrvRewardsController::NotifyRewardsAsPack(const std::vector<RewardData>& rewardsList) {
     const auto mapper = OrvTypeMapper::GetMapper<RewardData, RewardDTO>();
-    Json list = Json::Array();
+    std::vector<RewardDTO> records;
     for (const RewardData& reward : rewardsList)
-        list.Add(mapper->Map(reward).ToJson());
-    Logger.Debug("Begin notify: " + list.ToText());
+        records.push_back(mapper->Map(reward));
+    Logger.Debug("Begin notify: " + JsonCodec::WriteArray(records).ToText());
 
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
     RememberAsReceived(unclaimed);
     unclaimed.Clear();
+    unclaimed.AddRange(records);
+
     std::map<std::string, RewardData>& pending = Engine::Global<Pending>().Rewards;
     std::vector<std::string> changed;
-    for (const RewardData& reward : rewardsList) {
-        const RewardDTO record = mapper->Map(reward);
+    for (size_t index = 0; index < rewardsList.size(); ++index) {
+        const RewardData& reward = rewardsList[index];
+        const RewardDTO& record = records[index];
         Logger.Debug("Request to notify with popup => reward id: " + HashOf(record));
-        unclaimed.Add(record);
         const std::string id = reward.GetId();
         if (const auto waiting = pending.find(id); waiting != pending.end()) {
             // Its popup pays what is stored by then, merged arrivals included.
