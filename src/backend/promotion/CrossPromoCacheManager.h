@@ -5,13 +5,13 @@
 
 #include <functional>
 
-/// Keeps the promotions' videos on disk, with an index in the preferences. A file that may still be playing is never
-/// deleted, only moved to a folder that the next start empties.
+/// Keeps the videos of the last few promotions served on disk, with an index in the preferences. A file that may still
+/// be playing is never deleted, only moved to a folder that the next start empties.
 namespace Orvanta::CrossPromoCacheManager {
 
 using Callback = std::function<void(const CrossPromotionData& entry)>;
 
-/// Empties the recycle folder and loads the index.
+/// Loads the index, moves what it does not keep to the recycle folder, and empties that.
 void Initialize();
 
 /// Downloads the video if the promotion is new or its address has changed, then hands on the index's entry, whether or
