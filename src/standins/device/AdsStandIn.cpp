@@ -219,8 +219,7 @@ void AdsStandIn::ShowFullScreen(Kind kind, const std::string& unitId) {
     _showing = {.Format = kind,
                 .UnitId = unitId,
                 .Seconds = isVideo ? VideoSeconds : InterstitialSeconds,
-                .Elapsed = 0,
-                .Ended = false};
+                .StartedAt = Time::RealTime()};
     _isShowing = true;
     ++_shownCount;
     if (!_ad)
@@ -248,18 +247,21 @@ void AdsStandIn::ShowFullScreen(Kind kind, const std::string& unitId) {
 Routine AdsStandIn::Play() {
     const bool isVideo = _showing.Format == Kind::RewardedVideo;
     while (_isShowing) {
-        const int left = static_cast<int>(std::ceil(_showing.Seconds - _showing.Elapsed));
+        const int left = static_cast<int>(std::ceil(_showing.Seconds - SecondsShown()));
         Localization::SetParameter("Seconds", std::to_string(left));
         const char* state = left > 0 ? (isVideo ? "TestAds/RewardIn" : "TestAds/EndsIn")
                                      : (isVideo ? "TestAds/RewardEarned" : "TestAds/CloseAd");
         _adText->SetText(fmt::format("{}\n\n{}", Localization::Translate(isVideo ? "TestAds/Video" : "TestAds/Ad"),
                                      Localization::Translate(state)));
-        const float done = std::clamp(_showing.Elapsed / _showing.Seconds, 0.0f, 1.0f);
+        const float done = std::clamp(SecondsShown() / _showing.Seconds, 0.0f, 1.0f);
         _progress->SetSizeDelta({44 + 636 * done, 44});
         _progress->SetAnchoredPosition({22 + 318 * done, 0});
         co_await RealSeconds(0.1f);
-        _showing.Elapsed += 0.1f;
     }
+}
+
+float AdsStandIn::SecondsShown() const {
+    return static_cast<float>(Time::RealTime() - _showing.StartedAt);
 }
 
 void AdsStandIn::CloseByPlayer() {
@@ -276,7 +278,7 @@ void AdsStandIn::Close() {
     Input::GiveBackKey(*this);
     _ad->SetActive(false);
     const Showing shown = _showing;
-    const bool watched = shown.Elapsed + 1e-3f >= shown.Seconds;
+    const bool watched = SecondsShown() + 1e-3f >= shown.Seconds;
     if (shown.Format == Kind::RewardedVideo) {
         if (watched)
             RewardedVideoReceivedReward.Raise(shown.UnitId, "coins", 1.0f);

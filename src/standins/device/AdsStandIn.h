@@ -46,15 +46,15 @@ private:
     struct Showing {
         Kind Format = Kind::Interstitial;
         std::string UnitId;
-        float Seconds = 0; ///< How long it runs.
-        float Elapsed = 0;
-        bool Ended = false;
+        float Seconds = 0;    ///< How long it runs.
+        double StartedAt = 0; ///< On the real clock, which a slow frame rate does not hold back.
     };
 
     void Request(Kind kind, const std::string& unitId, const std::string& keywords);
     void BuildAd();
     void ShowFullScreen(Kind kind, const std::string& unitId);
     Engine::Routine Play();
+    float SecondsShown() const;
     void CloseByPlayer();
     void Close();
     void TrackImpression(const std::string& unitId, const char* format, double revenue);
