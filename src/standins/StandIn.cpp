@@ -1,6 +1,7 @@
 #include "standins/StandIn.h"
 
 #include "engine/core/Routines.h"
+#include "engine/core/Text.h"
 
 #include <algorithm>
 
@@ -24,11 +25,17 @@ StandIn::StandIn(Environment& environment, std::string name, std::vector<std::st
         _outcome = _outcomes.front();
 }
 
-bool StandIn::Script(const std::string& outcome) {
+std::string StandIn::Script(const std::string& outcome, const Details& details) {
     if (std::ranges::find(_outcomes, outcome) == _outcomes.end())
-        return false;
+        return "the outcomes of " + _name + " are " + Text::Join(_outcomes, ", ");
+    if (std::string error = TakeDetails(outcome, details); !error.empty())
+        return error;
     _outcome = outcome;
-    return true;
+    return "";
+}
+
+std::string StandIn::TakeDetails(const std::string& /*outcome*/, const Details& details) {
+    return details.empty() ? "" : _name + " takes no details";
 }
 
 void StandIn::Record(std::string_view call, std::string_view name, const Json& data, const Json& extra) {

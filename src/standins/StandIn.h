@@ -6,6 +6,7 @@
 #include "standins/StateFile.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,13 @@ public:
     /// The outcomes that can be scripted.
     const std::vector<std::string>& Outcomes() const { return _outcomes; }
 
-    /// Makes `outcome` the result of every call from now on. False when it is not one of `Outcomes`.
-    bool Script(const std::string& outcome);
+    /// Such as {"revenue", "0.25"}: a figure that the scripted outcome reports in place of the stand-in's own.
+    using Details = std::map<std::string, std::string>;
+
+    /// Makes `outcome` the result of every call from now on, with `details`; those not given go back to the stand-in's
+    /// own. Gives what is wrong, with nothing changed, when the outcome is not one of `Outcomes` or a detail does not
+    /// fit it; else the empty text.
+    std::string Script(const std::string& outcome, const Details& details = {});
 
 protected:
     /// Under the driver the first of `outcomes` is scripted from the start.
@@ -39,6 +45,10 @@ protected:
 
     /// This stand-in's file in the profile folder.
     StateFile State() const;
+
+    /// Takes the details of a scripted outcome, all at once; gives what is wrong with them, or the empty text. A
+    /// stand-in that takes none refuses any.
+    virtual std::string TakeDetails(const std::string& outcome, const Details& details);
 
 private:
     Environment& _environment;

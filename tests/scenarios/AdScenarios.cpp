@@ -289,4 +289,39 @@ TEST(AdScenario, AnInterstitialNeverReportedOnHoldsTheResultBackForFiveSeconds) 
     EXPECT_EQ(CountCalls(profile, "social", "event", "InterstitialShow"), 0);
 }
 
+// A scripted revenue is what each ad earns until the ads are scripted again, and the social service hears it ten
+// thousand fold; a detail that the ads do not take, or a revenue that is no sum of money, is refused.
+TEST(AdScenario, AScriptedRevenueIsWhatEachAdEarns) {
+    TestProfile profile;
+    profile.Write({{"Level", 4}});
+    GameRun game(profile);
+    for (const char* refused :
+         {"service ads watch revenue=free", "service ads watch price=1", "service ads watch 0.25"})
+        EXPECT_EQ(game.Try(refused)["ok"].AsBool(), false) << refused;
+    game.Do({"service ads watch revenue=0.25", "until Shop 10", "wait 4", "service ads watch", "tap Shop",
+             "until PremiumShopPopup 5", "wait 1", "tap ClaimCoins", "until FreeCoinsVideo 2", "tap FreeCoinsVideo",
+             "wait 8"});
+    std::map<std::string, float> earned;
+    for (const Json& line : profile.Journal("social", "fb_mobile_content_view"))
+        earned[line["data"]["fb_content_type"].AsString().value_or("")] = line["value"].AsFloat().value_or(0);
+    EXPECT_FLOAT_EQ(earned["Banner"], 2500);
+    EXPECT_FLOAT_EQ(earned["Rewarded Video"], 120) << "the test ads' own revenue is back";
+}
+
+// A ping slower than the connectivity check allows keeps the rating prompt away in the turn that it took from the
+// fifth interstitial.
+TEST(AdScenario, ASlowPingKeepsTheRatingPromptAway) {
+    TestProfile profile;
+    profile.Write(SecondLevel);
+    profile.Write(CooldownOver);
+    profile.Write({{"TotalInterstitialCount", 4}});
+    GameRun game(profile);
+    game.Do({"net latency 150", "until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30",
+             "wait 3"});
+    EXPECT_EQ(CountCalls(profile, "rating", "show"), 0);
+    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 0);
+    game.Finish();
+    EXPECT_EQ(profile.Read("RateUsShown").AsInt().value_or(0), 0);
+}
+
 } // namespace

@@ -290,4 +290,27 @@ TEST(AnalyticsScenarios, OnAnApplePhoneTheAnswersToTheTrackingQuestionsCarryTheA
         });
 }
 
+// Scripted conversion data is laid over the stand-in's own: the game keeps it on a first launch only, and what is
+// not an object, or comes with an outcome that sends none, is refused.
+TEST(AnalyticsScenarios, ScriptedConversionDataIsWhatTheGameKeeps) {
+    struct Case {
+        const char* Data;
+        std::optional<std::string> Campaign; ///< What is kept.
+    };
+    for (const Case& scripted : {Case{R"({"campaign": "Spring sale"})", "Spring sale"},
+                                 Case{R"({"campaign": "Spring sale", "is_first_launch": false})", std::nullopt}}) {
+        SCOPED_TRACE(scripted.Data);
+        TestProfile profile;
+        {
+            GameRun game(profile);
+            EXPECT_EQ(game.Try("service attribution fail data={}")["ok"].AsBool(), false);
+            EXPECT_EQ(game.Try("service attribution campaign data=[1]")["ok"].AsBool(), false);
+            game.Do(std::string("service attribution campaign data=") + scripted.Data);
+            game.Do({"until Play", "wait 2"});
+        }
+        const std::optional<Json> kept = Json::Parse(profile.Read("ConversionData").AsString().value_or(""));
+        EXPECT_EQ(kept ? (*kept)["campaign"].AsString() : std::nullopt, scripted.Campaign);
+    }
+}
+
 } // namespace

@@ -108,4 +108,24 @@ TEST(CoinRushScenario, TheShowcaseSettingsOfferCoinRushAtTheFirstWin) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+// Under way, a Coin Rush shows its runner and its bots as a match shows its characters, each with its animation.
+TEST(CoinRushScenario, ARushListsItsRunnerAndItsBots) {
+    TestProfile profile;
+    GameRun game(profile, {.Settings = CoinRushOn});
+    WinUntilCoinRush(game);
+    game.Do({"until CoinRushPanel 10", "autoplay 3"});
+    const std::vector<Json> characters = game.Do("match")["characters"].Items();
+    ASSERT_GT(characters.size(), 1U);
+    const Json& runner = characters.front();
+    EXPECT_EQ(runner["human"].AsBool(), true);
+    EXPECT_EQ(runner["side"].AsString(), "home");
+    EXPECT_EQ(runner["state"].AsString(), "Running");
+    EXPECT_TRUE(runner["animation"].AsString());
+    for (const Json& bot : std::vector(characters.begin() + 1, characters.end())) {
+        EXPECT_EQ(bot["human"].AsBool(), false);
+        EXPECT_EQ(bot["side"].AsString(), "away");
+        EXPECT_TRUE(bot["animation"].AsString()) << bot.ToText();
+    }
+}
+
 } // namespace

@@ -38,4 +38,23 @@ TEST(MatchScenario, TheDragHintGoesWhenTimeIsUp) {
     EXPECT_TRUE(WidgetNamed(game.Do({"wait 2", "ui"}), "DragToMove").IsNull());
 }
 
+// At the end of a won match the player's character cheers and the other side despairs, as their animations show.
+TEST(MatchScenario, TheEndOfAWonMatchShowsInTheCharactersAnimations) {
+    TestProfile profile;
+    GameRun game(profile, {.Settings = R"({"matchTime": 5})"});
+    game.Do({"until Play", "wait 2", "tap Play", "kickoff"});
+    for (const Json& character : game.Do("match")["characters"].Items())
+        EXPECT_EQ(character["animation"].AsString(), "Locomotion");
+    const Json score = game.Do("autoplay")["score"];
+    ASSERT_GT(score[0].AsInt(), score[1].AsInt());
+    game.Do("wait 1");
+    for (const Json& character : game.Do("match")["characters"].Items()) {
+        if (character["human"].AsBool() == true) {
+            EXPECT_EQ(character["animation"].AsString(), "Cheer");
+        } else if (character["side"].AsString() == "away") {
+            EXPECT_EQ(character["animation"].AsString(), "Despair");
+        }
+    }
+}
+
 } // namespace

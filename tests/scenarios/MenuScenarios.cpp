@@ -34,4 +34,16 @@ TEST(MenuScenario, BackFromTheItemShopLeavesAsItsArrowDoesWithTheMenusView) {
     }
 }
 
+// A text is typed as it stands, blanks at either end and a lone blank too, as a keyboard types them; the name's field
+// keeps only those that are between letters when they are typed.
+TEST(MenuScenario, TypedBlanksReachTheNameField) {
+    TestProfile profile;
+    GameRun game(profile);
+    game.Do({"until Play", "tap PlayerName"});
+    for (const std::string text : {" ann", " ", "lee ", " ann lee "})
+        EXPECT_EQ(game.Do("type " + text)["typed"].AsString(), text);
+    game.Do({"type \\n", "wait 1"});
+    EXPECT_EQ(WidgetNamed(game.Do("ui"), "PlayerName")["text"].AsString(), "ANNLEE ANN LEE");
+}
+
 } // namespace

@@ -334,4 +334,25 @@ TEST(StoreScenario, TheRatingPromptAsksOnTheWayHomeAfterALevelUp) {
     EXPECT_EQ(profile.Read("RateUsShown").AsInt(), 1);
 }
 
+// A scripted price is what the shop shows and the player pays for each product; a price that is not a number is
+// refused.
+TEST(StoreScenario, AScriptedPriceIsShownAndPaid) {
+    TestProfile profile;
+    profile.Write(FourthLevel);
+    GameRun game(profile);
+    EXPECT_EQ(game.Try("service store buy price=cheap")["ok"].AsBool(), false);
+    game.Do("service store buy price=1.99");
+    OpenShop(game);
+    std::optional<std::string> shown;
+    for (const Json& widget : game.Do("ui")["widgets"].Items()) {
+        if (widget["name"].AsString() == "CoinPack2")
+            shown = widget["text"].AsString();
+    }
+    EXPECT_EQ(shown, "1.99");
+    game.Do({"tap CoinPack2", "until PurchaseSuccessOverlay 5"});
+    const std::vector<Json> purchases = profile.Journal("social", "USD");
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_FLOAT_EQ(purchases[0]["value"].AsFloat().value_or(0), 1.99f);
+}
+
 } // namespace

@@ -7,7 +7,8 @@
 
 namespace Playtest {
 
-Arguments::Arguments(std::string text) : _text(std::move(text)) {
+Arguments::Arguments(std::string_view text)
+    : _text(Engine::Text::Trim(text)), _written(text.substr(text.empty() ? 0 : 1)) {
     std::istringstream words(_text);
     _words.assign(std::istream_iterator<std::string>(words), {});
 }

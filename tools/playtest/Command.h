@@ -21,10 +21,14 @@ public:
 /// What follows a command's name. The readers throw a `CommandError` for a word that is missing or of the wrong kind.
 class Arguments {
 public:
-    explicit Arguments(std::string text);
+    /// `text` is all that follows the name, blanks included.
+    explicit Arguments(std::string_view text);
 
-    /// All of it as one text, for what may contain blanks.
+    /// All of it as one text, for what may contain blanks, without those at either end.
     const std::string& Whole() const { return _text; }
+
+    /// All that follows the one blank after the name, blanks included, for a text that is to be taken as it stands.
+    const std::string& AsWritten() const { return _written; }
 
     int Count() const { return static_cast<int>(_words.size()); }
     const std::string& Word(int index) const;
@@ -38,6 +42,7 @@ public:
 
 private:
     std::string _text;
+    std::string _written;
     std::vector<std::string> _words;
 };
 

@@ -45,7 +45,10 @@ void Driver::Serve(std::istream& input, std::ostream& output) {
 }
 
 Json Driver::Execute(std::string_view line) {
-    line = Text::Trim(line);
+    // Only the start is trimmed: a text to type may end in blanks.
+    line = line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
     const std::string name(line.substr(0, line.find_first_of(" \t")));
     const auto command = _commands.find(name);
     if (command == _commands.end())
@@ -54,7 +57,7 @@ Json Driver::Execute(std::string_view line) {
     Json answer = Failure("the game threw an exception; see the log");
     Log::Catching([&] {
         try {
-            const Json members = command->second(*this, Arguments(std::string(Text::Trim(line.substr(name.size())))));
+            const Json members = command->second(*this, Arguments(line.substr(name.size())));
             answer = Json::Object({{"ok", true}});
             for (const auto& [key, value] : members.Members())
                 answer.Set(key, value);

@@ -1,9 +1,16 @@
+#include "characters/AnimationBehaviour.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CurrentMatch.h"
+#include "coinrush/CoinRushController.h"
+#include "coinrush/CoinRushSpawnController.h"
+#include "coinrush/bots/CoinRushAgentController.h"
+#include "coinrush/characters/CoinRushCharacterBehaviour.h"
+#include "engine/animation/StateMachine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/BallBehaviour.h"
 #include "match/GameFieldBehaviour.h"
+#include "match/SceneController.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "playtest/MatchPlayer.h"
@@ -36,11 +43,18 @@ Json Describe(const CharacterStats& stats) {
                          {"tacklePriority", stats.TacklePriority}});
 }
 
+/// The state of the animation's first layer; null without a state machine.
+Json DescribeAnimation(const Ref<StateMachine>& animator) {
+    return animator ? Json(std::string(animator->StateName())) : Json();
+}
+
 Json Describe(const CharacterBehaviour& character) {
     const Json outfit = DescribeOutfit(character.Body.Get());
+    const Ref<AnimationBehaviour> animation = character.Animation();
     return Json::Object({{"side", character.Side() == Side::Home ? "home" : "away"},
                          {"human", !character.IsBot()},
                          {"state", StateNames.at(static_cast<size_t>(character.State()))},
+                         {"animation", DescribeAnimation(animation ? animation->Owner().Get<StateMachine>() : nullptr)},
                          {"position", Describe(character.Owner().Position())},
                          {"speed", glm::length(character.PhysicsBody()->Velocity())},
                          {"hasBall", character.HasBall()},
@@ -49,12 +63,46 @@ Json Describe(const CharacterBehaviour& character) {
                          {"uniform", outfit["uniform"]}});
 }
 
+/// A Coin Rush runner, in the terms of a match's: the player is the home side, and a bot knocked down is tackled.
+Json Describe(const CoinRush::CoinRushCharacterBehaviour& runner) {
+    const Json outfit = DescribeOutfit(runner.CharacterBody.Get());
+    const auto* agent = runner.Owner().Get<CoinRush::CoinRushAgentController>();
+    const char* state = agent && agent->IsKnockedDown() ? "Tackled" : runner.IsMoving() ? "Running" : "Idle";
+    return Json::Object({{"side", runner.IsBot ? "away" : "home"},
+                         {"human", !runner.IsBot},
+                         {"state", state},
+                         {"animation", DescribeAnimation(runner.Animator)},
+                         {"position", Describe(runner.Owner().Position())},
+                         {"speed", runner.RigidBody ? glm::length(runner.RigidBody->Velocity()) : 0.0f},
+                         {"hasBall", false},
+                         {"hat", outfit["hat"]},
+                         {"uniform", outfit["uniform"]}});
+}
+
+/// Those of the Coin Rush on the pitch, the player first; none when there is none, though its controller stays.
+Json DescribeCoinRush() {
+    Json runners = Json::Array();
+    const Ref<SceneController> scene = SceneController::TryInstance();
+    const Ref<CoinRush::CoinRushController> rush = scene ? scene->CoinRushController() : nullptr;
+    const Ref<CoinRush::CoinRushCharacterBehaviour> player = rush ? rush->Player() : nullptr;
+    if (!player || !player->Owner().ActiveInHierarchy() || !rush->SpawnController)
+        return runners;
+    runners.Add(Describe(*player));
+    for (const Ref<CoinRush::CoinRushCharacterBehaviour>& bot : rush->SpawnController->Bots()) {
+        if (bot && bot->Owner().ActiveInHierarchy())
+            runners.Add(Describe(*bot));
+    }
+    return runners;
+}
+
 Json DescribeMatch(Driver&, const Arguments&) {
     const Ref<MatchController> match = CurrentMatch();
-    Json characters = Json::Array();
-    for (const Ref<CharacterBehaviour>& character : match ? match->Players() : MatchController::Characters()) {
-        if (character)
-            characters.Add(Describe(*character));
+    Json characters = DescribeCoinRush();
+    if (characters.Size() == 0) {
+        for (const Ref<CharacterBehaviour>& character : match ? match->Players() : MatchController::Characters()) {
+            if (character)
+                characters.Add(Describe(*character));
+        }
     }
     return Json::Object({{"playing", MatchPlayer::IsUnderWay()},
                          {"score", match ? MatchPlayer().Score() : Json::Array().Add(0).Add(0)},

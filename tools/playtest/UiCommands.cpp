@@ -96,17 +96,20 @@ Command Feeding(void (*feed)(const Arguments&)) {
     };
 }
 
-/// A written `\n` at the end is the Enter key.
-void Type(const Arguments& arguments) {
+/// Types the text as it stands, blanks at either end too; a written `\n` at the end is the Enter key. `"typed"`.
+Json Type(Driver& driver, const Arguments& arguments) {
     constexpr std::string_view Enter = "\\n";
     if (!Input::IsEditingText())
         throw CommandError("no text is being edited");
-    const std::string& text = arguments.Whole();
+    const std::string& text = arguments.AsWritten();
     const bool entered = text.ends_with(Enter);
-    if (const std::string typed = text.substr(0, text.size() - (entered ? Enter.size() : 0)); !typed.empty())
+    const std::string typed = text.substr(0, text.size() - (entered ? Enter.size() : 0));
+    if (!typed.empty())
         Input::FeedText(typed);
     if (entered)
         Input::FeedKey(Key::Enter);
+    driver.RunFrame();
+    return Json::Object({{"typed", typed}});
 }
 
 } // namespace
@@ -118,7 +121,7 @@ void AddUiCommands(CommandTable& commands) {
     commands["down"] = Feeding([](const Arguments& arguments) { Input::FeedPointerDown(PointIn(arguments)); });
     commands["move"] = Feeding([](const Arguments& arguments) { Input::FeedPointerMove(PointIn(arguments)); });
     commands["up"] = Feeding([](const Arguments&) { Input::FeedPointerUp(); });
-    commands["type"] = Feeding(Type);
+    commands["type"] = Type;
     commands["back"] = Feeding([](const Arguments&) { Input::FeedKey(Key::Back); });
 }
 

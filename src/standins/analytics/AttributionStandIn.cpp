@@ -58,8 +58,26 @@ void AttributionStandIn::DeliverConversionData() {
                                       : Json::Object({{"af_status", "Organic"}, {"af_message", "organic install"}});
     data.Set("is_first_launch", isFirstLaunch);
     data.Set("iscache", false);
+    for (const auto& [key, value] : _data.Members())
+        data.Set(key, value);
     if (_listener.ConversionDataSuccess)
         _listener.ConversionDataSuccess(data.ToText());
+}
+
+std::string AttributionStandIn::TakeDetails(const std::string& outcome, const Details& details) {
+    Json data = Json::Object();
+    for (const auto& [key, value] : details) {
+        if (key != "data")
+            return "attribution takes only the detail data";
+        if (outcome != "organic" && outcome != "campaign")
+            return "conversion data goes with organic or campaign";
+        const std::optional<Json> parsed = Json::Parse(value);
+        if (!parsed || !parsed->IsObject())
+            return "the conversion data is a JSON object";
+        data = *parsed;
+    }
+    _data = data;
+    return "";
 }
 
 void AttributionStandIn::SendEvent(const std::string& name, const Json& values) {

@@ -1,6 +1,7 @@
 #include "standins/device/AdsStandIn.h"
 
 #include "engine/core/Routines.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -288,8 +289,23 @@ void AdsStandIn::Close() {
     }
 }
 
+std::string AdsStandIn::TakeDetails(const std::string& /*outcome*/, const Details& details) {
+    std::optional<double> revenue;
+    for (const auto& [key, value] : details) {
+        if (key != "revenue")
+            return "ads takes only the detail revenue";
+        const std::optional<float> number = Text::ParseFloat(value);
+        if (!number || *number < 0)
+            return "an ad's revenue is a number of dollars, not " + value;
+        revenue = *number;
+    }
+    _revenue = revenue;
+    return "";
+}
+
 void AdsStandIn::TrackImpression(const std::string& unitId, const char* format, double revenue) {
-    const Json data = Json::Object({{"adunit_format", format}, {"currency", "USD"}, {"publisher_revenue", revenue}});
+    const Json data = Json::Object(
+        {{"adunit_format", format}, {"currency", "USD"}, {"publisher_revenue", _revenue.value_or(revenue)}});
     ImpressionTracked.Raise(unitId, data.ToText());
 }
 

@@ -4,6 +4,8 @@
 #include "engine/device/AdMediation.h"
 #include "standins/StandIn.h"
 
+#include <optional>
+
 namespace Engine {
 class AnchoredRect;
 class Image;
@@ -18,7 +20,7 @@ namespace StandIns {
 /// has run to its end. The outcome can be scripted: "watch" and "skip" let each ad finish by itself, watched to the
 /// end or closed early; "nofill" finds no ad for any request, and "silent" never answers one; "player" leaves each ad
 /// to be closed by a tap on its cross, as when no outcome is scripted; "hang" takes each ad to show and never reports
-/// on it again.
+/// on it again. The detail "revenue" sets what each impression earned, in dollars.
 class AdsStandIn final : public Engine::AdMediation, public StandIn {
 public:
     static constexpr float AnswerSeconds = 0.5f;
@@ -41,6 +43,9 @@ public:
 
     void RequestRewardedVideo(const std::string& unitId, const std::string& keywords) override;
     void ShowRewardedVideo(const std::string& unitId) override;
+
+protected:
+    std::string TakeDetails(const std::string& outcome, const Details& details) override;
 
 private:
     struct Showing {
@@ -67,7 +72,8 @@ private:
     bool _bannerLoaded = false;
     Showing _showing;
     bool _isShowing = false;
-    int _shownCount = 0; ///< Ads shown so far, so that a script closes only the one that it was meant for.
+    std::optional<double> _revenue; ///< Of each impression, in place of the test ads' own.
+    int _shownCount = 0;            ///< Ads shown so far, so that a script closes only the one that it was meant for.
     Engine::Ref<Engine::SceneObject> _layer, _banner, _ad;
     Engine::Ref<Engine::Label> _adText;
     Engine::Ref<Engine::Image> _adIcon;

@@ -9,9 +9,11 @@ NetworkReachability NetworkStandIn::Reachability() const {
 }
 
 void NetworkStandIn::Ping(const std::string& /*host*/, std::function<void(int)> onDone) {
-    constexpr int roundTripMilliseconds = 20;
-    AnswerLater(roundTripMilliseconds / 1000.0f,
-                [this, onDone = std::move(onDone)] { onDone(_connected ? roundTripMilliseconds : PingFailed); });
+    constexpr float MillisecondsPerSecond = 1000;
+    AnswerLater(static_cast<float>(_latencyMilliseconds) / MillisecondsPerSecond,
+                [this, onDone = std::move(onDone), roundTrip = _latencyMilliseconds] {
+                    onDone(_connected ? roundTrip : PingFailed);
+                });
 }
 
 } // namespace StandIns

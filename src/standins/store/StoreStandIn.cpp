@@ -1,6 +1,7 @@
 #include "standins/store/StoreStandIn.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Text.h"
 #include "standins/ui/StandInSheet.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void StoreStandIn::Initialize(const std::vector<StoreProductDefinition>& product
                                            .LocalizedDescription = ""}});
     }
     AnswerLater(InitializeSeconds, [this] {
-        _listener->OnInitialized(_catalogue);
+        _listener->OnInitialized(Catalogue());
         // What was charged in an earlier run and never confirmed is reported again, as a real store does.
         for (const Transaction& transaction : std::vector<Transaction>(_pending)) {
             if (transaction.Deferred)
@@ -154,9 +155,34 @@ void StoreStandIn::RestoreTransactions(std::function<void(bool)> onDone) {
 StoreProduct StoreStandIn::ProductOf(const std::string& productId) const {
     const auto found =
         std::ranges::find(_catalogue, productId, [](const StoreProduct& product) { return product.Definition.Id; });
-    if (found != _catalogue.end())
-        return *found;
-    return {.Definition = {.Id = productId, .StoreSpecificId = productId}, .AvailableToPurchase = false};
+    if (found == _catalogue.end())
+        return {.Definition = {.Id = productId, .StoreSpecificId = productId}, .AvailableToPurchase = false};
+    StoreProduct product = *found;
+    if (_price) {
+        product.Metadata.LocalizedPrice = *_price;
+        product.Metadata.LocalizedPriceString = fmt::format("{:.2f}", *_price);
+    }
+    return product;
+}
+
+std::vector<StoreProduct> StoreStandIn::Catalogue() const {
+    std::vector<StoreProduct> catalogue;
+    for (const StoreProduct& product : _catalogue)
+        catalogue.push_back(ProductOf(product.Definition.Id));
+    return catalogue;
+}
+
+std::string StoreStandIn::TakeDetails(const std::string& /*outcome*/, const Details& details) {
+    std::optional<float> price;
+    for (const auto& [key, value] : details) {
+        if (key != "price")
+            return "store takes only the detail price";
+        price = Text::ParseFloat(value);
+        if (!price || *price < 0)
+            return "a price is a number, not " + value;
+    }
+    _price = price;
+    return "";
 }
 
 StoreProduct StoreStandIn::WithPurchase(const std::string& productId, const std::string& transactionId) const {

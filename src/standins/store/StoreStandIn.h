@@ -4,14 +4,16 @@
 #include "engine/scene/SceneObject.h"
 #include "standins/StandIn.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace StandIns {
 
 /// A store that charges nothing. Each purchase shows a sheet that says so, on which the player, or the script, buys,
-/// cancels, fails or defers. Like a real store it keeps the purchases that the game has not confirmed, and the
-/// products that it owns, across runs: an unconfirmed one is reported again at the next start.
+/// cancels, fails or defers; the detail "price" sets what every product costs, in its currency. Like a real store it
+/// keeps the purchases that the game has not confirmed, and the products that it owns, across runs: an unconfirmed one
+/// is reported again at the next start.
 class StoreStandIn final : public Engine::Store, public StandIn {
 public:
     explicit StoreStandIn(Environment& environment);
@@ -21,6 +23,9 @@ public:
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId) override;
     void RestoreTransactions(std::function<void(bool result)> onDone) override;
+
+protected:
+    std::string TakeDetails(const std::string& outcome, const Details& details) override;
 
 private:
     struct Transaction {
@@ -35,6 +40,7 @@ private:
     void ApproveLater(const std::string& transactionId);
 
     Engine::StoreProduct ProductOf(const std::string& productId) const;
+    std::vector<Engine::StoreProduct> Catalogue() const;
     Engine::StoreProduct WithPurchase(const std::string& productId, const std::string& transactionId) const;
     std::string NextTransactionId();
 
@@ -46,6 +52,7 @@ private:
     std::vector<Transaction> _pending; ///< Charged, and not yet confirmed by the game.
     std::vector<std::string> _owned;   ///< Confirmed products that are not used up.
     int _transactionCount = 0;
+    std::optional<float> _price; ///< Of every product, in place of the price list's.
     Engine::Ref<Engine::SceneObject> _sheet;
 };
 
