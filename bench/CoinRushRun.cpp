@@ -1,6 +1,8 @@
+#include "PictureWatch.h"
 #include "Runs.h"
 
 #include "coinrush/CoinRushController.h"
+#include "coinrush/characters/CoinRushCharacterBehaviour.h"
 #include "data/GameConfig.h"
 #include "engine/ui/Ui.h"
 #include "match/SceneController.h"
@@ -88,6 +90,9 @@ MatchRecord PlayCoinRush(Playtest::Driver& driver, std::uint64_t seed) {
         player->Act(thumb);
         TimedFrame(driver, record);
         ++frames;
+        if (Playtest::CoinRushPlayer::IsUnderWay())
+            LookThroughCamera(nullptr, &SceneController::Instance()->CoinRushController()->Player()->Owner(),
+                              record.Picture);
     }
     record.ProcessorSeconds = ProcessorSeconds() - startedAt;
     record.PlayedSeconds = frames * Playtest::Driver::FrameSeconds;

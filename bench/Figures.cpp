@@ -29,6 +29,8 @@ constexpr double LeastBoidSpacing = 3;   ///< Units from a flocking bot to its n
 constexpr int MostLeagueRowViews = 16;   ///< A screenful of rows and the pinned one, however long the list.
 constexpr double LongestStart = 1.5;     ///< Seconds from the start of the game's process to a menu to tap.
 constexpr double MostMegabytes = 250;    ///< Resident, at the peak.
+constexpr double MostPitchUnderHalf =
+    2; ///< Percent of the frames of play in which the pitch fills under half the picture.
 /// Of one core, taken by the thread that runs the frames on an untouched menu in the window: it sleeps between them.
 constexpr double MostIdleShare = 0.75;
 /// Milliseconds of the frame that takes a handshake reply with 100,000 members besides its own.
@@ -92,6 +94,36 @@ private:
     bool _small;
     bool _allMet = true;
 };
+
+double Percent(int part, int whole) {
+    return whole > 0 ? 100.0 * part / whole : 0;
+}
+
+/// What the game's camera showed of play: the ball and the human's character always, and mostly the pitch.
+void ReportPicture(const std::vector<MatchRecord>& played, const char* what, bool hasBall, Report& report) {
+    PictureCounts sum;
+    for (const MatchRecord& match : played) {
+        sum.Frames += match.Picture.Frames;
+        sum.BallOut += match.Picture.BallOut;
+        sum.HumanOut += match.Picture.HumanOut;
+        sum.PitchUnderHalf += match.Picture.PitchUnderHalf;
+    }
+    if (sum.Frames == 0)
+        return;
+    if (hasBall)
+        report.Target(fmt::format("Ball out of the picture: {:.1f} % of play frames ({}, {})",
+                                  Percent(sum.BallOut, sum.Frames), what, sum.Frames),
+                      sum.BallOut == 0);
+    else
+        report.Note(fmt::format("Ball out of the picture: no ball in play ({})", what));
+    report.Target(fmt::format("Human out of the picture: {:.1f} % of play frames ({}, {})",
+                              Percent(sum.HumanOut, sum.Frames), what, sum.Frames),
+                  sum.HumanOut == 0);
+    const double pitch = Percent(sum.PitchUnderHalf, sum.Frames);
+    report.Target(
+        fmt::format("Pitch under half of the picture: {:.1f} % of play frames ({}, {})", pitch, what, sum.Frames),
+        pitch <= MostPitchUnderHalf, true);
+}
 
 std::vector<const MatchRecord*> Everything(const Results& results) {
     std::vector<const MatchRecord*> all;
@@ -236,6 +268,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
                       median <= LongestFrame && slow <= LongestFrame99, true);
         report.Note(fmt::format("The drawn match held {:.0f} MB at its peak", results.Drawn.front().ResidentMegabytes));
     }
+    ReportPicture(results.Drawn, "drawn match", true, report);
     std::vector<double> rush;
     int rushBots = 0;
     for (const MatchRecord& played : results.CoinRush) {
@@ -249,6 +282,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
                                   rushBots, median, slow, rush.size()),
                       median <= LongestFrame && slow <= LongestFrame99, true);
     }
+    ReportPicture(results.CoinRush, "Coin Rush", false, report);
     for (const MatchRecord& walk : results.Views) {
         if (walk.FrameMilliseconds.empty())
             continue;

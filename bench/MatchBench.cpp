@@ -1,9 +1,11 @@
 #include "MatchBench.h"
+#include "PictureWatch.h"
 #include "Runs.h"
 
 #include "app/Options.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CurrentMatch.h"
+#include "characters/input/PlayerController.h"
 #include "content/pitch/PitchDimensions.h"
 #include "engine/core/Global.h"
 #include "engine/physics/Rigidbody.h"
@@ -281,6 +283,11 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
         ++frames;
         if (match)
             watch.Look(*match, frames * Playtest::Driver::FrameSeconds);
+        if (match && setup.DrawnFrames > 0 && Playtest::MatchPlayer::IsUnderWay()) {
+            const Ref<CharacterBehaviour> human = match->PlayerController().GetPlayer();
+            const Ref<BallBehaviour> ball = match->Ball();
+            LookThroughCamera(ball ? &ball->Owner() : nullptr, human ? &human->Owner() : nullptr, record.Picture);
+        }
         if (setup.DrawnFrames > 0 && frames >= setup.DrawnFrames)
             break;
     }

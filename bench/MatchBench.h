@@ -27,6 +27,15 @@ struct MatchSetup {
     bool Handshake = false;
 };
 
+/// Of the frames of play seen through the game's camera: how many there were, and in how many its picture missed the
+/// ball, the human's character, or showed the pitch over less than half of it.
+struct PictureCounts {
+    int Frames = 0;
+    int BallOut = 0;
+    int HumanOut = 0;
+    int PitchUnderHalf = 0;
+};
+
 /// What one match showed.
 struct MatchRecord {
     std::uint64_t Seed = 0;
@@ -51,6 +60,7 @@ struct MatchRecord {
     int OtherGoals = 0; ///< Goals dribbled in, slid in or knocked in.
 
     std::vector<double> FrameMilliseconds; ///< Of each drawn frame, update and drawing together.
+    PictureCounts Picture;                 ///< Of a drawn match or a Coin Rush.
     int Bots = 0;                          ///< Of a Coin Rush, on the pitch when its clock started.
     int RowViews = 0;                      ///< Of a list that was scrolled, the most that existed at once.
     std::vector<std::string> SlowViews;    ///< Of a walk through the views: its slow frames, and what was open.

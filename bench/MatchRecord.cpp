@@ -58,6 +58,10 @@ Json MatchRecord::ToJson() const {
                          {"shotGoals", ShotGoals},
                          {"otherGoals", OtherGoals},
                          {"frames", Numbers(FrameMilliseconds)},
+                         {"picture", Json::Object({{"frames", Picture.Frames},
+                                                   {"ballOut", Picture.BallOut},
+                                                   {"humanOut", Picture.HumanOut},
+                                                   {"pitchUnderHalf", Picture.PitchUnderHalf}})},
                          {"bots", Bots},
                          {"rowViews", RowViews},
                          {"slowViews", Texts(SlowViews)},
@@ -86,6 +90,11 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.ShotGoals = json["shotGoals"].AsInt().value_or(0);
     record.OtherGoals = json["otherGoals"].AsInt().value_or(0);
     record.FrameMilliseconds = NumbersOf(json["frames"]);
+    const Json& picture = json["picture"];
+    record.Picture = {.Frames = picture["frames"].AsInt().value_or(0),
+                      .BallOut = picture["ballOut"].AsInt().value_or(0),
+                      .HumanOut = picture["humanOut"].AsInt().value_or(0),
+                      .PitchUnderHalf = picture["pitchUnderHalf"].AsInt().value_or(0)};
     record.Bots = json["bots"].AsInt().value_or(0);
     record.RowViews = json["rowViews"].AsInt().value_or(0);
     record.SlowViews = TextsOf(json["slowViews"]);

@@ -7,6 +7,8 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
+#include "match/cameras/CameraController.h"
+#include "match/cameras/InGameCameraBehaviour.h"
 #include "match/presentation/GoalAnimBehaviour.h"
 #include "match/teams/NameController.h"
 #include "match/teams/TeamDataFactory.h"
@@ -45,6 +47,8 @@ TEST_F(InGamePanelTest, TheBallIsMarkedAtTheEdgeOnlyWhileItIsOutOfSight) {
     RunFrames(2);
     EXPECT_FALSE(mark.Owner().ActiveSelf());
 
+    // The camera keeps the ball in view wherever it can; told of no ball, it follows the human alone.
+    CameraController::Instance()->NormalIngameCamera().SetBallTransform(nullptr);
     PlaceBall({-18, 0, Human().Owner().Position().z});
     RunFrames(2);
     EXPECT_TRUE(mark.Owner().ActiveSelf());

@@ -2,6 +2,7 @@
 
 #include "characters/PhysicsNames.h"
 #include "content/cameras/MenuStage.h"
+#include "content/pitch/PlayingArea.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,9 @@ constexpr float PhoneAspect = 9.0f / 16.0f;
 constexpr int MatchCameraCount = 2;
 constexpr float MatchBlendSeconds = 0.55f;
 constexpr float ShopBlendSeconds = 0.5f;
+
+/// Of the picture's half-size, kept clear around what play must show: the banner and the clock cover its edges.
+constexpr float PlayMargin = 0.2f;
 
 /// A fixed view of something.
 struct Portrait {
@@ -63,9 +67,16 @@ VirtualCamera& AddFollower(SceneObject& parent, std::string name, Vec3 offset, V
     return camera;
 }
 
+/// Trails its character with everything that it must keep in view, over as much of the pitch as that allows.
+VirtualCamera& AddPlayFollower(SceneObject& parent, std::string name, Vec3 offset, Vec3 aimOffset) {
+    VirtualCamera& camera = AddFollower(parent, std::move(name), offset, aimOffset, 0.16f);
+    camera.Confiner = {.Margin = PlayMargin, .Area = PlayingArea};
+    return camera;
+}
+
 InGameCameraBehaviour& AddNormalCamera(SceneObject& parent) {
     constexpr Vec3 Offset(0.0f, 18.0f, -15.5f);
-    VirtualCamera& camera = AddFollower(parent, "InGameCamera", Offset, {0.0f, 0.0f, 3.8f}, 0.16f);
+    VirtualCamera& camera = AddPlayFollower(parent, "InGameCamera", Offset, {0.0f, 0.0f, 3.8f});
     auto& behaviour = camera.Owner().Add<InGameCameraBehaviour>();
     behaviour.VCam = &camera;
     behaviour.Distance = -Offset.z;
@@ -89,8 +100,10 @@ FramingCameraBehaviour& AddFramingCamera(SceneObject& parent) {
 }
 
 CoinRushCamera& AddCoinRushCamera(SceneObject& parent) {
-    VirtualCamera& camera = AddFollower(parent, "CoinRushCamera", {0.0f, 20.0f, -15.0f}, {0.0f, 0.0f, 2.0f}, 0.16f);
+    VirtualCamera& camera = AddPlayFollower(parent, "CoinRushCamera", {0.0f, 20.0f, -15.0f}, {0.0f, 0.0f, 2.0f});
     camera.FieldOfView = 66.0f;
+    // Play begins as the versus screen, which hides everything, goes: a blend would start play with the player unseen.
+    camera.BlendSeconds = 0.0f;
     auto& behaviour = camera.Owner().Add<CoinRushCamera>();
     behaviour.VCam = &camera;
     behaviour.SetEnabled(false);

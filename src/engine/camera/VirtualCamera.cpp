@@ -21,6 +21,9 @@ CameraShot VirtualCamera::Advance(const Camera& camera, std::optional<float> sec
         object.LookAt(_aimPoint.Chase(LookAt->Position() + Aim->Offset, Aim->Damping, seconds));
     else
         _aimPoint = {object.Position() + object.Forward() * glm::distance(object.Position(), _aimPoint.Value)};
+    // The body and the aim keep their own lag, so a slide never feeds back into where they chase.
+    if (Confiner)
+        object.SetPosition(object.Position() + Confiner->Slide(object, camera, FieldOfView, Follow.Get()));
     return {object.Position(), object.Rotation(), FieldOfView};
 }
 

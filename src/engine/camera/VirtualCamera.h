@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/CameraConfiner.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -50,6 +51,7 @@ public:
     std::optional<FollowBody> Body;
     std::optional<FramingBody> Framing; ///< Instead of `Body`.
     std::optional<CameraAim> Aim;
+    std::optional<CameraConfiner> Confiner; ///< Slides the camera after body and aim have placed it.
 
     /// For the rig: moves on by `seconds` and tells the shot. With none it takes up its targets without any lag.
     CameraShot Advance(const Camera& camera, std::optional<float> seconds);

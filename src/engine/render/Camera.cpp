@@ -35,6 +35,11 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return {(fromCenter + 1.0f) / 2.0f * PictureSize(), clip.w};
 }
 
+bool Camera::Shows(Vec3 point) const {
+    const Vec4 clip = CurrentViewpoint().WorldToClip(Aspect()) * Vec4(point, 1.0f);
+    return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
+}
+
 Viewpoint Camera::CurrentViewpoint() const {
     Viewpoint viewpoint{.Position = Owner().Position(),
                         .Rotation = Owner().Rotation(),

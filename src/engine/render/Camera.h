@@ -33,6 +33,9 @@ public:
     /// Pixels from the picture's bottom left, and in z the distance ahead of the camera (negative behind it).
     Vec3 WorldToScreenPoint(Vec3 point) const;
 
+    /// Whether the point is ahead of the camera and inside its picture.
+    bool Shows(Vec3 point) const;
+
     Viewpoint CurrentViewpoint() const;
 
     /// Fills the queue with what the renderers on the visible layers show.

@@ -21,6 +21,12 @@ void InGameCameraBehaviour::SetLensAndHeight(float fieldOfView, float height) {
     Transposer().Offset.y = height;
 }
 
+void InGameCameraBehaviour::SetBallTransform(Ref<SceneObject> ball) {
+    FollowCameraBehaviour::SetBallTransform(ball);
+    if (VCam->Confiner)
+        VCam->Confiner->Also = ball;
+}
+
 void InGameCameraBehaviour::OnCreate() {
     if (!Runtime::IsEnding())
         SetLensAndHeight(GameConfig::Instance().InGameVCamFov, GameConfig::Instance().InGameVCamFollowOffset);

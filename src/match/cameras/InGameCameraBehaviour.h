@@ -13,6 +13,9 @@ public:
     /// Sets the lens's angle and the height above the character, keeping the offset along the ground.
     void SetLensAndHeight(float fieldOfView, float height);
 
+    /// The ball also stays in the picture wherever the camera can keep both.
+    void SetBallTransform(Engine::Ref<Engine::SceneObject> ball) override;
+
     void OnCreate() override;
     void OnFixedUpdate() override;
 };

@@ -82,3 +82,44 @@ TEST_F(CameraRigTest, FramingKeepsTheGroupOnEveryShapeOfScreenWithinItsDistances
     RunFrames(2);
     EXPECT_NEAR(glm::distance(Eye.Owner().Position(), Vec3(-15, 0, -5)), 40, 0.01f);
 }
+
+TEST_F(CameraRigTest, AConfinerSlidesWithoutTurningToKeepItsSubjectsInViewOverTheArea) {
+    Eye.NarrowestAspect = 9.0f / 16;
+    Screen::SetSize({540, 960});
+    SceneObject& runner = At({0, 0, 0});
+    SceneObject& ball = At({0, 0, 0});
+    auto& follower = At({}).Add<VirtualCamera>();
+    follower.FieldOfView = 60;
+    follower.Follow = follower.LookAt = &runner;
+    follower.Body = {.Offset = {0, 15, -15}};
+    follower.Aim = CameraAim();
+    follower.Confiner = {.Also = &ball, .Margin = 0.2f, .Area = [] { return Rect{{-20, -40}, {20, 40}}; }};
+    const auto place = [&](Vec3 runnerAt, Vec3 ballAt) {
+        runner.SetPosition(runnerAt);
+        ball.SetPosition(ballAt);
+        RunFrames();
+        return Eye.Owner().Position() - runnerAt - follower.Body->Offset;
+    };
+
+    EXPECT_EQ(place({0, 0, 0}, {2, 0, 5}), Vec3()) << "in the middle the body alone places it";
+    const Vec3 upThePitch = Eye.Owner().Forward();
+
+    // By a touchline the picture keeps to the pitch, though the runner is no longer in its middle.
+    const Vec3 byTheLine = place({19, 0, 0}, {18, 0, 2});
+    EXPECT_LT(byTheLine.x, -5);
+    EXPECT_TRUE(Eye.Shows(runner.Position()));
+
+    // The ball far across the pitch pulls the picture after it, up to the margin.
+    place({-10, 0, -30}, {2, 0, -20});
+    EXPECT_TRUE(Eye.Shows(runner.Position()));
+    EXPECT_TRUE(Eye.Shows(ball.Position()));
+    const Vec3 ballSeen = Eye.WorldToScreenPoint(ball.Position());
+    EXPECT_LT(ballSeen.x, 540 * 0.9f + 1);
+
+    // One that cannot share the picture with the runner is let go.
+    place({-19, 0, -39}, {19, 0, 39});
+    EXPECT_TRUE(Eye.Shows(runner.Position()));
+    EXPECT_FALSE(Eye.Shows(ball.Position()));
+    EXPECT_LT(Math::Angle(Eye.Owner().Forward(), upThePitch), 0.01f) << "it never turns";
+    EXPECT_EQ(Eye.Owner().Position().y, 15);
+}

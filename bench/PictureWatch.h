@@ -1,0 +1,15 @@
+#pragma once
+
+#include "MatchBench.h"
+
+namespace Engine {
+class SceneObject;
+} // namespace Engine
+
+namespace Bench {
+
+/// Looks through the game's camera after a frame of play, as it projects the scene, and counts in `counts` what its
+/// picture misses: the ball (none in a Coin Rush), the human's character, and the pitch where it covers under half.
+void LookThroughCamera(const Engine::SceneObject* ball, const Engine::SceneObject* human, PictureCounts& counts);
+
+} // namespace Bench

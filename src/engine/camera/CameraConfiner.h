@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <optional>
+
+namespace Engine {
+
+class Camera;
+class SceneObject;
+
+/// Slides a camera over the ground, never turning it, so that its subjects stay in the picture and, as far as they
+/// let it, the picture stays over an area of the ground.
+struct CameraConfiner {
+    /// Kept in the picture with the follow target, whenever the two fit into it together.
+    Ref<SceneObject> Also;
+    /// The share of the picture's half-width and half-height kept free between a subject and the picture's edge, where
+    /// both subjects fit so.
+    float Margin = 0.1f;
+    /// The ground that the picture is to show, in x and z at height 0. The point in the middle of the picture is kept
+    /// as far inside it as the picture's lower half reaches from there. None lets the body alone place the camera.
+    std::function<std::optional<Rect>()> Area;
+
+    /// How far to move the camera at `eye`, which sees through `camera` with a lens of `fieldOfView` degrees, to follow
+    /// `follow` (if any) and `Also` within the area.
+    Vec3 Slide(const SceneObject& eye, const Camera& camera, float fieldOfView, const SceneObject* follow) const;
+};
+
+} // namespace Engine

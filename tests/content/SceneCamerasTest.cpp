@@ -1,0 +1,105 @@
+
+#include "content/pitch/PlayingArea.h"
+#include "engine/core/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "match/GameFieldBehaviour.h"
+#include "match/SceneController.h"
+#include "match/cameras/CameraController.h"
+#include "support/MatchTest.h"
+
+using namespace Engine;
+using namespace Game;
+
+namespace {
+
+/// The stage's match and Coin Rush cameras over the real pitch, following a stand-in character and ball.
+class SceneCamerasTest : public EngineTest {
+protected:
+    SceneCamerasTest() {
+        Screen::SetSize({540, 960});
+        Scene::Build("Game", nullptr, [](SceneObject& root) { AddMatchStage(root); });
+        SceneController::Instance()->SetGameField(0);
+        RunFrames();
+        Cameras = CameraController::Instance();
+    }
+
+    static Collider& Thing(float width) {
+        return Scene::Create("Thing").Add<BoxCollider>(Vec3(), Vec3(width, 2, width));
+    }
+
+    /// A point of the playing area, given in shares of its half-size from its middle.
+    static Vec3 OnPitch(Vec2 share) {
+        const Rect area = *PlayingArea();
+        const Vec2 point = area.Center() + share * area.Size() * 0.5f;
+        return {point.x, 0.0f, point.y};
+    }
+
+    /// Shrinks or grows the pitch as the scale settings and the overtime do.
+    static void ScalePitch(float scale) { SceneController::Instance()->CurrentGameField()->SetScale(Vec3(scale)); }
+
+    const Camera& Eye() const { return Cameras->GameCamera(); }
+
+    Ref<CameraController> Cameras;
+    Collider& Human = Thing(1.0f);
+    Collider& Ball = Thing(0.5f);
+};
+
+/// Where the human's character and the ball are, in shares of the playing area's half-size.
+struct Spot {
+    Vec2 Human;
+    Vec2 Ball;
+};
+
+// Every corner and touchline, each goal mouth, and the two far apart across the middle.
+const Spot Spots[] = {
+    {{0.0f, 0.0f}, {0.1f, 0.1f}},     {{0.97f, 0.97f}, {0.85f, 0.9f}},    {{-0.97f, 0.97f}, {-0.9f, 0.8f}},
+    {{0.97f, -0.97f}, {0.8f, -0.9f}}, {{-0.97f, -0.97f}, {-0.9f, -0.8f}}, {{0.98f, 0.0f}, {0.8f, 0.15f}},
+    {{-0.98f, 0.2f}, {-0.85f, 0.0f}}, {{0.0f, 0.97f}, {0.25f, 0.99f}},    {{0.1f, -0.97f}, {-0.2f, -0.99f}},
+    {{0.95f, -0.95f}, {0.0f, 0.0f}},  {{0.0f, 0.0f}, {-0.95f, 0.95f}},    {{-0.9f, 0.5f}, {0.9f, 0.2f}},
+};
+
+} // namespace
+
+TEST_F(SceneCamerasTest, TheMatchCameraKeepsBallAndHumanInViewOverMostlyPitchEverywhere) {
+    Cameras->AdjustVcams(Human, Ball);
+    Cameras->ChangeToInGameCam();
+    // The pitch as a match starts, and at the end of its overtime shrink.
+    for (const float scale : {1.1f, 0.55f}) {
+        ScalePitch(scale);
+        for (const Spot& spot : Spots) {
+            Human.Owner().SetPosition(OnPitch(spot.Human));
+            Ball.Owner().SetPosition(OnPitch(spot.Ball) + Vec3(0, 0.5f, 0));
+            RunSeconds(1.5);
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", human at " << spot.Human.x << ", "
+                                            << spot.Human.y << ", ball at " << spot.Ball.x << ", " << spot.Ball.y);
+            EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
+            EXPECT_TRUE(Eye().Shows(Ball.Owner().Position()));
+            EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
+        }
+    }
+    EXPECT_EQ(Eye().FieldOfView, 69) << "the lens and the height stay as configured";
+    EXPECT_NEAR(Eye().Owner().Position().y, 18, 1e-3f);
+}
+
+TEST_F(SceneCamerasTest, WhereBallAndHumanCannotBothShowTheHumanStays) {
+    Cameras->AdjustVcams(Human, Ball);
+    Cameras->ChangeToInGameCam();
+    ScalePitch(1.1f);
+    Human.Owner().SetPosition(OnPitch({-0.97f, -0.97f}));
+    Ball.Owner().SetPosition(OnPitch({0.97f, 0.97f}));
+    RunSeconds(1.5);
+    EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
+}
+
+TEST_F(SceneCamerasTest, TheCoinRushCameraKeepsThePlayerInViewOverMostlyPitch) {
+    ScalePitch(1.1f);
+    Cameras->ChangeToCoinRushCam(&Human.Owner());
+    for (const Spot& spot : Spots) {
+        Human.Owner().SetPosition(OnPitch(spot.Human));
+        RunSeconds(1.5);
+        SCOPED_TRACE(testing::Message() << "player at " << spot.Human.x << ", " << spot.Human.y);
+        EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
+        EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
+    }
+}
