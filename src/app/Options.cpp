@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace App {
 
@@ -17,13 +16,26 @@ namespace {
 constexpr int MinSide = 64;
 constexpr int MaxSide = 8192;
 
+/// Remote settings are a few kilobytes; the local backend serves them inside a reply of bounded size.
+constexpr std::streamsize MaxSettingsBytes = std::streamsize{1} << 20;
+
+/// The years whose dates the game can write everywhere: the backend counts time from 1970, and the game looks a
+/// season and more ahead of the calendar.
+constexpr int FirstYear = 1970;
+constexpr int LastYear = 9998;
+
 Json ReadSettings(const std::string& path) {
-    const std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path))
         throw std::runtime_error("--settings: cannot read " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    const std::optional<Json> settings = Json::Parse(text.str());
+    std::string text(static_cast<size_t>(MaxSettingsBytes) + 1, '\0');
+    file.read(text.data(), MaxSettingsBytes + 1);
+    if (file.bad())
+        throw std::runtime_error("--settings: cannot read " + path);
+    if (file.gcount() > MaxSettingsBytes)
+        throw std::runtime_error(fmt::format("--settings: {} is longer than {} bytes", path, MaxSettingsBytes));
+    text.resize(static_cast<size_t>(file.gcount()));
+    const std::optional<Json> settings = Json::Parse(text);
     if (!settings || !settings->IsObject())
         throw std::runtime_error("--settings: " + path + " does not hold a JSON object");
     return *settings;
@@ -48,6 +60,9 @@ DateTime ParseNow(const std::string& text) {
     const std::optional<DateTime> now = DateTime::ParseIso(text);
     if (!now)
         throw std::runtime_error("--now: " + text + " is not a time like 2030-01-02T03:04:05Z");
+    if (const int year = now->Split().Year; year < FirstYear || year > LastYear)
+        throw std::runtime_error(fmt::format("--now: {} is outside the years {} to {}, which the game's dates hold",
+                                             text, FirstYear, LastYear));
     return *now;
 }
 

@@ -286,17 +286,20 @@ TEST(ProgramScenario, WhatKeepsTheGameFromStartingIsOneLineAndAFailure) {
     first.Do("status");
 
     const TestProfile free;
-    const std::vector<std::tuple<const TestProfile*, std::vector<std::string>, std::string>> cases = {
+    const std::vector<std::tuple<const TestProfile*, GameRun::Setup, std::string>> cases = {
         {&busy, {}, "in use"},
-        {&free, {"--colour"}, "--colour"},
-        {&free, {"--size", "540"}, "--size"},
-        {&free, {"--platform", "pc"}, "--platform"},
-        {&free, {"--settings", "/no/such.json"}, "/no/such.json"},
-        {&free, {"--settings", free.WriteFile("list.json", "[]")}, "JSON object"},
-        {&free, {"--backend", "http://example.com"}, "https"},
+        {&free, {.Options = {"--colour"}}, "--colour"},
+        {&free, {.Options = {"--size", "540"}}, "--size"},
+        {&free, {.Options = {"--platform", "pc"}}, "--platform"},
+        {&free, {.Options = {"--settings", "/no/such.json"}}, "/no/such.json"},
+        {&free, {.Options = {"--settings", free.WriteFile("list.json", "[]")}}, "JSON object"},
+        {&free, {.Options = {"--settings", "/dev/zero"}}, "/dev/zero is longer than"},
+        {&free, {.Options = {"--backend", "http://example.com"}}, "https"},
+        {&free, {.Now = "0001-01-01T00:00:00Z"}, "outside the years"},
+        {&free, {.Now = "1969-12-31T23:59:59Z"}, "outside the years"},
     };
-    for (const auto& [profile, options, complaint] : cases) {
-        GameRun game(*profile, {.Options = options});
+    for (const auto& [profile, setup, complaint] : cases) {
+        GameRun game(*profile, setup);
         EXPECT_EQ(game.Finish(), 1) << complaint;
         EXPECT_THAT(game.Errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
