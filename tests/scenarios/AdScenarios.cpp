@@ -11,14 +11,6 @@ const TestProfile::Rows SecondLevel{{"Level", 2}, {"WinCountAtCurrentLevel", 0}}
 /// An interstitial's cooldown that ran out long ago, and survives the first session's postponement.
 const TestProfile::Rows CooldownOver{{"NextTimeInterstitialWillBeWatched", "01/01/2030 00:00:00"}};
 
-int CountCalls(const TestProfile& profile, const std::string& service, const std::string& call,
-               const std::string& name = "") {
-    int count = 0;
-    for (const Json& line : profile.Journal(service, name))
-        count += line["call"].AsString() == call ? 1 : 0;
-    return count;
-}
-
 /// What the game calls itself and its opponent once the versus screen has settled on both: after the search for an
 /// opponent, or at once for a rematch, which needs none.
 std::vector<std::string> VersusNames(GameRun& game) {
@@ -130,10 +122,10 @@ TEST(AdScenario, AnInterstitialFollowsAMatchOnceTheCooldownAllows) {
     profile.Write(SecondLevel);
     GameRun game(profile);
     game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30"});
-    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 0);
+    EXPECT_EQ(profile.CountCalls("ads", "show", "interstitial"), 0);
     game.Do({"until Continue 20", "wait 120", "tap Continue", "kickoff", "goal home", "wait 12"});
-    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 1);
-    EXPECT_EQ(CountCalls(profile, "ads", "request", "interstitial"), 2); // the next one is on its way
+    EXPECT_EQ(profile.CountCalls("ads", "show", "interstitial"), 1);
+    EXPECT_EQ(profile.CountCalls("ads", "request", "interstitial"), 2); // the next one is on its way
     game.Finish();
     EXPECT_EQ(profile.Read("TotalInterstitialCount").AsInt(), 2); // counted when asked for and when watched
 }
@@ -147,8 +139,8 @@ TEST(AdScenario, TheRatingPromptTakesTheFifthInterstitialsTurn) {
     profile.Write({{"TotalInterstitialCount", 4}});
     GameRun game(profile);
     game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30", "wait 3"});
-    EXPECT_EQ(CountCalls(profile, "rating", "show"), 1);
-    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 0);
+    EXPECT_EQ(profile.CountCalls("rating", "show"), 1);
+    EXPECT_EQ(profile.CountCalls("ads", "show", "interstitial"), 0);
     game.Finish();
     EXPECT_EQ(profile.Read("TotalInterstitialCount").AsInt(), 5);
     EXPECT_EQ(profile.Read("RateUsShown").AsInt(), 1);
@@ -215,7 +207,7 @@ TEST(AdScenario, TheRematchOfferWaitsAfterTheRatingPrompt) {
     GameRun game(profile);
     game.Do({"until Play", "wait 3", "tap Play", "kickoff", "goal away", "until GameOverPanel 30", "until Rematch 10",
              "wait 12"});
-    EXPECT_EQ(CountCalls(profile, "rating", "show"), 1);
+    EXPECT_EQ(profile.CountCalls("rating", "show"), 1);
     EXPECT_TRUE(Tappable(game, "Rematch"));
 }
 
@@ -265,7 +257,7 @@ TEST(AdScenario, AVideoTakesEveryTouchAndGoesByItsCrossOrByBack) {
         game.Do(TapAt(*coinPack));
         EXPECT_TRUE(game.Do({"wait 0.5", "ui"})["overlay"].IsNull()) << "a tap meant for the shop behind reached it";
         game.Do({early ? "wait 1" : "wait 5", closing, "wait 1"});
-        EXPECT_EQ(CountCalls(profile, "ads", "close"), early ? 2 : 1);
+        EXPECT_EQ(profile.CountCalls("ads", "close"), early ? 2 : 1);
         EXPECT_EQ(game.Do("ui")["popup"].AsString(), "PremiumShopPopup");
     }
     game.Finish();
@@ -285,8 +277,8 @@ TEST(AdScenario, AnInterstitialNeverReportedOnHoldsTheResultBackForFiveSeconds) 
     game.Do({"service ads hang", "until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30"});
     const double shownAt = Held(profile.Journal("ads", "interstitial").back()["time"].AsDouble());
     EXPECT_NEAR(Held(game.Do("status")["time"].AsDouble()) - shownAt, 5, 0.5);
-    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 1);
-    EXPECT_EQ(CountCalls(profile, "social", "event", "InterstitialShow"), 0);
+    EXPECT_EQ(profile.CountCalls("ads", "show", "interstitial"), 1);
+    EXPECT_EQ(profile.CountCalls("social", "event", "InterstitialShow"), 0);
 }
 
 // A scripted revenue is what each ad earns until the ads are scripted again, and the social service hears it ten
@@ -318,8 +310,8 @@ TEST(AdScenario, ASlowPingKeepsTheRatingPromptAway) {
     GameRun game(profile);
     game.Do({"net latency 150", "until Play", "wait 3", "tap Play", "kickoff", "goal home", "until GameOverPanel 30",
              "wait 3"});
-    EXPECT_EQ(CountCalls(profile, "rating", "show"), 0);
-    EXPECT_EQ(CountCalls(profile, "ads", "show", "interstitial"), 0);
+    EXPECT_EQ(profile.CountCalls("rating", "show"), 0);
+    EXPECT_EQ(profile.CountCalls("ads", "show", "interstitial"), 0);
     game.Finish();
     EXPECT_EQ(profile.Read("RateUsShown").AsInt().value_or(0), 0);
 }

@@ -1,5 +1,7 @@
 #include "support/GameRun.h"
 
+#include "support/ArgumentPointers.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -15,14 +17,6 @@ namespace {
 
 /// Only there so that a hung game cannot hang the tests.
 constexpr int PatienceMilliseconds = 300'000;
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 /// The test's own variables, with those that would make a run depend on the machine replaced.
 std::vector<std::string> Variables(const std::string& locale) {
@@ -58,8 +52,8 @@ GameRun::GameRun(const TestProfile& profile, const Setup& setup) {
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _scratch.WriteFile("stderr", "").c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    const int error = posix_spawn(&_process, program.c_str(), &actions, nullptr, Pointers(arguments).data(),
-                                  Pointers(variables).data());
+    const int error = posix_spawn(&_process, program.c_str(), &actions, nullptr, ArgumentPointers(arguments).data(),
+                                  ArgumentPointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (error != 0)

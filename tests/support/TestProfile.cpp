@@ -72,6 +72,13 @@ TestProfile::Rows TestProfile::Read() const {
     return rows;
 }
 
+int TestProfile::CountCalls(const std::string& service, const std::string& call, const std::string& name) const {
+    int count = 0;
+    for (const Json& line : Journal(service, name))
+        count += line["call"] == Json(call) ? 1 : 0;
+    return count;
+}
+
 std::vector<Json> TestProfile::Journal(const std::string& service, const std::string& name) const {
     std::vector<Json> entries;
     std::istringstream lines(ReadFile("journal.jsonl"));

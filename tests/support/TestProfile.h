@@ -26,6 +26,9 @@ public:
     /// The journal's lines so far; an empty filter lets everything through.
     std::vector<Engine::Json> Journal(const std::string& service = "", const std::string& name = "") const;
 
+    /// How many of those lines are of that call.
+    int CountCalls(const std::string& service, const std::string& call, const std::string& name = "") const;
+
     /// Writes a file into the folder and gives its path.
     std::string WriteFile(const std::string& name, const std::string& content) const;
     std::string ReadFile(const std::string& name) const;

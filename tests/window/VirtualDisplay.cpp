@@ -1,5 +1,7 @@
 #include "window/VirtualDisplay.h"
 
+#include "support/ArgumentPointers.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -49,17 +51,13 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
         "Xvfb",      "-displayfd", std::to_string(ServerNumberFd),
         "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
         "-nolisten", "tcp"};
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], ServerNumberFd);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int error = posix_spawnp(&_server, "Xvfb", &actions, nullptr, pointers.data(), environ);
+    const int error = posix_spawnp(&_server, "Xvfb", &actions, nullptr, ArgumentPointers(arguments).data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (error != 0) {

@@ -35,14 +35,6 @@ bool Eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-int CountCalls(const TestProfile& profile, const std::string& service, const std::string& call,
-               const std::string& name = "") {
-    int count = 0;
-    for (const Json& line : profile.Journal(service, name))
-        count += line["call"].AsString() == call ? 1 : 0;
-    return count;
-}
-
 /// The middle of the topmost tappable widget of that name on the driver's screen, which has the window's size.
 Point TapPoint(GameRun& driver, const std::string& name) {
     std::optional<Json> topmost;
@@ -79,7 +71,7 @@ TEST(WindowScenario, AVideoFromTheMenuPaysItsCoinsByClicksAlone) {
     driver.Do({"tap FreeCoinsVideo", "wait 1"});
     const Point cross = TapPoint(driver, "Close");
     driver.Do({"wait 5", "tap Close", "wait 1"});
-    ASSERT_EQ(CountCalls(shadow, "ads", "close"), 1) << "the driver's clicks do not show the way";
+    ASSERT_EQ(shadow.CountCalls("ads", "close"), 1) << "the driver's clicks do not show the way";
 
     TestProfile profile;
     profile.Write(player);
@@ -88,7 +80,7 @@ TEST(WindowScenario, AVideoFromTheMenuPaysItsCoinsByClicksAlone) {
     std::optional<Point> corner;
     ASSERT_TRUE(Eventually([&] { return (corner = display.FindWindow("Velotrix")).has_value(); })) << game.Errors();
     // The banner's turn comes when the menu has long settled, with the video loaded.
-    ASSERT_TRUE(Eventually([&] { return CountCalls(profile, "ads", "request", "banner") > 0; })) << game.Errors();
+    ASSERT_TRUE(Eventually([&] { return profile.CountCalls("ads", "request", "banner") > 0; })) << game.Errors();
 
     // On a busy machine the shop may still be on its way when the second click comes; then it comes again.
     bool shown = false;
@@ -97,18 +89,18 @@ TEST(WindowScenario, AVideoFromTheMenuPaysItsCoinsByClicksAlone) {
         std::this_thread::sleep_for(1500ms);
         display.Click(*corner + video);
         std::this_thread::sleep_for(1500ms);
-        shown = CountCalls(profile, "ads", "show", "rewardedVideo") > 0;
+        shown = profile.CountCalls("ads", "show", "rewardedVideo") > 0;
     }
     ASSERT_TRUE(shown) << "the shop's video did not start";
     std::this_thread::sleep_for(VideoLength);
-    const int reminders = CountCalls(profile, "push", "post");
+    const int reminders = profile.CountCalls("push", "post");
     display.Click(*corner + cross);
     ASSERT_TRUE(Eventually([&] { return !profile.Journal("social", "RewardedVideoDetails").empty(); }))
         << "the cross did not close the video";
-    EXPECT_EQ(CountCalls(profile, "ads", "close"), 1);
+    EXPECT_EQ(profile.CountCalls("ads", "close"), 1);
     EXPECT_EQ(profile.Journal("social", "RewardedVideoDetails").back()["data"]["Result"].AsString(), "Watched");
     // The coins come with the reminder of the next free ones.
-    EXPECT_TRUE(Eventually([&] { return CountCalls(profile, "push", "post") > reminders; }));
+    EXPECT_TRUE(Eventually([&] { return profile.CountCalls("push", "post") > reminders; }));
 
     EXPECT_EQ(game.Quit(), 0) << game.Errors();
     EXPECT_FLOAT_EQ(profile.Read("CurrencyAmount").AsFloat().value_or(0), FreeCoins);

@@ -1,5 +1,7 @@
 #include "window/WindowedGame.h"
 
+#include "support/ArgumentPointers.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,14 +17,6 @@ namespace {
 
 /// Saving and letting go of the window take a moment; this is only there so that a hung game cannot hang the test.
 constexpr auto QuitPatience = std::chrono::seconds(30);
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 } // namespace
 
@@ -51,8 +45,8 @@ WindowedGame::WindowedGame(const TestProfile& profile, const std::string& displa
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _scratch.WriteFile("stderr", "").c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    const int error = posix_spawn(&_process, program.c_str(), &actions, nullptr, Pointers(arguments).data(),
-                                  Pointers(variables).data());
+    const int error = posix_spawn(&_process, program.c_str(), &actions, nullptr, ArgumentPointers(arguments).data(),
+                                  ArgumentPointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         _process = 0;
