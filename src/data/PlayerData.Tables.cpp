@@ -55,7 +55,7 @@ StatTable SavedStats() {
 
     // Profile and progress
     table.Add<StringStat>("PlayerName", "PLAYER");
-    table.Add<StringStat>("PlayerRegion", "NaN");
+    table.Add<ShortStringStat>("PlayerRegion", "NaN", PlayerData::MaxRegionLength);
     table.Add<IntStat>("Level", 1, MaxInt);
     table.Add<IntStat>("WinCountAtCurrentLevel", 0, MaxInt);
     table.Add<IntStat>("TotalWinCount", 0, MaxInt);

@@ -21,9 +21,6 @@ const Orvanta::OrvLog Logger{"PlayerData", Orvanta::DebugLevels::Info};
 
 constexpr int MaxGeneratedNameLength = 14;
 
-/// A country code is two or three letters. A longer text is none, and it would go back with every later request.
-constexpr size_t MaxCountryCodeLength = 8;
-
 bool IsPlaceholderName(const std::string& name) {
     const std::string lowerCase = Text::ToLowerAscii(name);
     return lowerCase.starts_with("guest") || lowerCase == "player";
@@ -33,7 +30,7 @@ void OnOrvGmInitialized(const Json& parameters, const Orvanta::OrvGmGameSettings
     if (!parameters.Has("countryCode"))
         return;
     const std::string code = parameters["countryCode"].AsString().value_or("");
-    if (code.size() > MaxCountryCodeLength)
+    if (code.size() > PlayerData::MaxRegionLength)
         Logger.Error(fmt::format("A country code of {} bytes is not taken", code.size()));
     else
         PlayerData::Instance().SetPlayerRegion(code);

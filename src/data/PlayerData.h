@@ -59,6 +59,9 @@ public:
     std::string PlayerName() const { return PlayerStats::Get<std::string>("PlayerName"); }
     void SetPlayerName(const std::string& value) { PlayerStats::Set("PlayerName", value); }
 
+    /// A country code is two or three letters. A longer text is none, and it would go back with every later request.
+    static constexpr size_t MaxRegionLength = 8;
+
     /// Country code; taken from the backend handshake.
     std::string PlayerRegion() const { return PlayerStats::Get<std::string>("PlayerRegion"); }
     void SetPlayerRegion(const std::string& value) { PlayerStats::Set("PlayerRegion", value); }

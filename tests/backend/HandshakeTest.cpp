@@ -118,8 +118,10 @@ TEST_F(HandshakeTest, AServedOrStoredTextLongerThanItsMeaningAllowsIsNotTaken) {
     for (int id = 1; id < 1000; ++id)
         ids += "," + std::to_string(id);
     Preferences::SetString("LeagueIds", ids + "]}");
+    Preferences::SetString("PlayerRegion", std::string(9000, 'E'));
     Start({{"countryCode", std::string(9000, 'F')}});
     EXPECT_THAT(LastRequest(Path).FieldNames(), testing::Not(testing::Contains("leaderboards")));
+    EXPECT_THAT(LastRequest(Path).Field("lbPlayerData"), testing::StartsWith(R"({"region":"NaN",)"));
     EXPECT_EQ(Game::PlayerData::Instance().PlayerRegion(), "NaN");
 }
 

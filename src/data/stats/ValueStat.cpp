@@ -71,6 +71,14 @@ void ValueStat<T>::Save(const std::string& key) const {
         Preferences::SetString(key, _current);
 }
 
+bool ShortStringStat::Load(const std::string& key) {
+    const std::optional<std::string> stored = Preferences::GetString(key);
+    if (!stored || stored->size() > _maxLength)
+        return false;
+    _current = *stored;
+    return true;
+}
+
 template class ValueStat<bool>;
 template class ValueStat<int>;
 template class ValueStat<std::int64_t>;

@@ -52,6 +52,17 @@ using IntStat = BoundedStat<int>;
 using LongStat = BoundedStat<std::int64_t>;
 using FloatStat = BoundedStat<float>;
 
+/// A text that the game never keeps longer than `maxLength` bytes, so a longer stored one is unreadable.
+class ShortStringStat final : public StringStat {
+public:
+    ShortStringStat(std::string current, size_t maxLength) : StringStat(std::move(current)), _maxLength(maxLength) {}
+
+    bool Load(const std::string& key) override;
+
+private:
+    size_t _maxLength;
+};
+
 class DateStat : public BoundedStat<Engine::DateTime> {
 public:
     explicit DateStat(Engine::DateTime current = {})
