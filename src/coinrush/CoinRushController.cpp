@@ -6,6 +6,7 @@
 #include "data/PlayerData.h"
 #include "data/models/CustomizationItemData.h"
 #include "framework/CoroutineController.h"
+#include "framework/NumberExtensions.h"
 #include "match/CollisionResolveBehaviour.h"
 #include "match/GameController.h"
 #include "match/GameFieldBehaviour.h"
@@ -17,20 +18,17 @@
 #include "ui/navigation/Nav.h"
 #include "ui/navigation/PanelManager.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 namespace Game::CoinRush {
 using namespace Engine;
 using namespace Orvanta;
 
 namespace {
-
-/// Halves go to the even neighbour.
-int RoundEven(float value) {
-    return static_cast<int>(std::nearbyint(value));
-}
 
 template <class T>
 Ref<T> DrawRichItem() {
@@ -49,11 +47,12 @@ void ToggleBanner(bool show) {
 
 int CoinRushController::KnockOutBonus(float winReward) {
     const GameConfig& config = GameConfig::Instance();
-    int waves = RoundEven(config.CrMatchDuration / CoinRushSpawnController::SpawnInterval());
+    int waves = Math::RoundToInt(config.CrMatchDuration / CoinRushSpawnController::SpawnInterval());
     if (waves < 1)
-        waves = RoundEven(config.CrMatchDuration.DefaultValue() / config.CrSpawnInterval.DefaultValue());
+        waves = Math::RoundToInt(config.CrMatchDuration.DefaultValue() / config.CrSpawnInterval.DefaultValue());
     const int bots = CoinRushSpawnController::WaveBotCount();
-    return RoundEven(winReward * config.CrLevelCoinScaler / static_cast<float>(bots * waves));
+    const float bonus = winReward * config.CrLevelCoinScaler / (static_cast<float>(bots) * static_cast<float>(waves));
+    return Math::RoundToInt(NumberExtensions::BoundedCoins(bonus));
 }
 
 CoinRushController::CoinRushController(GameFieldBehaviour& stadium) {
@@ -99,7 +98,9 @@ void CoinRushController::StartMatch() {
 }
 
 void CoinRushController::OnKnockDown(CoinRushCharacterController&, CoinRushCharacterController&) {
-    _earnedCoin += _knockOutCoinBonus;
+    // Each bonus is bounded, but a long run of them must not overflow.
+    _earnedCoin = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{_earnedCoin} + _knockOutCoinBonus, std::numeric_limits<int>::max()));
     EarnedCoinChanged.Raise(_earnedCoin);
 }
 

@@ -30,4 +30,8 @@ std::string GetFormattedValue(std::optional<float> value) {
     return Culture::Current().General(std::floor(scaled * precision) / precision) + suffixes[suffix];
 }
 
+float BoundedCoins(float coins) {
+    return std::isnan(coins) ? 0.0f : Math::Clamp(coins, -MaxCoinAmount, MaxCoinAmount);
+}
+
 } // namespace Game::NumberExtensions

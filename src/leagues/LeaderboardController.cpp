@@ -8,7 +8,9 @@
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/panels/GameOverPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Game {
 
@@ -114,7 +116,9 @@ int LeaderboardController::GetReward(const Leaderboard& board, std::uint32_t ran
                         (Harmonic<double>(count + 23) - 3.7342915534973145) * pool * 0.4285714328289032;
     const double coins = RoundEven(static_cast<double>(steep) + flat);
     const float tens = static_cast<float>(coins) / 10.0f;
-    return static_cast<int>(RoundEven(tens)) * 10;
+    // A pool near the ends of an int can round past them.
+    constexpr double mostTens = std::numeric_limits<int>::max() / 10;
+    return static_cast<int>(std::clamp(RoundEven(tens), -mostTens, mostTens)) * 10;
 }
 
 } // namespace Game

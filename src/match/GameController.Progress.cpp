@@ -1,6 +1,7 @@
 #include "match/GameController.h"
 
 #include "data/PlayerData.h"
+#include "framework/NumberExtensions.h"
 #include "match/flow/LevelProgress.h"
 #include "match/flow/SpecialOffers.h"
 #include "progression/upgrades/UpgradeCalculations.h"
@@ -46,12 +47,12 @@ float GameController::CalculateCoinRewardForWin(int level) {
     float earned = (rank * rank * 0.5f * growth + 1.0f) * base * 0.2f * 5.0f;
     if (UpgradeController::Initialized())
         earned = UpgradeCalculations::ApplyIncomeUpgrade(earned, UpgradeController::GetPlayerUpgrades().IncomeLevel);
-    // Settings far out of scale can make infinity times zero.
-    return std::isnan(earned) ? 0.0f : Math::Round(earned);
+    return NumberExtensions::BoundedCoins(Math::Round(earned));
 }
 
 float GameController::CalculateCoinRewardForLevelUp(int level) {
-    return CalculateCoinRewardForWin(level) * GameConfig::Instance().LeagueRewardMultiplier;
+    return NumberExtensions::BoundedCoins(CalculateCoinRewardForWin(level) *
+                                          GameConfig::Instance().LeagueRewardMultiplier);
 }
 
 int GameController::GetRequiredWinCountForLevel(int level) {

@@ -48,6 +48,7 @@ TEST_F(CoinRushRulesTest, AKnockDownIsWorthTheWinRewardsOverAllBotsOfAllWaves) {
         {R"({"crSpawnInterval": 80})", 518, 43}, // no waves takes the default
         {R"({"crSpawnInterval": 0})", 518, 43},  // no interval takes the default
         {R"({"crMatchDuration": 20, "crSpawnInterval": 4, "crWaveBotCount": 2})", 100, 30}, // 100 x 3 / 10
+        {R"({"crLevelCoinScaler": 3e38})", 518, 1'000'000'000},                             // infinite: the largest
     };
     for (const Case& test : cases) {
         UseRemoteSettings(test.Settings);

@@ -20,6 +20,7 @@
 #include "support/MatchTest.h"
 #include "support/RemoteSettings.h"
 
+#include <limits>
 #include <optional>
 
 using namespace Engine;
@@ -91,6 +92,18 @@ TEST_F(CoinRushRunTest, TheEndCreditsTheEarnedCoinsAndShowsTheResultASecondLater
                   std::to_string(static_cast<int>(before) + earned))
             << knockDowns;
     }
+}
+
+// A bonus out of scale is held to the largest reward, and the earned coins to what an int holds.
+TEST_F(CoinRushRunTest, KnockDownsOutOfScaleEarnAtMostWhatAnIntHolds) {
+    UseRemoteSettings(R"({"crMatchDuration": 3, "crLevelCoinScaler": 3e38})");
+    Begin();
+    ASSERT_EQ(Rush().KnockOutCoinBonus(), 1'000'000'000);
+    for (int knock = 0; knock < 3; ++knock) {
+        CoinRushCharacterController& bot = Scene::Create("Bot").Add<CoinRushCharacterController>();
+        bot.NotifyRagdollEnabled(Scene::Create("Player").Add<CoinRushCharacterController>());
+    }
+    EXPECT_EQ(Rush().EarnedCoin(), std::numeric_limits<int>::max());
 }
 
 // A catalogue without a uniform or hat above the second tier still dresses the bots.

@@ -8,6 +8,7 @@
 #include "screens/panels/GameOverPanel.h"
 #include "support/BackendTest.h"
 
+#include <limits>
 #include <numeric>
 
 using namespace Engine;
@@ -93,6 +94,9 @@ TEST_F(LeagueControllerTest, PrizesFallWithTheRankAndShareThePool) {
     EXPECT_EQ(prizes(0, 1000, 1), std::vector{0});
     // The flat part's harmonic number is summed in double precision; in single precision this prize reads 16290.
     EXPECT_EQ(prizes(39, 1'000'000, 24).back(), 16300);
+    // One winner takes the whole pool, which rounds past the largest int.
+    EXPECT_EQ(prizes(1, std::numeric_limits<int>::max(), 1), std::vector{2'147'483'640});
+    EXPECT_EQ(prizes(1, std::numeric_limits<int>::min(), 1), std::vector{-2'147'483'640});
 }
 
 TEST_F(LeagueControllerTest, RowsShowTheirOutfitAndTheOwnRowWhatIsWornNow) {

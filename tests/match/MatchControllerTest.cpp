@@ -5,6 +5,7 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Ui.h"
 #include "leagues/LeaderboardController.h"
 #include "match/CollisionResolveBehaviour.h"
 #include "match/GameBaseController.h"
@@ -136,6 +137,17 @@ TEST_F(MatchControllerTest, TheDecidingGoalEndsTheMatchAfterItsCelebration) {
         EXPECT_EQ(CountsOf(Away(1)).Goal, 1) << "an own goal counts for its scorer too";
         MatchEnded.reset();
     }
+}
+
+// Settings far out of scale make an infinite reward: the most that one reward comes to is paid and shown instead.
+TEST_F(MatchControllerTest, AWinRewardOutOfScaleIsPaidAndShownAsTheLargestReward) {
+    PlayerData::Instance().SetCurrencyAmount(0);
+    Begin(R"({"baseCoin":3e38,"coinRankMultiplier":3e38})");
+    Score(Match().GameField->AwayGoalCollider(), &Away(1), GoalReason::Shoot);
+    ASSERT_TRUE(RunUntil([this] { return MatchEnded.has_value(); }, 5));
+    EXPECT_EQ(PlayerData::Instance().CurrencyAmount(), 1e9f);
+    RunSeconds(3);
+    EXPECT_EQ(Ui::FindWidget("EarnedCoinsText").value_or(Ui::Widget()).Text, "1,000,000,000");
 }
 
 TEST_F(MatchControllerTest, InATimedMatchEveryGoalIsFollowedByAKickOffAndTheClockGoesOn) {

@@ -10,7 +10,9 @@
 #include "support/EngineTest.h"
 #include "support/Held.h"
 #include "support/MatchTest.h"
+#include "support/RemoteSettings.h"
 
+#include <limits>
 #include <set>
 
 using namespace Engine;
@@ -151,6 +153,19 @@ TEST_F(QuestsTest, AQuestsRewardAndCoinTargetFollowTheWinReward) {
     EXPECT_EQ(coins->Reward, static_cast<unsigned>(winReward * 5.0f));
     EXPECT_EQ(coins->Id, "Collect_1");
     EXPECT_EQ(TaskUtilities::CreateQuestProgress(*offer.Easy[0])->Reward, static_cast<unsigned>(winReward * 2.0f));
+}
+
+// An infinite win reward pays the largest reward, and what the quest panels show stays within an int.
+TEST_F(QuestsTest, AWinRewardOutOfScaleKeepsTheQuestsRewardAndCoinTargetWithinTheirNumbers) {
+    UseRemoteSettings(R"({"baseCoin":3e38,"coinRankMultiplier":3e38})");
+    _player.SetLevel(6);
+    ASSERT_EQ(GameController::CalculateCoinRewardForWin(6), 1e9f);
+    const QuestCollection offer = Collection(Offer);
+    constexpr unsigned mostShown = std::numeric_limits<int>::max();
+    const auto coins = TaskUtilities::CreateQuestProgress(*offer.Hard[0]);
+    EXPECT_EQ(coins->Task->TargetValue, mostShown) << "five win rewards";
+    EXPECT_EQ(coins->Reward, mostShown);
+    EXPECT_EQ(TaskUtilities::CreateQuestProgress(*offer.Easy[0])->Reward, 2'000'000'000U);
 }
 
 TEST_F(QuestsTest, ADailyQuestHasOneQuestOfEachDifficultyInDifferentCategories) {

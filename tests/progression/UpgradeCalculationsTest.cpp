@@ -7,6 +7,8 @@
 #include "support/EngineTest.h"
 #include "support/RemoteSettings.h"
 
+#include <limits>
+
 using namespace Game;
 using namespace Game::UpgradeCalculations;
 
@@ -32,6 +34,8 @@ TEST_F(UpgradeCalculationsTest, PricesFollowTheListOrTheCurve) {
          {std::pair{0, 75}, {1, 168}, {2, 255}, {4, 412}, {9, 728}, {19, 1345}, {49, 15096}})
         EXPECT_EQ(CalculateUpgradePrice(level, 2), price) << level;
     EXPECT_EQ(CalculateUpgradePrice(150, 1), CalculateUpgradePrice(99, 1));
+    UseRemoteSettings(R"({"nusMaxLevel":2000000000})");
+    EXPECT_EQ(CalculateUpgradePrice(1'999'999'999, 1), 1e9f) << "the most that a price comes to";
 }
 
 TEST_F(UpgradeCalculationsTest, MalformedTuningNeverMakesAnUpgradeFree) {
@@ -44,6 +48,11 @@ TEST_F(UpgradeCalculationsTest, MalformedTuningNeverMakesAnUpgradeFree) {
     UseRemoteSettings(R"({"upgradeBasePriceList":"[5,6]"})");
     GameController::PreparingMatch.Raise();
     EXPECT_EQ(UpgradeController::MaxUpgradeLevel(), 2);
+    // Nor one out of scale infinite: it costs the most that a price comes to.
+    UseRemoteSettings(R"({"upgradeBasePriceList":"[3e38,6]"})");
+    GameController::PreparingMatch.Raise();
+    EXPECT_EQ(CalculateUpgradePrice(0, 2), 1e9f);
+    EXPECT_EQ(CalculateUpgradePrice(0, std::numeric_limits<float>::quiet_NaN()), 1e9f);
 }
 
 TEST_F(UpgradeCalculationsTest, TheFiveUpgradesAllUseTheSpeedEffect) {

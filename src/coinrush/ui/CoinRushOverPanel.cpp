@@ -34,9 +34,9 @@ void CoinRushOverPanel::OnRewardedVideoWatched(RewardedVideoResult result) {
         return;
     MultiplyCoinButton->SetActive(false, {}, true);
     const int multiplier = GameConfig::Instance().RewardedCoinMultiplier;
-    GameController::Instance()->AddCoin(static_cast<float>(_earnedCoinAmount * (multiplier - 1)));
-    EarnedCoinBehaviour->UpdateCurrency(static_cast<float>(_earnedCoinAmount),
-                                        static_cast<float>(_earnedCoinAmount * multiplier));
+    const auto earned = static_cast<float>(_earnedCoinAmount);
+    GameController::Instance()->AddCoin(earned * static_cast<float>(multiplier - 1));
+    EarnedCoinBehaviour->UpdateCurrency(earned, earned * static_cast<float>(multiplier));
 }
 
 void CoinRushOverPanel::Close() {

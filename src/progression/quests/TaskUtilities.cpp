@@ -6,9 +6,19 @@
 #include "progression/quests/QuestInfo.h"
 #include "progression/quests/TaskHandlers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Game::TaskUtilities {
+namespace {
+
+/// Whole coins, as many as the quest panels can show.
+unsigned WholeCoins(double coins) {
+    return static_cast<unsigned>(std::clamp(std::trunc(coins), 0.0, double{std::numeric_limits<int>::max()}));
+}
+
+} // namespace
 
 Handlers CreateTaskHandlers() {
     Handlers handlers;
@@ -33,12 +43,12 @@ std::shared_ptr<QuestProgress> CreateQuestProgress(const BaseQuestInfo& info) {
 
     // The configured target of a coin quest counts win rewards.
     if (info.Type() == TaskType::CollectCoin)
-        task->TargetValue = info.TargetValue * static_cast<unsigned>(std::max(std::trunc(coinReward), 0.0f));
+        task->TargetValue = WholeCoins(info.TargetValue * std::trunc(double{coinReward}));
 
     auto quest = std::make_shared<QuestProgress>();
     quest->Task = std::move(task);
     quest->Id = info.DescriptionKey;
-    quest->Reward = static_cast<unsigned>(std::max(std::trunc(coinReward * static_cast<float>(multiplier)), 0.0f));
+    quest->Reward = WholeCoins(double{coinReward} * multiplier);
     quest->Progress = info.Progress;
     return quest;
 }

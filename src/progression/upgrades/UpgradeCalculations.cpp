@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "engine/core/Text.h"
+#include "framework/NumberExtensions.h"
 #include "framework/OrvLog.h"
 #include "progression/customization/SetController.h"
 #include "progression/upgrades/UpgradeController.h"
@@ -45,15 +46,19 @@ float AgilityEffect(int level, float scaleFactor) {
 
 float CalculateUpgradePrice(int upgradeLevel, float priceFactor) {
     const GameConfig& config = GameConfig::Instance();
+    float price = 0;
     if (!config.NewUpgradeSystemEnabled) {
         const UpgradeBasePrices& prices = UpgradeController::BasePrices();
-        return prices[Math::Clamp(upgradeLevel, 0, prices.Count() - 1)] * priceFactor;
+        price = prices[Math::Clamp(upgradeLevel, 0, prices.Count() - 1)] * priceFactor;
+    } else {
+        const float level = Math::Clamp(static_cast<float>(upgradeLevel) + 1.0f, 1.0f,
+                                        static_cast<float>(config.NewUpgradeSystemMaxLevel));
+        const float curve = 4.24573e-5f * std::pow(level, 4.0f) + 8.38431e-4f * std::pow(level, 3.0f) -
+                            0.0683203f * std::pow(level, 2.0f) + 2.06095f * level - 0.478426f;
+        price = std::floor(50.0f * curve);
     }
-    const float level =
-        Math::Clamp(static_cast<float>(upgradeLevel) + 1.0f, 1.0f, static_cast<float>(config.NewUpgradeSystemMaxLevel));
-    const float curve = 4.24573e-5f * std::pow(level, 4.0f) + 8.38431e-4f * std::pow(level, 3.0f) -
-                        0.0683203f * std::pow(level, 2.0f) + 2.06095f * level - 0.478426f;
-    return std::floor(50.0f * curve);
+    // A price that is not a number is not given away.
+    return std::isnan(price) ? NumberExtensions::MaxCoinAmount : NumberExtensions::BoundedCoins(price);
 }
 
 float CalculateTotalEffect(int level, float effect, float scaleFactor) {

@@ -8,6 +8,7 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "framework/NumberExtensions.h"
 #include "framework/TimeUtility.h"
 #include "match/GameController.h"
 #include "progression/shop/PremiumShopController.h"
@@ -33,8 +34,9 @@ bool IsRewardActive() {
 } // namespace
 
 float PremiumRewardCoins() {
-    return UpgradeCalculations::ApplyIncomeUpgrade(static_cast<float>(GameConfig::Instance().PremiumRewardedCoinAmount),
-                                                   UpgradeController::GetPlayerUpgrades().IncomeLevel);
+    return NumberExtensions::BoundedCoins(
+        UpgradeCalculations::ApplyIncomeUpgrade(static_cast<float>(GameConfig::Instance().PremiumRewardedCoinAmount),
+                                                UpgradeController::GetPlayerUpgrades().IncomeLevel));
 }
 
 void HourlyRewardElement::OnCreate() {

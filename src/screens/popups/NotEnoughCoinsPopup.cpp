@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
@@ -14,7 +15,6 @@
 #include "services/ads/RewardedVideoButtonBehaviour.h"
 #include "ui/navigation/Nav.h"
 
-#include <cmath>
 #include <fmt/format.h>
 
 namespace Game {
@@ -60,7 +60,7 @@ void NotEnoughCoinsPopup::StopListeningToVideo() {
 
 void AlternativeNotEnoughCoinsPopup::Open(const PopupParams& parameters) {
     const auto& request = parameters.As<NotEnoughCoinsPopupParams>();
-    const int missing = request.Price - static_cast<int>(std::floor(PlayerData::Instance().CurrencyAmount()));
+    const int missing = request.Price - Math::FloorToInt(PlayerData::Instance().CurrencyAmount());
     const Ref<PremiumShopController> shop = PremiumShopController::TryInstance();
     _product = shop ? shop->GetNextCoinProductForCoinAmount(missing) : std::nullopt;
 
