@@ -2,6 +2,7 @@
 #include "coinrush/CoinRushController.h"
 #include "coinrush/characters/CoinRushCharacterBehaviour.h"
 #include "coinrush/characters/CoinRushCharacterController.h"
+#include "coinrush/ui/CoinRushOverPanel.h"
 #include "content/MatchStage.h"
 #include "content/characters/CharacterTemplates.h"
 #include "content/items/Catalogue.h"
@@ -16,6 +17,8 @@
 #include "match/difficulty/DifficultyController.h"
 #include "match/teams/NameController.h"
 #include "progression/customization/CustomizationController.h"
+#include "services/ads/AdFormat.h"
+#include "services/ads/RewardedVideoButtonBehaviour.h"
 #include "support/EngineTest.h"
 #include "support/MatchTest.h"
 #include "support/RemoteSettings.h"
@@ -104,6 +107,13 @@ TEST_F(CoinRushRunTest, KnockDownsOutOfScaleEarnAtMostWhatAnIntHolds) {
         bot.NotifyRagdollEnabled(Scene::Create("Player").Add<CoinRushCharacterController>());
     }
     EXPECT_EQ(Rush().EarnedCoin(), std::numeric_limits<int>::max());
+
+    // Tripled by a video, they are paid in full.
+    ASSERT_TRUE(RunUntil(ShowsResult, 5));
+    const float credited = PlayerData::Instance().CurrencyAmount();
+    Scene::Find<CoinRushOverPanel>()->MultiplyCoinRewardedButton->VideoFinished.Raise(
+        Orvanta::RewardedVideoResult::Watched);
+    EXPECT_FLOAT_EQ(PlayerData::Instance().CurrencyAmount(), credited + 2.0f * std::numeric_limits<int>::max());
 }
 
 // A catalogue without a uniform or hat above the second tier still dresses the bots.
