@@ -144,6 +144,38 @@ TEST_F(RewardsTest, ALocalRewardIsShownAndPaidWithoutTouchingTheStore) {
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5"}));
 }
 
+// Only what was paid is remembered: a grant dropped as unpayable may come again corrected, and a long run of merged
+// grants leaves the newest thousand ids.
+TEST_F(RewardsTest, WhatWasPaidIsRememberedAndNoMoreThanTheNewestThousand) {
+    OrvRewardsController::AddRewards({League(5, 2, 1, 0)});
+    OrvRewardsController::NotifyRewards();
+    EXPECT_TRUE(StoredIds().empty());
+    OrvRewardsController::AddRewards({League(5, 2, 1, 250)});
+    OrvRewardsController::NotifyRewards();
+    RunSeconds(0.5);
+    Tap("Claim");
+    RunSeconds(0.5);
+    EXPECT_EQ(Coins(), 250);
+
+    std::vector<RewardDTO> season;
+    for (int sourceId = 10; sourceId < 3010; ++sourceId)
+        season.push_back(League(sourceId, 1, 2, 1));
+    OrvRewardsController::AddRewards(season);
+    OrvRewardsController::NotifyRewards();
+    RunSeconds(0.5);
+    Tap("Claim");
+    RunSeconds(0.5);
+    EXPECT_EQ(Coins(), 3250);
+    const std::vector<std::string>& claimed = OrvPlayerData::ClaimedRewards().Items();
+    ASSERT_EQ(claimed.size(), 1000u);
+    EXPECT_EQ(claimed.front(), "1:2011");
+    EXPECT_EQ(claimed.back(), "1:10") << "the merged reward, claimed last";
+
+    OrvRewardsController::AddRewards({League(3009, 1, 2, 1), League(10, 1, 2, 1)});
+    OrvRewardsController::NotifyRewards();
+    EXPECT_TRUE(StoredIds().empty());
+}
+
 using ServerRewardsTest = BackendTest;
 
 TEST_F(ServerRewardsTest, ABrokenRecordIsSkippedAndTheRestOfTheReplyKept) {

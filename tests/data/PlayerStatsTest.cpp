@@ -1,6 +1,7 @@
 #include "data/stats/PlayerStats.h"
 
 #include "data/PlayerData.h"
+#include "framework/JsonCodec.h"
 #include "match/GameBaseController.h"
 #include "support/EngineTest.h"
 #include "support/LoggedLines.h"
@@ -104,6 +105,24 @@ TEST_F(PlayerStatsTest, AnUnreadableValueTakesItsDefaultAndTheRestLoadsUnclamped
     EXPECT_EQ(Player().CurrentUnlockPercentage(), 130);
     EXPECT_EQ(Player().CurrencyAmount(), 500);
     EXPECT_EQ(Player().LastEnergyRegenTime(), time);
+}
+
+// A profile that remembered every reward it was sent keeps the newest claims and stores the shorter list.
+TEST_F(PlayerStatsTest, ALongListOfClaimedRewardsLoadsAsItsNewestThousand) {
+    std::vector<std::string> ids;
+    for (int sourceId = 0; sourceId < 5000; ++sourceId)
+        ids.push_back("1:" + std::to_string(sourceId));
+    _profile.Write({{"ReceivedRewards", Json::Object({{"_list", JsonCodec::WriteArray(ids)}}).ToText()}});
+    Start();
+    const std::vector<std::string>& claimed = PlayerData::ClaimedRewards().Items();
+    ASSERT_EQ(claimed.size(), 1000u);
+    EXPECT_EQ(claimed.front(), "1:4000");
+    EXPECT_EQ(claimed.back(), "1:4999");
+    PlayerStats::SaveDirtyStats();
+    const std::optional<std::vector<std::string>> stored =
+        ObservableList<std::string>::ParseItems(_profile.Read("ReceivedRewards").AsString().value_or(""));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, claimed);
 }
 
 TEST_F(PlayerStatsTest, ASaveThatFailsHalfWayLeavesTheOldStateAndIsRetried) {

@@ -25,19 +25,6 @@ struct Pending {
     std::map<std::string, RewardData> Rewards;
 };
 
-/// Remembers the ids of these stored rewards, which may be merged into others or claimed from now on. Rewards stored
-/// before ids were remembered are taken in here too.
-void RememberAsReceived(const ObservableList<RewardDTO>& records) {
-    ObservableList<std::string>& received = OrvPlayerData::ReceivedRewards();
-    std::unordered_set<std::string> known(received.begin(), received.end());
-    std::vector<std::string> ids;
-    for (const RewardDTO& record : records) {
-        if (known.insert(record.GetId()).second)
-            ids.push_back(record.GetId());
-    }
-    received.AddRange(ids);
-}
-
 std::string HashOf(const RewardDTO& record) {
     return std::to_string(std::hash<std::string>()(record.ToJson().ToText()));
 }
@@ -46,18 +33,18 @@ std::string HashOf(const RewardDTO& record) {
 
 void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
-    const ObservableList<std::string>& received = OrvPlayerData::ReceivedRewards();
-    std::unordered_set<std::string> known(received.begin(), received.end());
+    const ObservableList<std::string>& claimed = OrvPlayerData::ClaimedRewards();
+    std::unordered_set<std::string> known(claimed.begin(), claimed.end());
     for (const RewardDTO& record : unclaimed)
         known.insert(record.GetId());
-    // A grant sent again, even long after it was claimed or merged into another, is the same grant.
+    // A grant sent again while it waits, or after it was paid, is the same grant. One that was dropped as unpayable
+    // may come again corrected.
     std::vector<RewardDTO> arrived;
     for (const RewardDTO& reward : rewards) {
         if (known.insert(reward.GetId()).second)
             arrived.push_back(reward);
     }
     unclaimed.AddRange(arrived);
-    RememberAsReceived(unclaimed);
     // The backend sends a reward only once, so it cannot wait for the next save pass.
     if (!rewards.empty())
         PlayerStats::SaveDirtyStats();
@@ -68,11 +55,16 @@ bool OrvRewardsController::HasRewards() {
 }
 
 void OrvRewardsController::NotifyRewards() {
-    if (HasRewards())
-        NotifyRewardsAsPack(ExtractAndMergeRewards());
+    if (!HasRewards())
+        return;
+    // A reward merged into another is paid with it: from now on the store no longer names it.
+    std::vector<std::string> mergedIds;
+    const std::vector<RewardData> merged = ExtractAndMergeRewards(&mergedIds);
+    OrvPlayerData::ClaimedRewards().AddRange(mergedIds);
+    NotifyRewardsAsPack(merged);
 }
 
-std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards() {
+std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards(std::vector<std::string>* mergedIds) {
     const auto mapper = OrvTypeMapper::GetMapper<RewardDTO, RewardData>();
     std::vector<RewardData> merged;
     std::unordered_map<std::string, std::vector<size_t>> similar; ///< Where the rewards of each descriptor are.
@@ -83,10 +75,13 @@ std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards() {
         // Rewards whose sum would not fit stay apart, each paid in full.
         std::vector<size_t>& places = similar[reward.CustomReward->GetDescriptor()];
         const auto takesIt = [&](size_t place) { return merged[place].CustomReward->Merge(*reward.CustomReward); };
-        if (std::ranges::none_of(places, takesIt)) {
-            places.push_back(merged.size());
-            merged.push_back(std::move(reward));
+        if (std::ranges::any_of(places, takesIt)) {
+            if (mergedIds)
+                mergedIds->push_back(reward.GetId());
+            continue;
         }
+        places.push_back(merged.size());
+        merged.push_back(std::move(reward));
     }
     return merged;
 }
@@ -99,7 +94,6 @@ void OrvRewardsController::NotifyRewardsAsPack(const std::vector<RewardData>& re
     Logger.Debug("Begin notify: " + JsonCodec::WriteArray(records).ToText());
 
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
-    RememberAsReceived(unclaimed);
     unclaimed.Clear();
     unclaimed.AddRange(records);
 
@@ -133,6 +127,7 @@ void OrvRewardsController::ClaimReward(const std::string& rewardId) {
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
     const auto match = std::ranges::find(unclaimed, rewardId, &RewardDTO::GetId);
     if (match != unclaimed.end()) {
+        OrvPlayerData::ClaimedRewards().Add(rewardId);
         unclaimed.Remove(*match);
         PlayerStats::SaveDirtyStats();
     }

@@ -21,8 +21,9 @@ public:
     static void NotifyRewards();
     static bool HasRewards();
 
-    /// The stored rewards that are valid, those that may be merged merged into the first of them.
-    static std::vector<RewardData> ExtractAndMergeRewards();
+    /// The stored rewards that are valid, those that may be merged merged into the first of them; the ids of those
+    /// merged into another go to `mergedIds`.
+    static std::vector<RewardData> ExtractAndMergeRewards(std::vector<std::string>* mergedIds = nullptr);
 
     /// Stores these rewards in place of the others, and queues a popup for each that has none waiting.
     static void NotifyRewardsAsPack(const std::vector<RewardData>& rewardsList);
@@ -30,7 +31,7 @@ public:
     /// Shows a reward that was granted here, without storing it.
     static void QuickReward(int rewardSource, std::shared_ptr<CustomRewardBase> reward);
 
-    /// Takes the reward out of the store; an id that is not stored changes nothing.
+    /// Takes the reward out of the store and remembers it as paid; an id that is not stored changes nothing.
     static void ClaimReward(const std::string& rewardId);
 
     /// The reward as it stands now, for a popup that is waiting or open; none for one that is not stored.

@@ -131,8 +131,9 @@ public:
     /// Server-granted rewards not yet claimed.
     static ObservableList<RewardDTO>& UnclaimedRewards() { return PlayerStats::GetList<RewardDTO>("UnclaimedRewards"); }
 
-    /// Ids of every server-granted reward taken in, so that one delivered again, even after its claim, counts once.
-    static ObservableList<std::string>& ReceivedRewards() {
+    /// Ids of the server-granted rewards claimed lately, those merged into a claimed one included, so that one
+    /// delivered again is not paid again. The newest thousand are kept.
+    static ObservableList<std::string>& ClaimedRewards() {
         return PlayerStats::GetList<std::string>("ReceivedRewards");
     }
 
