@@ -108,6 +108,16 @@ void MoveFile(const std::string& cacheFolderName, const std::string& fileName, c
     }
 }
 
+void DeleteFile(const std::string& cacheFolderName, const std::string& fileName) {
+    try {
+        if (!IsOwnFolder(cacheFolderName))
+            throw std::runtime_error(cacheFolderName + " is not a folder of the cache");
+        fs::remove(FilePath(cacheFolderName, fileName));
+    } catch (const std::runtime_error& failure) {
+        Logger.Warning("OrvCache", std::string("Deleting file failed ") + failure.what());
+    }
+}
+
 void DeleteDirectory(const std::string& cacheFolderName) {
     // Of a link only the link goes, and links inside the folder are removed as they are.
     std::error_code error;

@@ -24,6 +24,9 @@ std::optional<std::string> ReadFile(const std::string& cacheFolderName, const st
 void MoveFile(const std::string& cacheFolderName, const std::string& fileName, const std::string& destinationFolder,
               const std::string& newFileName = {});
 
+/// A link in place of the file goes itself.
+void DeleteFile(const std::string& cacheFolderName, const std::string& fileName);
+
 void DeleteDirectory(const std::string& cacheFolderName);
 
 } // namespace Orvanta::OrvCache

@@ -50,6 +50,23 @@ protected:
         RunSeconds(0.2);
     }
 
+    static std::vector<std::string> StoredIds() {
+        std::vector<std::string> ids;
+        for (const Json& entry :
+             Held(Json::Parse(Held(Preferences::GetString("CachedCrossPromotions"))))["Promotions"].Items())
+            ids.push_back(Held(entry["Id"].AsString()));
+        return ids;
+    }
+
+    /// The files in a folder of the cache; none when it does not exist.
+    std::set<std::string> Files(const char* folder) const {
+        std::set<std::string> names;
+        std::error_code missing;
+        for (const auto& file : std::filesystem::directory_iterator(_cache.Path() / folder, missing))
+            names.insert(file.path().filename());
+        return names;
+    }
+
     static std::string Content(const std::string& path) {
         std::string text;
         std::getline(std::ifstream(path), text);
@@ -77,6 +94,11 @@ TEST_F(CrossPromotionTest, AVideoIsDownloadedOnceAndAgainOnlyWhenItsAddressChang
                             Pair("platform", "2"), Pair("lastPromotionId", "a")));
     EXPECT_EQ(Content(_ready.back().CachedVideoLocalPath), "second video");
     EXPECT_EQ(Content(std::filesystem::directory_iterator(_cache.Path() / "Recycle")->path()), "first video");
+
+    // Once the second video has been displayed, the first is on show no more.
+    ShowAndGet(Promotion("a"));
+    ASSERT_EQ(Files("Recycle").size(), 1u);
+    EXPECT_EQ(Content(_cache.Path() / "Recycle" / *Files("Recycle").begin()), "second video");
 }
 
 TEST_F(CrossPromotionTest, AStoredPromotionNeedsNoDownloadAndTheRecycleFolderGoes) {
@@ -92,28 +114,29 @@ TEST_F(CrossPromotionTest, AStoredPromotionNeedsNoDownloadAndTheRecycleFolderGoe
 
 TEST_F(CrossPromotionTest, OnlyTheVideosOfTheLastFewPromotionsServedAreKept) {
     namespace fs = std::filesystem;
-    const auto files = [this](const char* folder) {
-        std::set<std::string> names;
-        for (const auto& file : fs::directory_iterator(_cache.Path() / folder))
-            names.insert(file.path().filename());
-        return names;
-    };
     fs::create_directories(_cache.Path() / "OrvCrossPromo");
     std::ofstream(_cache.Path() / "OrvCrossPromo/left-behind.mp4") << "a video that no index names";
     StartWith(Promotion("a"));
     for (const char* id : {"b", "c", "a", "d", "e"})
         ShowAndGet(Promotion(id));
     EXPECT_EQ(RequestCount("/one.mp4"), 5) << "a, served again, was still kept";
-    EXPECT_EQ(files("OrvCrossPromo"), (std::set<std::string>{"a.mp4", "d.mp4", "e.mp4"}));
-    EXPECT_EQ(files("Recycle").size(), 2u) << "b and c; what no index named went at the start";
+    EXPECT_EQ(Files("OrvCrossPromo"), (std::set<std::string>{"a.mp4", "d.mp4", "e.mp4"}));
+    EXPECT_TRUE(Files("Recycle").empty()) << "b and c, which nothing plays, went at once, as at the start what no "
+                                             "index named";
 
     CrossPromoCacheManager::Initialize();
-    EXPECT_FALSE(fs::exists(_cache.Path() / "Recycle"));
-    std::vector<std::string> indexed;
-    for (const Json& entry :
-         Held(Json::Parse(Held(Preferences::GetString("CachedCrossPromotions"))))["Promotions"].Items())
-        indexed.push_back(Held(entry["Id"].AsString()));
-    EXPECT_THAT(indexed, ElementsAre("a", "d", "e"));
+    EXPECT_THAT(StoredIds(), ElementsAre("a", "d", "e"));
+}
+
+TEST_F(CrossPromotionTest, APromotionWhoseDownloadFailedIsNotStored) {
+    StartWith(Promotion("a", "/missing.mp4"));
+    ASSERT_EQ(_ready.size(), 1u);
+    ShowAndGet(Promotion("b"));
+    EXPECT_EQ(Content(_ready.back().CachedVideoLocalPath), "first video");
+    EXPECT_THAT(StoredIds(), ElementsAre("b"));
+    ShowAndGet(Promotion("a", "/missing.mp4"));
+    EXPECT_EQ(RequestCount("/missing.mp4"), 1) << "not again in the same run";
+    EXPECT_THAT(StoredIds(), ElementsAre("b"));
 }
 
 TEST_F(CrossPromotionTest, LinksInTheCacheAreNeverFollowed) {

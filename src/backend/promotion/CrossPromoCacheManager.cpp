@@ -39,25 +39,39 @@ CrossPromotionData* FindEntry(const std::string& promotionId) {
     return entry != Index().end() ? &*entry : nullptr;
 }
 
+/// Stores the entries that have a video: one whose download failed is fetched again in the next run.
 void SaveInfo() {
-    Preferences::SetString(InfoKey, Json::Object({{"Promotions", JsonCodec::WriteArray(Index())}}).ToText());
+    std::vector<CrossPromotionData> stored;
+    std::ranges::copy_if(Index(), std::back_inserter(stored),
+                         [](const CrossPromotionData& entry) { return !entry.CachedVideoLocalPath.empty(); });
+    Preferences::SetString(InfoKey, Json::Object({{"Promotions", JsonCodec::WriteArray(stored)}}).ToText());
 }
 
-void MoveToTrash(const std::string& fileName) {
+/// Deletes a video that nothing plays: one no longer served, one that failed, or one that no index names.
+void Discard(const std::string& fileName) {
     if (OrvCache::DoesFileExist(CacheFolderName, fileName))
-        OrvCache::MoveFile(CacheFolderName, fileName, RecycleFolderName, NewGuid(Global<Cache>().Names));
+        OrvCache::DeleteFile(CacheFolderName, fileName);
+}
+
+/// Moves a replaced video, which may be on show, to the recycle folder. A video is replaced only after another
+/// promotion has been displayed, so the one recycled before is shown no longer and goes now.
+void MoveToTrash(const std::string& fileName) {
+    if (!OrvCache::DoesFileExist(CacheFolderName, fileName))
+        return;
+    OrvCache::DeleteDirectory(RecycleFolderName);
+    OrvCache::MoveFile(CacheFolderName, fileName, RecycleFolderName, NewGuid(Global<Cache>().Names));
 }
 
 std::string FileNameOf(const CrossPromotionData& entry) {
     return std::filesystem::path(entry.CachedVideoLocalPath).filename();
 }
 
-/// Sends the videos of the promotions served before the last few to the trash; true when there were any.
+/// Deletes the videos of the promotions served before the last few, of which none is on show; true when there were any.
 bool KeepOnlyRecent() {
     std::vector<CrossPromotionData>& index = Index();
     const size_t excess = index.size() - std::min(index.size(), MaxCachedPromotions);
     for (size_t i = 0; i < excess; ++i)
-        MoveToTrash(FileNameOf(index[i]));
+        Discard(FileNameOf(index[i]));
     index.erase(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(excess));
     return excess > 0;
 }
@@ -72,9 +86,8 @@ bool KeepAsServedLast(const std::string& promotionId) {
     return KeepOnlyRecent() || moved;
 }
 
-/// Sends to the trash what the index does not name, such as a video written by a run that ended before its index
-/// was stored.
-void TrashUnknownFiles() {
+/// Deletes what the index does not name, such as a video written by a run that ended before its index was stored.
+void DiscardUnknownFiles() {
     std::vector<std::string> unknown;
     try {
         for (const auto& file : std::filesystem::directory_iterator(OrvCache::GetFolderPath(CacheFolderName))) {
@@ -87,7 +100,7 @@ void TrashUnknownFiles() {
         // No folder yet, or none that can be read: nothing is moved.
     }
     for (const std::string& name : unknown)
-        MoveToTrash(name);
+        Discard(name);
 }
 
 void StoreVideo(CrossPromotionData& data, const HttpResponse& response) {
@@ -133,7 +146,7 @@ void Initialize() {
     // Nothing plays yet, so what is not kept goes at once.
     if (KeepOnlyRecent())
         SaveInfo();
-    TrashUnknownFiles();
+    DiscardUnknownFiles();
     OrvCache::DeleteDirectory(RecycleFolderName);
     Logger.Info("Cleared unused cross promotion cache directory");
     Logger.Info("Cross Promotion Cache Manager initialized!");
@@ -159,7 +172,7 @@ std::optional<CrossPromotionData> GetCachedPromo(const std::string& promotionId)
 
 void DeleteCachedPromotion(const std::string& promotionId) {
     if (const CrossPromotionData* entry = FindEntry(promotionId))
-        MoveToTrash(FileNameOf(*entry));
+        Discard(FileNameOf(*entry));
     std::erase_if(Index(), [&](const CrossPromotionData& entry) { return entry.Id == promotionId; });
     SaveInfo();
 }

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-/// Keeps the videos of the last few promotions served on disk, with an index in the preferences. A file that may still
-/// be playing is never deleted, only moved to a folder that the next start empties.
+/// Keeps the videos of the last few promotions served on disk, with an index in the preferences. A video that may still
+/// be on show is never deleted, only moved to a recycle folder, which the next such move or the next start empties.
 namespace Orvanta::CrossPromoCacheManager {
 
 using Callback = std::function<void(const CrossPromotionData& entry)>;
 
-/// Loads the index, moves what it does not keep to the recycle folder, and empties that.
+/// Loads the index, deletes the videos that it does not keep, and empties the recycle folder.
 void Initialize();
 
 /// Downloads the video if the promotion is new or its address has changed, then hands on the index's entry, whether or
