@@ -30,19 +30,19 @@ class CurlTransport::Job {
 public:
     Job(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : _multi(multi), _transfer(std::move(transfer)) {
         if (const CURLcode problem = SetUp(); problem != CURLE_OK) {
-            _setUpError = std::string("The request cannot be set up: ") + curl_easy_strerror(problem);
-            _result = problem;
-        } else if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) {
-            _setUpError = "The request cannot be started";
-            _result = CURLE_FAILED_INIT;
+            Abort(std::string("The request cannot be set up: ") + curl_easy_strerror(problem));
+        } else if (const CURLMcode refusal = curl_multi_add_handle(_multi, _easy); refusal != CURLM_OK) {
+            Abort(std::string("The request cannot be started: ") + curl_multi_strerror(refusal));
         } else {
             _isAdded = true;
         }
     }
 
     ~Job() {
-        if (_isAdded)
-            curl_multi_remove_handle(_multi, _easy);
+        if (const CURLMcode failure = _isAdded ? curl_multi_remove_handle(_multi, _easy) : CURLM_OK;
+            failure != CURLM_OK)
+            Log::Error(fmt::format("{}: the request cannot be taken out: {}", _transfer->Request.Url,
+                                   curl_multi_strerror(failure)));
         curl_easy_cleanup(_easy);
         curl_slist_free_all(_headers);
     }
@@ -50,38 +50,42 @@ public:
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    static Job& Of(CURL* easy) {
-        Job* job = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &job);
-        return *job;
-    }
-
+    bool Handles(const CURL* easy) const { return _easy == easy; }
     bool Carries(const HttpTransfer& transfer) const { return _transfer.get() == &transfer; }
     size_t ReceivedBytes() const { return _body.size(); }
     bool IsThrough() const { return _result.has_value(); }
     void SetResult(CURLcode result) { _result = result; }
     float AgeSeconds() const { return std::chrono::duration<float>(WallClock::now() - _startedAt).count(); }
 
+    /// Ends the transfer with this reason, whatever curl makes of it.
+    void Abort(std::string reason) {
+        _failure = std::move(reason);
+        _result = CURLE_ABORTED_BY_CALLBACK;
+    }
+
     /// Tells the transfer how far it has come, or how it ended.
     void Report() {
         if (!_result) {
             curl_off_t length = 0;
-            curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-            _transfer->Progress = length > 0 ? static_cast<float>(_body.size()) / static_cast<float>(length) : 0.0f;
-        } else if (!_setUpError.empty()) {
-            _transfer->Fail(_setUpError);
+            const bool isLengthKnown =
+                curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0;
+            _transfer->Progress = isLengthKnown ? static_cast<float>(_body.size()) / static_cast<float>(length) : 0.0f;
+        } else if (!_failure.empty()) {
+            _transfer->Fail(_failure);
         } else if (*_result == CURLE_OK) {
             long status = 0;
             const char* contentType = nullptr;
-            curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-            curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
+            if (curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK ||
+                curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType) != CURLE_OK) {
+                Log::Error(_transfer->Request.Url + ": the reply's status cannot be read");
+                _transfer->Fail("The reply's status cannot be read");
+                return;
+            }
             _transfer->Complete(static_cast<int>(status), std::move(_body), contentType != nullptr ? contentType : "");
         } else if (_isTooLong) {
             const size_t limit = _transfer->Request.MaxReplyBytes;
             Log::Error(fmt::format("{}: the reply is longer than {} bytes", _transfer->Request.Url, limit));
             _transfer->Fail(fmt::format("The reply is longer than {} bytes", limit));
-        } else if (!_refusedHop.empty()) {
-            _transfer->Fail("Redirected to an address that others can read: " + _refusedHop);
         } else {
             _transfer->Fail(_errorText[0] != '\0' ? _errorText.data() : curl_easy_strerror(*_result));
         }
@@ -119,7 +123,6 @@ private:
         check(curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this));
         // Without a body of its own curl would read one from standard input.
         check(curl_easy_setopt(_easy, CURLOPT_READFUNCTION, &Job::ReadNothing));
-        check(curl_easy_setopt(_easy, CURLOPT_PRIVATE, this));
         if (Url::IsLoopback(request.Url))
             check(curl_easy_setopt(_easy, CURLOPT_PROXY, ""));
         if (request.Body) {
@@ -138,11 +141,16 @@ private:
     /// A request that began where nobody else can read it stays there, whichever way it is redirected.
     static int BeforeSending(void* self, char* /*ip*/, char* /*localIp*/, int /*port*/, int /*localPort*/) {
         Job& job = *static_cast<Job*>(self);
+        if (!Url::IsPrivate(job._transfer->Request.Url))
+            return CURL_PREREQFUNC_OK;
         const char* hop = nullptr;
-        curl_easy_getinfo(job._easy, CURLINFO_EFFECTIVE_URL, &hop);
-        const std::string url = hop != nullptr ? hop : "";
-        if (Url::IsPrivate(job._transfer->Request.Url) && !Url::IsPrivate(url)) {
-            job._refusedHop = url;
+        if (curl_easy_getinfo(job._easy, CURLINFO_EFFECTIVE_URL, &hop) != CURLE_OK || hop == nullptr) {
+            Log::Error(job._transfer->Request.Url + ": the address of a hop cannot be read");
+            job.Abort("Redirected to an address that cannot be read");
+            return CURL_PREREQFUNC_ABORT;
+        }
+        if (!Url::IsPrivate(hop)) {
+            job.Abort(std::string("Redirected to an address that others can read: ") + hop);
             return CURL_PREREQFUNC_ABORT;
         }
         return CURL_PREREQFUNC_OK;
@@ -168,8 +176,7 @@ private:
     curl_slist* _headers = nullptr;
     std::shared_ptr<HttpTransfer> _transfer;
     std::string _postBody;
-    std::string _setUpError;
-    std::string _refusedHop;
+    std::string _failure; ///< Why the transfer was ended here.
     bool _isAdded = false;
     WallClock::time_point _startedAt = WallClock::now();
     std::array<char, CURL_ERROR_SIZE> _errorText{};
@@ -184,8 +191,8 @@ CurlTransport::CurlTransport() : _isCurlReady(curl_global_init(CURL_GLOBAL_DEFAU
 
 CurlTransport::~CurlTransport() {
     _jobs.clear();
-    if (_multi != nullptr)
-        curl_multi_cleanup(_multi);
+    if (const CURLMcode failure = _multi != nullptr ? curl_multi_cleanup(_multi) : CURLM_OK; failure != CURLM_OK)
+        Log::Error(std::string("The network library cannot be shut down: ") + curl_multi_strerror(failure));
     if (_isCurlReady)
         curl_global_cleanup();
 }
@@ -219,9 +226,25 @@ void CurlTransport::Poll() {
 void CurlTransport::AwaitYoungTransfers(float seconds) {
     const auto isAwaited = [seconds](const auto& job) { return !job->IsThrough() && job->AgeSeconds() < seconds; };
     while (std::ranges::any_of(_jobs, isAwaited)) {
-        curl_multi_poll(_multi, nullptr, 0, SocketWaitMilliseconds, nullptr);
+        if (const CURLMcode failure = curl_multi_poll(_multi, nullptr, 0, SocketWaitMilliseconds, nullptr);
+            failure != CURLM_OK)
+            return AbortAll(failure);
         Perform();
     }
+}
+
+void CurlTransport::AbortAll(int failure) {
+    const std::string reason =
+        std::string("The network library failed: ") + curl_multi_strerror(static_cast<CURLMcode>(failure));
+    size_t aborted = 0;
+    for (const auto& job : _jobs) {
+        if (!job->IsThrough()) {
+            job->Abort(reason);
+            ++aborted;
+        }
+    }
+    if (aborted > 0)
+        Log::Error(fmt::format("{}; {} requests end without a reply", reason, aborted));
 }
 
 bool CurlTransport::Perform() {
@@ -234,10 +257,15 @@ bool CurlTransport::Perform() {
     };
     const size_t before = receivedBytes();
     int count = 0;
-    curl_multi_perform(_multi, &count);
+    if (const CURLMcode failure = curl_multi_perform(_multi, &count); failure != CURLM_OK) {
+        AbortAll(failure);
+        return false;
+    }
     while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
-        if (message->msg == CURLMSG_DONE) {
-            Job::Of(message->easy_handle).SetResult(message->data.result);
+        const auto job =
+            std::ranges::find_if(_jobs, [&](const auto& job) { return job->Handles(message->easy_handle); });
+        if (message->msg == CURLMSG_DONE && job != _jobs.end()) {
+            (*job)->SetResult(message->data.result);
         }
     }
     return receivedBytes() != before;

@@ -25,6 +25,9 @@ private:
     /// Lets curl work once; true when that brought new bytes.
     bool Perform();
 
+    /// Ends every transfer that is under way, after curl's multi interface has failed with this code.
+    void AbortAll(int failure);
+
     bool _isCurlReady;
     void* _multi;
     std::vector<std::unique_ptr<Job>> _jobs;
