@@ -117,6 +117,15 @@ TEST_F(EnergyControllerTest, APeriodThatIsNotPositiveTakesTheDefault) {
     }
 }
 
+TEST_F(EnergyControllerTest, APeriodFarBelowAFrameFillsTheBarAtOnce) {
+    // More periods than an int counts have passed, while closed and in each frame.
+    EnergyController& energy = StartWith(5, 40, R"({"enableEnergy":true,"energyRegenTime":1e-30})");
+    EXPECT_EQ(energy.GetCurrentEnergy(), 10);
+    EXPECT_TRUE(energy.SpendEnergy(3));
+    RunFrames();
+    EXPECT_EQ(energy.GetCurrentEnergy(), 10);
+}
+
 } // namespace
 
 namespace {

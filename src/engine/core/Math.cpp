@@ -1,7 +1,6 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Engine::Math {
 namespace {
@@ -36,11 +35,6 @@ float InverseLerp(float from, float to, float value) {
 
 float SmoothStep(float from, float to, float t) {
     return LerpUnclamped(from, to, glm::smoothstep(0.0f, 1.0f, t));
-}
-
-int TruncateToInt(float value) {
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
 float Repeat(float value, float length) {

@@ -4,6 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <concepts>
+#include <limits>
 
 namespace Engine {
 
@@ -59,8 +61,25 @@ inline float Round(float value) {
     return std::nearbyint(value);
 }
 
+/// `value` truncated to a whole number of type `Whole`, held at its ends, and 0 for NaN. A plain cast of a number
+/// out of range, which a setting or a reply can make, is undefined.
+template <std::integral Whole>
+Whole TruncateTo(double value) {
+    using Limits = std::numeric_limits<Whole>;
+    if (std::isnan(value))
+        return 0;
+    // The largest 64-bit value rounds up to 2^63 as a double, so that these tests also catch that.
+    if (value <= static_cast<double>(Limits::min()))
+        return Limits::min();
+    if (value >= static_cast<double>(Limits::max()))
+        return Limits::max();
+    return static_cast<Whole>(value);
+}
+
 /// Conversions to int saturate, and give 0 for NaN.
-int TruncateToInt(float value);
+inline int TruncateToInt(float value) {
+    return TruncateTo<int>(value);
+}
 inline int RoundToInt(float value) {
     return TruncateToInt(Round(value));
 }

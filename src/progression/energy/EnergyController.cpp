@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "framework/OrvLog.h"
 #include "match/GameBaseController.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -66,7 +68,7 @@ void EnergyController::CalculateAccumulatedEnergy() {
 int EnergyController::CalculateAccumulatedEnergyByTime(DateTime lastGivenTime, float& timeCarried) {
     const auto minutes = static_cast<float>((DateTime::UtcNow() - lastGivenTime).TotalMinutes());
     const float period = RegenMinutes();
-    const int units = std::clamp(static_cast<int>(minutes / period), 0, std::max(MaxEnergy(), 0));
+    const int units = std::clamp(Math::TruncateTo<int>(minutes / period), 0, std::max(MaxEnergy(), 0));
     timeCarried = units == MaxEnergy() ? 0.0f : minutes - period * static_cast<float>(units);
     return units;
 }
@@ -105,15 +107,13 @@ void EnergyController::OnUpdate() {
     _regenTimer -= Time::UnscaledDeltaTime();
     if (_regenTimer > 0.0)
         return;
-    const double period = RegenMinutes() * 60.0;
-    int count = 0;
-    while (_regenTimer <= 0.0) {
-        _regenTimer += period;
-        count += _energyRegenAtATime;
-    }
+    // The steps that lift the countdown above 0, counted at once: added one by one, a period too short for the
+    // countdown's precision would never lift it.
+    const double steps = std::floor(-_regenTimer / (RegenMinutes() * 60.0)) + 1.0;
+    const int count = Math::TruncateTo<int>(steps * _energyRegenAtATime);
     Player().SetLastEnergyRegenTime(Player().LastEnergyRegenTime() +
                                     TimeSpan::FromMinutes(RegenMinutes() * static_cast<double>(count)));
-    SetCurrentEnergy(GetCurrentEnergy() + count);
+    SetCurrentEnergy(static_cast<int>(std::min<std::int64_t>(std::int64_t{GetCurrentEnergy()} + count, MaxEnergy())));
 }
 
 bool EnergyController::SpendEnergy(int amount) {

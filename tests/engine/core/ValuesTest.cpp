@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 using namespace Engine;
 
@@ -33,6 +35,20 @@ TEST(MathTest, RoundingGoesToEvenAndSaturates) {
     EXPECT_EQ(Math::RoundToInt(616.5f), 616);
     EXPECT_EQ(Math::RoundToInt(617.5f), 618);
     EXPECT_EQ(Math::RoundToInt(1e30f), std::numeric_limits<int>::max());
+}
+
+TEST(MathTest, TruncationHoldsEveryNumberWithinTheWholeType) {
+    using Long = std::numeric_limits<std::int64_t>;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, std::int64_t> longs[] = {
+        {-2.9, -2}, {1e300, Long::max()},  {-1e300, Long::min()},           {inf, Long::max()},
+        {nan, 0},   {0x1p63, Long::max()}, {0x1p62, std::int64_t{1} << 62}, {-0x1p63, Long::min()}};
+    for (const auto& [value, expected] : longs)
+        EXPECT_EQ(Math::TruncateTo<std::int64_t>(value), expected) << value;
+    EXPECT_EQ(Math::TruncateTo<int>(2147483647.5), std::numeric_limits<int>::max());
+    EXPECT_EQ(Math::TruncateTo<int>(-2147483648.5), std::numeric_limits<int>::min());
+    EXPECT_EQ(Math::TruncateTo<unsigned>(-0.5), 0U);
+    EXPECT_EQ(Math::TruncateTo<unsigned>(-7.0), 0U);
 }
 
 TEST(MathTest, RotationsAgreeWithEachOther) {
