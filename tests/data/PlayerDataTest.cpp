@@ -6,6 +6,7 @@
 #include "support/EngineTest.h"
 #include "support/LoggedLines.h"
 
+#include <limits>
 #include <typeinfo>
 
 using namespace Engine;
@@ -119,7 +120,7 @@ TEST_F(PlayerDataTest, TheDailyQuestReadsBackWithItsKindsOfTaskAndOnlyThose) {
     slide->RequireSlideShot = true;
     const auto coins = std::make_shared<GenericTask>();
     coins->Type = TaskType::CollectCoin;
-    coins->TargetValue = 4'000'000'000U;
+    coins->TargetValue = 2'000'000'000U;
     coins->Difficulty = QuestDifficulty::Hard;
 
     DailyQuest stored{.ExpiresOn = JsonDateTime::FromDateTime(DateTime::From({2030, 1, 3}))};
@@ -143,7 +144,7 @@ TEST_F(PlayerDataTest, TheDailyQuestReadsBackWithItsKindsOfTaskAndOnlyThose) {
     EXPECT_TRUE(readStreak->RequireStreak);
     EXPECT_FALSE(readStreak->RequireWin);
     EXPECT_EQ(typeid(*read->Quests[1]->Task), typeid(ScoreGoalTask));
-    EXPECT_EQ(read->Quests[2]->Task->TargetValue, 4'000'000'000U);
+    EXPECT_EQ(read->Quests[2]->Task->TargetValue, 2'000'000'000U);
     EXPECT_EQ(read->ExpiresOn.ToDateTime(), DateTime::From({2030, 1, 3}));
 
     // A stored text names the kinds of its tasks, but only ours are ever built from it.
@@ -159,6 +160,26 @@ TEST_F(PlayerDataTest, TheDailyQuestReadsBackWithItsKindsOfTaskAndOnlyThose) {
         PlayerStats::Set("DailyQuest", damaged);
         EXPECT_EQ(_player.DailyQuest(), std::nullopt) << damaged;
     }
+}
+
+TEST_F(PlayerDataTest, AStoredQuestBeyondWhatThePanelsShowIsHeldAtTheLargestInt) {
+    // Older builds stored any unsigned reward, target and progress.
+    constexpr unsigned largest = std::numeric_limits<unsigned>::max(), mostShown = std::numeric_limits<int>::max();
+    const auto task = std::make_shared<GenericTask>();
+    task->TargetValue = largest;
+    auto quest = std::make_shared<QuestProgress>();
+    quest->Task = task;
+    quest->Id = "Quests/Task0";
+    quest->Progress = largest - 1;
+    quest->Reward = largest;
+    _player.SetDailyQuest(DailyQuest{.Quests = {quest}});
+
+    const std::optional<DailyQuest> read = _player.DailyQuest();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->Quests.size(), 1U);
+    EXPECT_EQ(read->Quests[0]->Reward, mostShown);
+    EXPECT_EQ(read->Quests[0]->Task->TargetValue, mostShown);
+    EXPECT_EQ(read->Quests[0]->Progress, mostShown);
 }
 
 } // namespace

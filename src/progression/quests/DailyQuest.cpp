@@ -24,8 +24,8 @@ Json WriteQuest(const QuestProgress& quest) {
 std::optional<std::shared_ptr<QuestProgress>> ReadQuest(const Json& json) {
     std::optional<std::shared_ptr<TaskBase>> task = TaskBase::FromJson(json["Task"]);
     const std::optional<std::int64_t> expiresOn = json["ExpiresOn"].AsLong();
-    const std::optional<unsigned> reward = ReadStoredNumber<unsigned>(json["Reward"]);
-    const std::optional<unsigned> progress = ReadStoredNumber<unsigned>(json["Progress"]);
+    const std::optional<unsigned> reward = ReadStoredQuestNumber(json["Reward"]);
+    const std::optional<unsigned> progress = ReadStoredQuestNumber(json["Progress"]);
     const bool isTime = expiresOn && *expiresOn >= 0 && *expiresOn <= DateTime::Max().Ticks;
     if (!task || !isTime || !reward || !progress)
         return std::nullopt;
