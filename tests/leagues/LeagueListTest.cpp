@@ -11,6 +11,7 @@
 #include "ui/elements/ButtonElement.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Engine;
 using namespace Game;
@@ -129,6 +130,16 @@ TEST_F(LeagueListTest, ARowShowsItsPlayerAndItsNumbers) {
     EXPECT_TRUE(own.IsPlayer);
     EXPECT_EQ(own.BackgroundImage->Tint(), own.GreenBackground);
     EXPECT_EQ(rival.BackgroundImage->Tint(), rival.WhiteBackground);
+}
+
+TEST_F(LeagueListTest, AScoreNoWholeNumberHoldsShowsWithinOne) {
+    Rows rows = MakeRows(3, 2);
+    rows[0]->PlayerScore = std::numeric_limits<float>::max();
+    rows[1]->PlayerScore = std::numeric_limits<float>::quiet_NaN();
+    List.Initialize(rows, 2, false, -1, -1, true, true);
+    RunFrames();
+    EXPECT_EQ(List.GetCellAtIndex(0)->ScoreText->Text(), "9223372036854775807");
+    EXPECT_EQ(List.GetCellAtIndex(1)->ScoreText->Text(), "0");
 }
 
 TEST_F(LeagueListTest, TheOwnRowIsPinnedToTheEdgeItIsScrolledPast) {

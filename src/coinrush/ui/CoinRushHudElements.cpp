@@ -2,6 +2,7 @@
 
 #include "coinrush/CoinRushController.h"
 #include "coinrush/characters/CoinRushCharacterController.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Label.h"
 #include "framework/NumberExtensions.h"
 #include "match/SceneController.h"
@@ -63,7 +64,7 @@ void CrRemainingTimeElement::OnUpdate() {
     const Ref<SceneController> scene = SceneController::TryInstance();
     if (!scene || !scene->CoinRushController())
         return;
-    const int seconds = static_cast<int>(std::nearbyint(scene->CoinRushController()->RemainingTime()));
+    const int seconds = Math::RoundToInt(scene->CoinRushController()->RemainingTime());
     // A clock that ran a little past its end shows 0.
     RemainingTimeText->SetText(std::to_string(std::max(seconds, 0)));
 }

@@ -3,6 +3,7 @@
 #include "backend/OrvGm.h"
 #include "data/GameConfig.h"
 #include "data/models/CustomizationItemData.h"
+#include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
@@ -53,7 +54,7 @@ void LeaderboardCellView::HandleView(int /*index*/, bool isPlayer) {
 
     const Culture culture = Culture::Current();
     ScoreText->SetFontSize(_data->PlayerScore >= LongNumber ? LongNumberFontSize : NumberFontSize);
-    ScoreText->SetText(std::to_string(static_cast<std::int64_t>(_data->PlayerScore)));
+    ScoreText->SetText(std::to_string(Math::TruncateTo<std::int64_t>(_data->PlayerScore)));
     PrizeText->SetFontSize(_data->RankReward >= LongNumber ? LongNumberFontSize : NumberFontSize);
     PrizeText->SetText(culture.N0(_data->RankReward));
 

@@ -2,6 +2,7 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "data/PlayerData.h"
+#include "engine/core/Math.h"
 #include "match/CollisionResolveBehaviour.h"
 #include "match/GameController.h"
 #include "match/MatchController.h"
@@ -135,8 +136,7 @@ void CollectCoinTaskHandler::UnregisterFromEvents() {
 
 void CollectCoinTaskHandler::OnCoinAdded(float amount) {
     // Whole coins only; the game never adds a negative amount.
-    const float whole = std::trunc(std::max(amount, 0.0f));
-    IncrementTaskProgresses(BasicTaskEvent(static_cast<unsigned>(std::min(whole, 4.0e9f))));
+    IncrementTaskProgresses(BasicTaskEvent(Engine::Math::TruncateTo<unsigned>(amount)));
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "screens/elements/RewardIncrementBehaviour.h"
 
+#include "engine/core/Math.h"
 #include "engine/text/Culture.h"
 #include "engine/ui/Label.h"
 
@@ -31,8 +32,8 @@ void RewardIncrementBehaviour::UpdateCurrency(float from, float to) {
     if (!_currencyOrvNumber)
         return;
     _currencyOrvNumber->ClearAllAnimations();
-    _currencyOrvNumber->SetCurrent(static_cast<std::int64_t>(from));
-    _currencyOrvNumber->ChangeTo(static_cast<std::int64_t>(to));
+    _currencyOrvNumber->SetCurrent(Math::TruncateTo<std::int64_t>(from));
+    _currencyOrvNumber->ChangeTo(Math::TruncateTo<std::int64_t>(to));
 }
 
 } // namespace Game
