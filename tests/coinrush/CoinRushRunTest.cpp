@@ -2,6 +2,7 @@
 #include "coinrush/CoinRushController.h"
 #include "coinrush/characters/CoinRushCharacterBehaviour.h"
 #include "coinrush/characters/CoinRushCharacterController.h"
+#include "coinrush/ui/CoinRushHudElements.h"
 #include "coinrush/ui/CoinRushOverPanel.h"
 #include "content/MatchStage.h"
 #include "content/characters/CharacterTemplates.h"
@@ -10,6 +11,7 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "match/GameController.h"
 #include "match/GameFieldBehaviour.h"
@@ -114,6 +116,16 @@ TEST_F(CoinRushRunTest, KnockDownsOutOfScaleEarnAtMostWhatAnIntHolds) {
     Scene::Find<CoinRushOverPanel>()->MultiplyCoinRewardedButton->VideoFinished.Raise(
         Orvanta::RewardedVideoResult::Watched);
     EXPECT_FLOAT_EQ(PlayerData::Instance().CurrencyAmount(), credited + 2.0f * std::numeric_limits<int>::max());
+}
+
+// A duration longer than an int's seconds shows the most of them, not a clock at its end.
+TEST_F(CoinRushRunTest, AClockOutOfScaleShowsTheMostSeconds) {
+    UseRemoteSettings(R"({"crMatchDuration": 1e30})");
+    Begin();
+    RunFrames();
+    const Ref<CrRemainingTimeElement> clock = Scene::Find<CrRemainingTimeElement>();
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->RemainingTimeText->Text(), std::to_string(std::numeric_limits<int>::max()));
 }
 
 // A catalogue without a uniform or hat above the second tier still dresses the bots.
