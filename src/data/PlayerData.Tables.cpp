@@ -18,9 +18,6 @@ constexpr float MaxFloat = std::numeric_limits<float>::max();
 /// The leaderboards that a player can be on at once: one General, one Regional and one League.
 constexpr size_t OneBoardOfEachMode = 3;
 
-/// The claimed rewards remembered: a grant is sent again in the next handshakes, not years later.
-constexpr size_t RecentClaims = 1000;
-
 // Numbers are given as minimum, maximum and default; without a default they start at their minimum.
 StatTable SavedStats() {
     StatTable table;
@@ -48,7 +45,8 @@ StatTable SavedStats() {
     table.Add<StringStat>("ScheduledPushIds", "");
     table.Add<ListStat<RewardDTO>>("UnclaimedRewards", "");
     // Named when it held every id received.
-    table.Add<ListStat<std::string>>("ReceivedRewards", "", RecentClaims, ListOverflow::KeepNewest);
+    table.Add<ListStat<std::string>>("ReceivedRewards", "", OrvPlayerData::RememberedClaims, ListOverflow::KeepNewest);
+    table.Add<IntStat>("MergedRewardCount", 0, MaxInt);
     table.Add<ListStat<int>>("LeagueIds", "", OneBoardOfEachMode);
     table.Add<BoolStat>("LeagueReady", false);
     table.Add<BoolStat>("RateUsShown", false);

@@ -9,6 +9,10 @@
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
 
+#include <fmt/core.h>
+
+#include <set>
+
 using namespace Engine;
 using namespace Game;
 using namespace Orvanta;
@@ -34,15 +38,20 @@ protected:
 };
 
 TEST_F(RewardsTest, OnlyValidRewardsAreShownAndThoseOfOneRankAreMergedIntoTheFirst) {
-    OrvRewardsController::AddRewards({League(5, 1, 4, 300),
-                                      League(5, 2, 1, 999),
-                                      League(6, 1, 4, 200),
-                                      League(7, 1, 5, 100),
-                                      League(8, 2, 1, 0),
-                                      League(9, 3, 1, 500),
-                                      {0, 10, R"({"soft":50})"},
-                                      {1, 11, "not json"}});
-    EXPECT_EQ(StoredIds().size(), 7u); // the second 1:5 is the same grant
+    const LoggedLines log;
+    OrvRewardsController::AddRewards(
+        {League(5, 1, 4, 300),
+         League(5, 2, 1, 999),
+         {1, 6, R"({"mode":1,"rank":4,"soft":200,"note":"a long text the game never reads"})"},
+         League(7, 1, 5, 100),
+         League(8, 2, 1, 0),
+         League(9, 3, 1, 500),
+         {0, 10, R"({"soft":50})"},
+         {1, 11, "not json"}});
+    // The second 1:5 is the same grant, and those that cannot be paid are not kept; the rest as the game writes them.
+    EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5", "1:6", "1:7"}));
+    EXPECT_EQ(OrvPlayerData::UnclaimedRewards()[1].Reward, League(6, 1, 4, 200).Reward);
+    EXPECT_EQ(log.Count("Skipped 4 rewards that cannot be paid"), 1);
 
     const std::vector<RewardData> merged = OrvRewardsController::ExtractAndMergeRewards();
     ASSERT_EQ(merged.size(), 2u);
@@ -144,9 +153,8 @@ TEST_F(RewardsTest, ALocalRewardIsShownAndPaidWithoutTouchingTheStore) {
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5"}));
 }
 
-// Only what was paid is remembered: a grant dropped as unpayable may come again corrected, and a long run of merged
-// grants leaves the newest thousand ids.
-TEST_F(RewardsTest, WhatWasPaidIsRememberedAndNoMoreThanTheNewestThousand) {
+// Only what was paid is remembered: a grant dropped as unpayable may come again corrected.
+TEST_F(RewardsTest, AGrantDroppedAsUnpayableMayComeAgainCorrected) {
     OrvRewardsController::AddRewards({League(5, 2, 1, 0)});
     OrvRewardsController::NotifyRewards();
     EXPECT_TRUE(StoredIds().empty());
@@ -156,24 +164,81 @@ TEST_F(RewardsTest, WhatWasPaidIsRememberedAndNoMoreThanTheNewestThousand) {
     Tap("Claim");
     RunSeconds(0.5);
     EXPECT_EQ(Coins(), 250);
-
-    std::vector<RewardDTO> season;
-    for (int sourceId = 10; sourceId < 3010; ++sourceId)
-        season.push_back(League(sourceId, 1, 2, 1));
-    OrvRewardsController::AddRewards(season);
-    OrvRewardsController::NotifyRewards();
-    RunSeconds(0.5);
-    Tap("Claim");
-    RunSeconds(0.5);
-    EXPECT_EQ(Coins(), 3250);
-    const std::vector<std::string>& claimed = OrvPlayerData::ClaimedRewards().Items();
-    ASSERT_EQ(claimed.size(), 1000u);
-    EXPECT_EQ(claimed.front(), "1:2011");
-    EXPECT_EQ(claimed.back(), "1:10") << "the merged reward, claimed last";
-
-    OrvRewardsController::AddRewards({League(3009, 1, 2, 1), League(10, 1, 2, 1)});
-    OrvRewardsController::NotifyRewards();
+    OrvRewardsController::AddRewards({League(5, 2, 1, 250)});
     EXPECT_TRUE(StoredIds().empty());
+}
+
+/// Claims every stored reward as its popup would, without showing any, and gives the coins that they paid.
+int ClaimAll() {
+    Nav::Popup()->EmptyQueue();
+    int coins = 0;
+    for (const std::string& id : StoredIds()) {
+        coins += OrvRewardsController::FindPending(id)->CustomReward->Enumerate().at(0).second;
+        OrvRewardsController::ClaimReward(id);
+    }
+    return coins;
+}
+
+// A long batch fills the queue and the rest is turned away with a line; sent again, it pays those that were turned
+// away, and none of those that were paid.
+TEST_F(RewardsTest, ABatchSentAgainPaysOnlyWhatItsFirstSendingTurnedAway) {
+    for (const int batch : {1'001, 1'500}) {
+        SCOPED_TRACE(batch);
+        const LoggedLines log;
+        std::vector<RewardDTO> grants;
+        for (int sourceId = 0; sourceId < batch; ++sourceId)
+            grants.push_back(League(batch * 10 + sourceId, 2, sourceId + 1, 1)); // each of its own rank
+        std::multiset<std::string> paid;
+        for (int sending = 0; sending < 2; ++sending) {
+            OrvRewardsController::AddRewards(grants);
+            ASSERT_EQ(StoredIds().size(), size_t{OrvRewardsController::MostWaiting});
+            OrvRewardsController::NotifyRewards();
+            const std::vector<std::string> waiting = StoredIds();
+            paid.insert(waiting.begin(), waiting.end());
+            EXPECT_EQ(ClaimAll(), OrvRewardsController::MostWaiting);
+        }
+        EXPECT_EQ(paid.size(), 2u * OrvRewardsController::MostWaiting);
+        EXPECT_EQ(std::set<std::string>(paid.begin(), paid.end()).size(), paid.size()) << "one was paid twice";
+        EXPECT_EQ(log.Count(fmt::format("Turned away {} rewards that arrived", batch - 100)), 1);
+        EXPECT_EQ(log.Count(fmt::format("Turned away {} rewards that arrived", batch - 200)), 1);
+    }
+}
+
+// Grants merged into a reward that waits are part of the queue, so that however many batches of one rank arrive
+// before its claim, every grant that it paid is known when it comes again.
+TEST_F(RewardsTest, GrantsMergedIntoAWaitingRewardFillTheQueueToo) {
+    const auto batch = [](int first) {
+        std::vector<RewardDTO> grants;
+        for (int sourceId = first; sourceId < first + OrvRewardsController::MostWaiting; ++sourceId)
+            grants.push_back(League(sourceId, 1, 3, 1));
+        return grants;
+    };
+    for (int first = 0; first < 12 * OrvRewardsController::MostWaiting; first += OrvRewardsController::MostWaiting) {
+        OrvRewardsController::AddRewards(batch(first));
+        OrvRewardsController::NotifyRewards();
+    }
+    EXPECT_EQ(StoredIds(), std::vector<std::string>{"1:0"});
+    EXPECT_EQ(ClaimAll(), OrvRewardsController::MostWaiting);
+    OrvRewardsController::AddRewards(batch(0));
+    EXPECT_TRUE(StoredIds().empty()) << "a grant merged into the claimed one came back";
+    OrvRewardsController::AddRewards(batch(OrvRewardsController::MostWaiting));
+    OrvRewardsController::NotifyRewards();
+    EXPECT_EQ(ClaimAll(), OrvRewardsController::MostWaiting);
+}
+
+// A store that an older build filled beyond the bound keeps its oldest rewards.
+TEST_F(RewardsTest, AStoreBeyondTheBoundKeepsItsOldestRewards) {
+    const LoggedLines log;
+    std::vector<RewardDTO> stored{{1, 1, "not json"}};
+    for (int sourceId = 2; sourceId < 252; ++sourceId)
+        stored.push_back(League(sourceId, 0, sourceId, 10));
+    OrvPlayerData::UnclaimedRewards().AddRange(stored);
+    OrvRewardsController::NotifyRewards();
+    const std::vector<std::string> kept = StoredIds();
+    ASSERT_EQ(kept.size(), size_t{OrvRewardsController::MostWaiting});
+    EXPECT_EQ(kept.front(), "1:2");
+    EXPECT_EQ(kept.back(), "1:101");
+    EXPECT_EQ(log.Count("Turned away 150 stored rewards"), 1);
 }
 
 using ServerRewardsTest = BackendTest;

@@ -177,7 +177,8 @@ TEST_F(LeaderboardControllerTest, AnUnreadableIncreaseAnswerLeavesTheLocalPoints
 }
 
 TEST_F(LeaderboardControllerTest, AnEndedBoardIsRefreshedEveryMinuteUntilItsSuccessorComes) {
-    const Json rewards = Json::Array({Json::Object({{"sourceType", 1}, {"sourceId", 42}, {"reward", "{}"}})});
+    const Json rewards = Json::Array(
+        {Json::Object({{"sourceType", 1}, {"sourceId", 42}, {"reward", R"({"mode":2,"rank":1,"soft":70})"}})});
     _server.On(RefreshPath,
                {Reply::Failure(500), Success({{"rewards", rewards.ToText()}}),
                 Success({Boards({BoardRecord(GeneralId, 0)})}),

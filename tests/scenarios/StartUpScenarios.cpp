@@ -56,6 +56,7 @@ TEST_F(ProfileScenario, AFreshProfileHoldsEveryStatUnderItsKey) {
         {"ScheduledPushIds", ""},
         {"UnclaimedRewards", noList},
         {"ReceivedRewards", noList},
+        {"MergedRewardCount", 0},
         {"LeagueIds", noList},
         {"LeagueReady", 0},
         {"RateUsShown", 0},
@@ -137,7 +138,7 @@ TEST_F(ProfileScenario, AFreshProfileHoldsEveryStatUnderItsKey) {
     EXPECT_THAT(rows["UnlockedHats"].AsString().value_or(""), testing::StartsWith(R"({"_list":[0,)"));
     EXPECT_EQ(rows["LevelUnlockMigrationComplete"], Json(1));
 
-    EXPECT_EQ(defaults.size() + changedByTheStart.size(), 92U);
+    EXPECT_EQ(defaults.size() + changedByTheStart.size(), 93U);
     for (const auto& [key, stat] : Game::PlayerData::Stats())
         EXPECT_TRUE(defaults.contains(key) || std::ranges::count(changedByTheStart, key) == 1) << key;
     for (const char* runOnly : {"AbTestId", "TryHatId", "LastMatchedPlayerId"})

@@ -8,6 +8,7 @@
 #include "framework/OrvTypeMapper.h"
 #include "ui/navigation/Nav.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -29,6 +30,30 @@ std::string HashOf(const RewardDTO& record) {
     return std::to_string(std::hash<std::string>()(record.ToJson().ToText()));
 }
 
+/// The records that may wait: grants merged into them count against the bound as well.
+size_t MostRecords() {
+    const int merged = std::clamp(OrvPlayerData::MergedRewardCount(), 0, OrvRewardsController::MostWaiting);
+    return static_cast<size_t>(OrvRewardsController::MostWaiting - merged);
+}
+
+/// Grants that may still join the queue.
+size_t Room() {
+    const auto records = static_cast<size_t>(OrvPlayerData::UnclaimedRewards().Count());
+    return MostRecords() - std::min(records, MostRecords());
+}
+
+void TurnAway(size_t count, std::string_view what) {
+    if (count > 0)
+        Logger.Warning(fmt::format("Turned away {} {}: no more than {} wait to be claimed", count, what,
+                                   OrvRewardsController::MostWaiting));
+}
+
+/// Where the merged rewards of one descriptor are: the first, and the last opened because a sum did not fit.
+struct Places {
+    size_t First;
+    size_t Last;
+};
+
 } // namespace
 
 void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
@@ -37,13 +62,33 @@ void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     std::unordered_set<std::string> known(claimed.begin(), claimed.end());
     for (const RewardDTO& record : unclaimed)
         known.insert(record.GetId());
-    // A grant sent again while it waits, or after it was paid, is the same grant. One that was dropped as unpayable
-    // may come again corrected.
+    const auto mapper = OrvTypeMapper::GetMapper<RewardDTO, RewardData>();
+    const auto reverseMapper = OrvTypeMapper::GetMapper<RewardData, RewardDTO>();
+    const size_t room = Room();
     std::vector<RewardDTO> arrived;
-    for (const RewardDTO& reward : rewards) {
-        if (known.insert(reward.GetId()).second)
-            arrived.push_back(reward);
+    size_t unpayable = 0;
+    size_t turnedAway = 0;
+    for (const RewardDTO& record : rewards) {
+        // A grant sent again while it waits, or after it was paid, is the same grant.
+        if (known.contains(record.GetId()))
+            continue;
+        // One that cannot be paid is not kept, so that it may come again corrected.
+        const RewardData reward = mapper->Map(record);
+        if (!reward.Validate()) {
+            ++unpayable;
+            continue;
+        }
+        known.insert(record.GetId());
+        if (arrived.size() == room) {
+            ++turnedAway;
+            continue;
+        }
+        // Stored as the game writes it, whatever else the record's text carried.
+        arrived.push_back(reverseMapper->Map(reward));
     }
+    if (unpayable > 0)
+        Logger.Warning(fmt::format("Skipped {} rewards that cannot be paid", unpayable));
+    TurnAway(turnedAway, "rewards that arrived");
     unclaimed.AddRange(arrived);
     // The backend sends a reward only once, so it cannot wait for the next save pass.
     if (!rewards.empty())
@@ -57,32 +102,44 @@ bool OrvRewardsController::HasRewards() {
 void OrvRewardsController::NotifyRewards() {
     if (!HasRewards())
         return;
-    // A reward merged into another is paid with it: from now on the store no longer names it.
+    // A reward merged into another is paid with it: from now on the store no longer names it, and it counts against
+    // the bound until the queue is empty.
     std::vector<std::string> mergedIds;
     const std::vector<RewardData> merged = ExtractAndMergeRewards(&mergedIds);
     OrvPlayerData::ClaimedRewards().AddRange(mergedIds);
+    OrvPlayerData::SetMergedRewardCount(OrvPlayerData::MergedRewardCount() + static_cast<int>(mergedIds.size()));
     NotifyRewardsAsPack(merged);
 }
 
 std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards(std::vector<std::string>* mergedIds) {
     const auto mapper = OrvTypeMapper::GetMapper<RewardDTO, RewardData>();
+    const ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
+    // Only a store that an older build wrote holds more than may wait.
+    const size_t most = MostRecords();
     std::vector<RewardData> merged;
-    std::unordered_map<std::string, std::vector<size_t>> similar; ///< Where the rewards of each descriptor are.
-    for (const RewardDTO& record : OrvPlayerData::UnclaimedRewards()) {
+    std::unordered_map<std::string, Places> places;
+    size_t taken = 0;
+    for (const RewardDTO& record : unclaimed) {
         RewardData reward = mapper->Map(record);
-        if (!reward.Validate())
+        if (!reward.Validate() || taken++ >= most)
             continue;
-        // Rewards whose sum would not fit stay apart, each paid in full.
-        std::vector<size_t>& places = similar[reward.CustomReward->GetDescriptor()];
-        const auto takesIt = [&](size_t place) { return merged[place].CustomReward->Merge(*reward.CustomReward); };
-        if (std::ranges::any_of(places, takesIt)) {
-            if (mergedIds)
-                mergedIds->push_back(reward.GetId());
-            continue;
+        // Into the first of its kind; one whose sum would not fit there goes into the last one, or stands apart and
+        // is paid in full. Either way each costs two tries at most.
+        const auto [kind, isFirst] =
+            places.try_emplace(reward.CustomReward->GetDescriptor(), merged.size(), merged.size());
+        if (!isFirst) {
+            CustomRewardBase& first = *merged[kind->second.First].CustomReward;
+            CustomRewardBase& last = *merged[kind->second.Last].CustomReward;
+            if (first.Merge(*reward.CustomReward) || (&last != &first && last.Merge(*reward.CustomReward))) {
+                if (mergedIds)
+                    mergedIds->push_back(reward.GetId());
+                continue;
+            }
+            kind->second.Last = merged.size();
         }
-        places.push_back(merged.size());
         merged.push_back(std::move(reward));
     }
+    TurnAway(taken - std::min(taken, most), "stored rewards");
     return merged;
 }
 
@@ -96,6 +153,8 @@ void OrvRewardsController::NotifyRewardsAsPack(const std::vector<RewardData>& re
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
     unclaimed.Clear();
     unclaimed.AddRange(records);
+    if (records.empty())
+        OrvPlayerData::SetMergedRewardCount(0);
 
     std::map<std::string, RewardData>& pending = Engine::Global<Pending>().Rewards;
     std::vector<std::string> changed;
@@ -129,6 +188,8 @@ void OrvRewardsController::ClaimReward(const std::string& rewardId) {
     if (match != unclaimed.end()) {
         OrvPlayerData::ClaimedRewards().Add(rewardId);
         unclaimed.Remove(*match);
+        if (!HasRewards())
+            OrvPlayerData::SetMergedRewardCount(0);
         PlayerStats::SaveDirtyStats();
     }
     Engine::Global<Pending>().Rewards.erase(rewardId);

@@ -11,18 +11,25 @@ namespace Orvanta {
 /// Keeps the rewards that the backend has granted until the player has claimed them, and queues a popup for each.
 class OrvRewardsController {
 public:
+    /// The most grants that wait to be claimed, those merged into another included. A player is on three boards at
+    /// once, each paying once a season, so this is over thirty seasons left unclaimed; and it is a tenth of the
+    /// claimed ids remembered, so that every grant of a full queue is still known when it is sent again.
+    static constexpr int MostWaiting = 100;
+
     /// A reward whose popup is waiting or open has grown by a merged arrival; the id.
     static inline Engine::StaticEvent<const std::string&> PendingRewardChanged;
 
-    /// Stores the grants that are not stored yet. Shows nothing.
+    /// Stores the grants that are neither waiting nor paid, as far as there is room for them, each in the form the game
+    /// writes. One that cannot be paid is not stored. Shows nothing.
     static void AddRewards(const std::vector<RewardDTO>& rewards);
 
     /// Queues a popup for each stored reward that has none waiting yet.
     static void NotifyRewards();
     static bool HasRewards();
 
-    /// The stored rewards that are valid, those that may be merged merged into the first of them; the ids of those
-    /// merged into another go to `mergedIds`.
+    /// The stored rewards that are valid, as many as may wait, those that may be merged merged into the first of them
+    /// (or, where the sum would not fit, into the last of them); the ids of those merged into another go to
+    /// `mergedIds`.
     static std::vector<RewardData> ExtractAndMergeRewards(std::vector<std::string>* mergedIds = nullptr);
 
     /// Stores these rewards in place of the others, and queues a popup for each that has none waiting.

@@ -131,11 +131,18 @@ public:
     /// Server-granted rewards not yet claimed.
     static ObservableList<RewardDTO>& UnclaimedRewards() { return PlayerStats::GetList<RewardDTO>("UnclaimedRewards"); }
 
-    /// Ids of the server-granted rewards claimed lately, those merged into a claimed one included, so that one
-    /// delivered again is not paid again. The newest thousand are kept.
+    /// The claimed ids remembered: a grant is sent again in the next handshakes, not years later.
+    static constexpr size_t RememberedClaims = 1000;
+
+    /// Ids of the server-granted rewards claimed lately, those merged into another included, so that one delivered
+    /// again is not paid again. The newest `RememberedClaims` are kept.
     static ObservableList<std::string>& ClaimedRewards() {
         return PlayerStats::GetList<std::string>("ReceivedRewards");
     }
+
+    /// Grants merged into the unclaimed rewards since none was left: until then they wait with them.
+    static int MergedRewardCount() { return PlayerStats::Get<int>("MergedRewardCount"); }
+    static void SetMergedRewardCount(int value) { PlayerStats::Set("MergedRewardCount", value); }
 
     /// Ids of the leagues the player is in.
     static ObservableList<int>& LeagueIds() { return PlayerStats::GetList<int>("LeagueIds"); }
