@@ -70,17 +70,17 @@ void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     size_t turnedAway = 0;
     for (const RewardDTO& record : rewards) {
         // A grant sent again while it waits, or after it was paid, is the same grant.
-        if (known.contains(record.GetId()))
+        if (!known.insert(record.GetId()).second)
             continue;
+        if (arrived.size() == room) {
+            ++turnedAway;
+            continue;
+        }
         // One that cannot be paid is not kept, so that it may come again corrected.
         const RewardData reward = mapper->Map(record);
         if (!reward.Validate()) {
+            known.erase(record.GetId());
             ++unpayable;
-            continue;
-        }
-        known.insert(record.GetId());
-        if (arrived.size() == room) {
-            ++turnedAway;
             continue;
         }
         // Stored as the game writes it, whatever else the record's text carried.
@@ -119,10 +119,16 @@ std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards(std::vector
     std::vector<RewardData> merged;
     std::unordered_map<std::string, Places> places;
     size_t taken = 0;
+    size_t turnedAway = 0;
     for (const RewardDTO& record : unclaimed) {
-        RewardData reward = mapper->Map(record);
-        if (!reward.Validate() || taken++ >= most)
+        if (taken == most) {
+            ++turnedAway;
             continue;
+        }
+        RewardData reward = mapper->Map(record);
+        if (!reward.Validate())
+            continue;
+        ++taken;
         // Into the first of its kind; one whose sum would not fit there goes into the last one, or stands apart and
         // is paid in full. Either way each costs two tries at most.
         const auto [kind, isFirst] =
@@ -139,7 +145,7 @@ std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards(std::vector
         }
         merged.push_back(std::move(reward));
     }
-    TurnAway(taken - std::min(taken, most), "stored rewards");
+    TurnAway(turnedAway, "stored rewards");
     return merged;
 }
 
