@@ -1,6 +1,8 @@
 #include "Figures.h"
 #include "Runs.h"
 
+#include "backend/rewards/OrvRewardsController.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -35,6 +37,12 @@ constexpr double MostPitchUnderHalf =
 constexpr double MostIdleShare = 0.75;
 /// Milliseconds of the frame that takes a handshake reply with 100,000 members besides its own.
 constexpr double LongestHandshakeFrame = 500;
+/// How much longer a claim may take with the queue of rewards at its bound than with one waiting: the same cost.
+constexpr double MostClaimGrowth = 2;
+/// Milliseconds that taking a reply of rewards, or merging them, may hold the loop, as for any reply.
+constexpr double LongestRewardHold = 500;
+/// Bytes that a full queue of rewards and a full memory of paid ids may add to a new profile's preferences.
+constexpr double MostRewardBytes = 64 * 1024;
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -170,6 +178,43 @@ void ReportBoids(const Results& results, Report& report) {
                   median >= LeastBoidSpacing, true);
     report.Target(fmt::format("Flocking bots: kicked {} times, of which {} passes", kicks, passes),
                   kicks > passes && passes > 0, true);
+}
+
+/// What the queue of unclaimed rewards costs at its bound, beside one reward waiting.
+void ReportRewards(const std::vector<MatchRecord>& runs, Report& report) {
+    using Orvanta::OrvRewardsController;
+    for (const MatchRecord& run : runs) {
+        const RewardCosts& costs = run.Rewards;
+        if (costs.ClaimsAtBound.empty() || costs.ClaimsAtOne.empty())
+            continue;
+        const auto sum = [](const std::vector<double>& values) {
+            return std::accumulate(values.begin(), values.end(), 0.0);
+        };
+        report.Target(fmt::format("A reply of {} rewards, taken and shown in {:.1f} ms: {} wait", RewardArrivals,
+                                  costs.ArrivalMilliseconds, costs.Waiting),
+                      costs.ArrivalMilliseconds <= LongestRewardHold, true);
+        report.Note(fmt::format("  the game's peak memory rose from {:.0f} MB on the menu to {:.0f} MB",
+                                costs.MenuMegabytes, costs.ArrivalMegabytes));
+        report.Target(fmt::format("A claim with {} waiting: median {:.2f} ms, longest {:.2f} ms; with one: {:.2f} ms",
+                                  OrvRewardsController::MostWaiting, Median(costs.ClaimsAtBound),
+                                  *std::ranges::max_element(costs.ClaimsAtBound), Median(costs.ClaimsAtOne)),
+                      Median(costs.ClaimsAtBound) <= MostClaimGrowth * Median(costs.ClaimsAtOne), true);
+        report.Target(fmt::format("{} claims with {} waiting: {:.0f} ms; with one: {:.0f} ms", RewardClaims,
+                                  OrvRewardsController::MostWaiting, sum(costs.ClaimsAtBound), sum(costs.ClaimsAtOne)),
+                      sum(costs.ClaimsAtBound) <= MostClaimGrowth * sum(costs.ClaimsAtOne), true);
+        report.Target(fmt::format("Merging {} rewards of one rank that do not fit into each other: {:.2f} ms, "
+                                  "{:.1f} ms with storing and queueing them",
+                                  OrvRewardsController::MostWaiting, costs.MergeMilliseconds, costs.NotifyMilliseconds),
+                      costs.NotifyMilliseconds <= LongestRewardHold, true);
+        report.Target(fmt::format("The first notification of {} rewards that an older build stored: {:.0f} ms, {} kept",
+                                  OlderStore, costs.OlderStoreMilliseconds, costs.OlderStoreKept),
+                      costs.OlderStoreMilliseconds <= LongestRewardHold, true);
+        report.Target(fmt::format("Preferences with the queue and the memory of paid ids full: {:.0f} KB, a new "
+                                  "profile's {:.0f} KB",
+                                  costs.FullBytes / 1024, costs.FreshBytes / 1024),
+                      costs.FullBytes - costs.FreshBytes <= MostRewardBytes &&
+                          costs.Waiting == OrvRewardsController::MostWaiting);
+    }
 }
 
 } // namespace
@@ -335,6 +380,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
             fmt::format("A handshake reply with 100,000 members besides its own, taken in a frame of {:.0f} ms", took),
             took <= LongestHandshakeFrame, true);
     }
+    ReportRewards(results.Rewards, report);
     return report.AllMet();
 }
 

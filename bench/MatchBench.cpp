@@ -248,6 +248,8 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
     Playtest::Driver driver(*options);
     if (setup.Handshake)
         return TakeLongHandshake(driver, seed);
+    if (setup.Rewards)
+        return FillRewardQueue(driver, seed, folder);
     Expect(driver, "until Play");
     if (setup.Views)
         return WalkViews(driver, seed);

@@ -25,6 +25,8 @@ struct MatchSetup {
     /// Instead of playing, takes a handshake whose reply has 100,000 members that the game does not know, timing the
     /// frame that reads it.
     bool Handshake = false;
+    /// Instead of playing, fills the queue of unclaimed rewards and times what it costs.
+    bool Rewards = false;
 };
 
 /// Of the frames of play seen through the game's camera: how many there were, and in how many its picture missed the
@@ -34,6 +36,22 @@ struct PictureCounts {
     int BallOut = 0;
     int HumanOut = 0;
     int PitchUnderHalf = 0;
+};
+
+/// What the queue of unclaimed rewards cost, in milliseconds and bytes.
+struct RewardCosts {
+    double ArrivalMilliseconds = 0;    ///< Taking and showing a reply of many rewards.
+    double MenuMegabytes = 0;          ///< The process's peak on the menu, before it.
+    double ArrivalMegabytes = 0;       ///< Its peak after it.
+    int Waiting = 0;                   ///< After it.
+    std::vector<double> ClaimsAtBound; ///< Each claim, with the queue as long as it may be.
+    std::vector<double> ClaimsAtOne;   ///< Each claim, with one waiting.
+    double MergeMilliseconds = 0;      ///< Merging a full queue in its worst shape.
+    double NotifyMilliseconds = 0;     ///< Merging, storing and queueing the popups of it.
+    double OlderStoreMilliseconds = 0; ///< The first notification of what an older build stored.
+    int OlderStoreKept = 0;
+    double FreshBytes = 0; ///< The preferences of a new profile.
+    double FullBytes = 0;  ///< The same with the queue and the memory of paid ids full.
 };
 
 /// What one match showed.
@@ -66,6 +84,7 @@ struct MatchRecord {
     std::vector<std::string> SlowViews;    ///< Of a walk through the views: its slow frames, and what was open.
     std::vector<std::string> Unreached;    ///< Of a walk through the views: the buttons that never came.
     double ResidentMegabytes = 0;          ///< The most that the process has held in memory.
+    RewardCosts Rewards;                   ///< Of a run that fills the queue of unclaimed rewards.
 
     /// Of each second of play: the mean distance from each bot to its nearest team-mate among the bots.
     std::vector<double> BotSpacing;

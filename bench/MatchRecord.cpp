@@ -67,7 +67,19 @@ Json MatchRecord::ToJson() const {
                          {"slowViews", Texts(SlowViews)},
                          {"unreached", Texts(Unreached)},
                          {"resident", ResidentMegabytes},
-                         {"spacing", Numbers(BotSpacing)}});
+                         {"spacing", Numbers(BotSpacing)},
+                         {"rewards", Json::Object({{"arrival", Rewards.ArrivalMilliseconds},
+                                                   {"waiting", Rewards.Waiting},
+                                                   {"menuMegabytes", Rewards.MenuMegabytes},
+                                                   {"arrivalMegabytes", Rewards.ArrivalMegabytes},
+                                                   {"claimsAtBound", Numbers(Rewards.ClaimsAtBound)},
+                                                   {"claimsAtOne", Numbers(Rewards.ClaimsAtOne)},
+                                                   {"merge", Rewards.MergeMilliseconds},
+                                                   {"notify", Rewards.NotifyMilliseconds},
+                                                   {"olderStore", Rewards.OlderStoreMilliseconds},
+                                                   {"olderStoreKept", Rewards.OlderStoreKept},
+                                                   {"freshBytes", Rewards.FreshBytes},
+                                                   {"fullBytes", Rewards.FullBytes}})}});
 }
 
 MatchRecord MatchRecord::FromJson(const Json& json) {
@@ -101,6 +113,19 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.Unreached = TextsOf(json["unreached"]);
     record.ResidentMegabytes = json["resident"].AsDouble().value_or(0);
     record.BotSpacing = NumbersOf(json["spacing"]);
+    const Json& rewards = json["rewards"];
+    record.Rewards = {.ArrivalMilliseconds = rewards["arrival"].AsDouble().value_or(0),
+                      .MenuMegabytes = rewards["menuMegabytes"].AsDouble().value_or(0),
+                      .ArrivalMegabytes = rewards["arrivalMegabytes"].AsDouble().value_or(0),
+                      .Waiting = rewards["waiting"].AsInt().value_or(0),
+                      .ClaimsAtBound = NumbersOf(rewards["claimsAtBound"]),
+                      .ClaimsAtOne = NumbersOf(rewards["claimsAtOne"]),
+                      .MergeMilliseconds = rewards["merge"].AsDouble().value_or(0),
+                      .NotifyMilliseconds = rewards["notify"].AsDouble().value_or(0),
+                      .OlderStoreMilliseconds = rewards["olderStore"].AsDouble().value_or(0),
+                      .OlderStoreKept = rewards["olderStoreKept"].AsInt().value_or(0),
+                      .FreshBytes = rewards["freshBytes"].AsDouble().value_or(0),
+                      .FullBytes = rewards["fullBytes"].AsDouble().value_or(0)};
     return record;
 }
 

@@ -47,6 +47,18 @@ MatchRecord PlayCoinRush(Playtest::Driver& driver, std::uint64_t seed);
 /// finger while every frame is drawn and timed.
 MatchRecord ScrollLeague(Playtest::Driver& driver, std::uint64_t seed);
 
+/// Rewards of distinct ranks in the reply that fills the queue of unclaimed ones, as a 4 MB handshake carries them.
+constexpr int RewardArrivals = 35'000;
+/// Claims timed at each length of the queue.
+constexpr int RewardClaims = 200;
+/// Rewards waiting in a store that an older build left after four such replies.
+constexpr int OlderStore = 140'000;
+
+/// From the menu: a reply of `RewardArrivals` rewards in their longest form, the preferences' size then, `RewardClaims`
+/// claims with the queue at its bound and with one waiting, merging a full queue of rewards of one rank that do not
+/// fit into each other, and the first notification of an older build's store, each timed.
+MatchRecord FillRewardQueue(Playtest::Driver& driver, std::uint64_t seed, const std::string& folder);
+
 /// Members of the long handshake reply that the game does not know.
 constexpr int HandshakeExtraMembers = 100'000;
 

@@ -136,12 +136,14 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--verbose", verbose, "Shows the games' logs");
     // The window only when asked for: it opens on the desktop.
-    std::vector<std::string> kinds = {"ordinary", "boids", "drawn", "views", "coinrush", "league", "handshake"};
+    std::vector<std::string> kinds = {"ordinary", "boids",  "drawn",     "views",
+                                      "coinrush", "league", "handshake", "rewards"};
     parser
         .add_option("--kind", kinds,
-                    "Which kinds to play: ordinary, boids, drawn, views, coinrush, league, handshake, window "
+                    "Which kinds to play: ordinary, boids, drawn, views, coinrush, league, handshake, rewards, window "
                     "(default: all but window)")
-        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "views", "coinrush", "league", "handshake", "window"}));
+        ->check(CLI::IsMember(
+            {"ordinary", "boids", "drawn", "views", "coinrush", "league", "handshake", "rewards", "window"}));
     // The game in its window, as the kind "window" starts it.
     parser.add_option("--in-window", inWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -182,6 +184,8 @@ int main(int argc, char** argv) {
         add({.Name = "league", .League = true}, results.League, 1);
     if (wanted("handshake"))
         add({.Name = "handshake", .Handshake = true}, results.Handshake, 1);
+    if (wanted("rewards"))
+        add({.Name = "rewards", .Rewards = true}, results.Rewards, 1);
 
     try {
         results.Failed = PlayAll(work, jobs, verbose);
