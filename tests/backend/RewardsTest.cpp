@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <set>
 
 using namespace Engine;
@@ -83,11 +84,13 @@ TEST_F(RewardsTest, OnlyValidRewardsAreShownAndThoseOfOneRankAreMergedIntoTheFir
 
 TEST_F(RewardsTest, RewardsWhoseSumWouldNotFitStayApartAndArePaidInFull) {
     constexpr int big = 2'000'000'000;
-    OrvRewardsController::AddRewards({League(5, 2, 1, big), League(6, 2, 1, big), League(7, 2, 1, 100)});
+    constexpr int lastFits = std::numeric_limits<int>::max() - big - 47; // beyond what the first one has room for
+    OrvRewardsController::AddRewards(
+        {League(5, 2, 1, big), League(6, 2, 1, big), League(7, 2, 1, 100), League(8, 2, 1, lastFits)});
     const std::vector<RewardData> merged = OrvRewardsController::ExtractAndMergeRewards();
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged[0].CustomReward->Enumerate().at(0).second, big + 100);
-    EXPECT_EQ(merged[1].CustomReward->Enumerate().at(0).second, big);
+    EXPECT_EQ(merged[1].CustomReward->Enumerate().at(0).second, big + lastFits);
 
     OrvRewardsController::NotifyRewards();
     for (int popup = 0; popup < 2; ++popup) {
@@ -96,7 +99,7 @@ TEST_F(RewardsTest, RewardsWhoseSumWouldNotFitStayApartAndArePaidInFull) {
     }
     RunSeconds(0.5);
     EXPECT_FALSE(PopupOpen());
-    EXPECT_FLOAT_EQ(Coins(), 2.0f * big + 100);
+    EXPECT_FLOAT_EQ(Coins(), 2.0f * big + 100 + lastFits);
     EXPECT_TRUE(StoredIds().empty());
 }
 
