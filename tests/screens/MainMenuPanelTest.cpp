@@ -4,14 +4,19 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Ui.h"
+#include "match/GameBaseController.h"
 #include "match/flow/MatchEndPanelController.h"
+#include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/ViewTriggerButton.h"
 #include "screens/params/GameOverPanelParams.h"
 #include "support/Held.h"
 #include "support/RemoteSettings.h"
 #include "support/ScreenTest.h"
+#include "ui/elements/ButtonElement.h"
 #include "ui/navigation/Nav.h"
 
 using namespace Engine;
@@ -33,7 +38,17 @@ protected:
         PlayerData::Instance().SetLevel(level);
         Nav::Panel()->Close();
         Nav::Panel()->Open(MainMenuPanelParams(level, 1, bonus));
+        GameBaseController::Initialized.Raise(true); // for the gates that the menu has just created
         RunFrames();
+    }
+
+    /// Where the picture of the menu's button of that name is drawn, in the layout that shows.
+    static Rect PictureOf(const std::string& button) {
+        for (ButtonElement* shown : Nav::Panel()->ActiveView()->Owner().GetAllInChildren<ButtonElement>()) {
+            if (shown->Owner().Name() == button)
+                return Ref(shown->Owner().FindDescendant("Icon"))->Require<AnchoredRect>().WorldRect();
+        }
+        throw std::runtime_error("no button " + button);
     }
 };
 
@@ -54,6 +69,33 @@ TEST_F(MainMenuPanelTest, TheLayoutIsChosenOnceWhenItsLevelIsReached) {
     UseRemoteSettings(R"({"enableQuests": false})");
     Open(6);
     EXPECT_FALSE(Shows("Quests"));
+}
+
+// A locked button's picture stands a little raised on it, and where it stood when the menu comes back from another
+// panel.
+TEST_F(MainMenuPanelTest, ALockedButtonsPictureKeepsItsPlaceWhenTheMenuComesBack) {
+    UpgradeController::Initialize();
+    Open(3);
+    const Rect league = PictureOf("League");
+    const Rect upgrades = PictureOf("Upgrades");
+    for (const char* button : {"League", "Upgrades"}) {
+        const Ui::Widget widget = Held(Ui::FindWidget(button));
+        const Rect area = Rect::At(Vec2(widget.Corner.x, 960 - widget.Corner.y - widget.Size.y), widget.Size);
+        EXPECT_EQ(area.Intersection(PictureOf(button)), PictureOf(button)) << button;
+    }
+
+    Nav::Panel()->Close();
+    Nav::Panel()->Open(PanelParams("LoadingPanel"));
+    RunFrames();
+    Open(3);
+    EXPECT_EQ(PictureOf("League"), league);
+    EXPECT_EQ(PictureOf("Upgrades"), upgrades);
+
+    // Open, it stands 6 units lower, and beside another caption.
+    Open(5);
+    EXPECT_EQ(PictureOf("Upgrades").Center().y, upgrades.Center().y - 3);
+    Open(5);
+    EXPECT_EQ(PictureOf("Upgrades").Center().y, upgrades.Center().y - 3);
 }
 
 TEST_F(MainMenuPanelTest, ABonusIsSeenToCountUp) {

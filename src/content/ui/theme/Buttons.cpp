@@ -30,7 +30,8 @@ void AddContent(Node face, const ButtonStyle& style) {
     float room = style.Size.x - height * 0.45f;
     if (!style.Icon.empty()) {
         const float side = height * (hasCaption ? 0.58f : 0.66f);
-        AddIcon(content, style.Icon, side);
+        // The row places the spot, and leaves the icon in it free to be moved, as a locked button moves its own.
+        AddIcon(AddGroup(content, "IconSpot").Size(side, side), style.Icon, side).Fill();
         room -= side + spacing;
     }
     if (hasCaption) {

@@ -6,8 +6,9 @@
 
 namespace Game {
 
-/// A button's parts can be found by name: "Lip", "Face" (which moves when pressed), "Content" (a row), "Icon",
-/// "Caption", and "Disabled" (a hidden grey cover).
+/// A button's parts can be found by name: "Lip", "Face" (which moves when pressed), "Content" (a row), "IconSpot"
+/// (the icon's place in the row, which sizes it), "Icon" (which fills its spot unless moved), "Caption", and
+/// "Disabled" (a hidden grey cover).
 struct ButtonStyle {
     Engine::Color Color = Theme::Green;
     Engine::Vec2 Size{560, 150};

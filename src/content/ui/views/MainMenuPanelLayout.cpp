@@ -65,7 +65,7 @@ constexpr Feature Upgrades{"Upgrades", "Menu/Upgrades", "arrow-up", Theme::Blue,
 
 /// Smaller than a button's own, so that the three in the bar have one size in most languages.
 void AddBarCaption(Node button, const Feature& feature) {
-    button.Find("Icon").Size(64, 64);
+    button.Find("IconSpot").Size(64, 64);
     button.Find<LayoutGroup>("Content")->Spacing = 12;
     button.Find<SizeFitter>("Caption")->MaxWidth = 210;
     const auto caption = button.Find<Label>("Caption");
