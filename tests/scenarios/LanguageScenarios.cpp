@@ -224,6 +224,62 @@ TEST_P(LanguageScenario, TheOtherDesignsReadWhole) {
     EXPECT_THAT(missed, testing::IsEmpty());
 }
 
+/// What each widget in sight says, with the figures of the clocks left out, since they run on.
+std::vector<std::string> TextsInSight(const Json& ui) {
+    static const std::regex clock(R"(\d+:\d\d:\d\d)");
+    std::vector<std::string> texts;
+    for (const Json& widget : ui["widgets"].Items()) {
+        const std::string text = std::regex_replace(widget["text"].AsString().value_or(""), clock, "h:mm:ss");
+        if (!text.empty())
+            texts.push_back(widget["name"].AsString().value_or("") + ": " + text);
+    }
+    return texts;
+}
+
+/// The menu, then the views that it opens, each as it reads.
+std::vector<std::vector<std::string>> ReadMenuAndViews(GameRun& game) {
+    std::vector<std::vector<std::string>> read{TextsInSight(game.Do({"until Play 10", "wait 1", "ui"}))};
+    for (const auto& [tap, view] : {std::pair{"Quests", "QuestPanel"},
+                                    {"Customize", "CustomizationPanel"},
+                                    {"Shop", "PremiumShopPopup"},
+                                    {"League", "LeaderboardPopup"}}) {
+        game.Do({fmt::format("tap {}", tap).c_str(), fmt::format("until {} 10", view).c_str(), "wait 1"});
+        read.push_back(TextsInSight(game.Do("ui")));
+        game.Do({"tap Close", "until Play 10", "wait 1"});
+    }
+    return read;
+}
+
+// A language chosen on the menu reaches every text in sight at once, the levels and prices of the upgrade cards among
+// them, and the views that had been read in the language before read afterwards as in a game started in the new one.
+TEST(LanguageSwitchScenario, EveryTextFollowsTheLanguageChosen) {
+    const TestProfile::Rows player{
+        {"Level", 4},
+        {"WinCountAtCurrentLevel", 1},
+        {"SpeedUpgradeLevel", 5},
+        {"CurrencyAmount", 123456.0},
+        {"CompletedTutorials", R"({"_list":["ClickUpgradesButton","BuyShootingUpgrade","NewUpgradeSystemSpeed"]})"}};
+    const GameRun::Setup setup{.Settings = R"({"newUpgradeSystemEnabled": true})"};
+
+    TestProfile switched;
+    switched.Write(player);
+    switched.Write({{"Language", "de"}});
+    GameRun game(switched, setup);
+    game.Do("service ads nofill"); // a banner would come whenever it loads
+    ReadMenuAndViews(game);
+    game.Do({"tap Settings", "wait 1", "tap Language", "until LanguagePopup", "tap en", "until Play 5"});
+    const auto read = ReadMenuAndViews(game);
+
+    TestProfile english;
+    english.Write(player);
+    english.Write({{"Language", "en"}});
+    GameRun fresh(english, setup);
+    fresh.Do("service ads nofill");
+    const auto expected = ReadMenuAndViews(fresh);
+    for (size_t view = 0; view < expected.size(); ++view)
+        EXPECT_THAT(read.at(view), testing::ElementsAreArray(expected[view])) << view;
+}
+
 std::vector<std::string> LanguageCodes() {
     std::vector<std::string> codes;
     for (const Engine::Localization::Language& language : Engine::Localization::Languages())

@@ -23,15 +23,15 @@ bool Fits(Vec2 size, Vec2 room) {
 } // namespace
 
 const std::string& Label::Text() const {
-    if (!_term.empty() && std::exchange(_translatedVersion, Localization::Version()) != Localization::Version()) {
-        _text = Localization::Translate(_term);
+    if (_compose && std::exchange(_translatedVersion, Localization::Version()) != Localization::Version()) {
+        _text = _compose();
         _block.reset();
     }
     return _text;
 }
 
 void Label::SetText(std::string text) {
-    _term.clear();
+    _compose = nullptr;
     if (text == _text)
         return;
     _text = std::move(text);
@@ -39,8 +39,12 @@ void Label::SetText(std::string text) {
 }
 
 void Label::SetTerm(std::string term) {
-    SetText(Localization::Translate(term));
-    _term = std::move(term);
+    SetLocalized([term = std::move(term)] { return Localization::Translate(term); });
+}
+
+void Label::SetLocalized(std::function<std::string()> compose) {
+    SetText(compose());
+    _compose = std::move(compose);
     _translatedVersion = Localization::Version();
 }
 

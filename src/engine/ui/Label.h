@@ -4,6 +4,7 @@
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,11 @@ public:
 
     /// Shows a term, in whatever language is current, until a text is set.
     void SetTerm(std::string term);
+
+    /// Shows what `compose` makes, made again whenever a language is applied, until a text is set: for a text that
+    /// joins terms and numbers, such as "LEVEL 2" or "1,250". It runs at any later time, so it holds copies, or
+    /// `Ref`s, of what it reads.
+    void SetLocalized(std::function<std::string()> compose);
 
     /// In layout units. Setting it also moves the top of the best-fit range there.
     int FontSize() const { return _fontSize; }
@@ -82,7 +88,7 @@ private:
     /// Also breaks the lines for that size.
     Vec2 SizeAt(float fontSize) const;
 
-    std::string _term;
+    std::function<std::string()> _compose; ///< None for a text that was set as it stands.
     int _fontSize = 48;
     IVec2 _bestFitRange{24, 48};
     Alignment _alignment = Alignment::MiddleCenter;

@@ -52,7 +52,7 @@ void NewUpgradeMenuItemElement::SetData(const UpgradeData& viewData) {
 }
 
 void NewUpgradeMenuItemElement::SetDataInternal(UpgradeData viewData) {
-    PriceText->SetText(FormatPrice(viewData.Price));
+    ShowPrice(*PriceText, viewData.Price);
     _maxed = viewData.Level >= viewData.MaxLevel;
     if (_maxed) {
         viewData.UpgradePaymentType = UpgradePaymentType::Maxed;

@@ -15,8 +15,9 @@ void UpgradeItemElement::SetData(const UpgradeData& viewData) {
     Title->SetTerm("Upgrades/" + Data.UpgradeId + "Title");
     if (const auto icon = IconsById.find(Data.UpgradeId); Icon && icon != IconsById.end())
         Icon->SetPicture(icon->second);
+    // Made again in each language that is chosen while the row shows.
     if (UpgradeLevelText)
-        UpgradeLevelText->SetText(GetLevelString());
+        UpgradeLevelText->SetLocalized([row = Ref(this)] { return row ? row->GetLevelString() : std::string(); });
 }
 
 std::string UpgradeItemElement::GetLevelString() const {
@@ -26,8 +27,8 @@ std::string UpgradeItemElement::GetLevelString() const {
     return Localization::Translate(LevelTerm);
 }
 
-std::string UpgradeItemElement::FormatPrice(float price) {
-    return Culture::Current().N0(price);
+void UpgradeItemElement::ShowPrice(Label& label, float price) {
+    label.SetLocalized([price] { return Culture::Current().N0(price); });
 }
 
 } // namespace Game

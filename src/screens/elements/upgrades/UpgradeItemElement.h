@@ -28,8 +28,8 @@ public:
     virtual std::string GetLevelString() const;
 
 protected:
-    /// The price as the player reads it, with thousands separators.
-    static std::string FormatPrice(float price);
+    /// The price as the player reads it, with the thousands separators of the language shown.
+    static void ShowPrice(Engine::Label& label, float price);
 };
 
 } // namespace Game

@@ -51,7 +51,7 @@ void UpgradeMenuItemElement::SetDataInternal(const UpgradeData& viewData) {
     BuyButton->Owner().SetName("Buy" + Data.UpgradeId); // one name for each row, for whoever taps it
     PriceTextContainer->SetActive(Data.Price > 0);
     FreeTextContainer->SetActive(Data.Price < 1);
-    PriceText->SetText(FormatPrice(Data.Price));
+    ShowPrice(*PriceText, Data.Price);
     ProgressText->SetText(fmt::format("{}/{}", Data.Level, Data.MaxLevel));
     _maxed = Data.Level >= Data.MaxLevel;
     BuyButton->SetEnable(CanPress());
