@@ -162,24 +162,41 @@ TEST_F(PlayerDataTest, TheDailyQuestReadsBackWithItsKindsOfTaskAndOnlyThose) {
     }
 }
 
-TEST_F(PlayerDataTest, AStoredQuestBeyondWhatThePanelsShowIsHeldAtTheLargestInt) {
+TEST_F(PlayerDataTest, AStoredQuestBeyondWhatThePanelsShowIsHeldAtTheLargestIntAndStaysAsFinishedAsItWas) {
     // Older builds stored any unsigned reward, target and progress.
     constexpr unsigned largest = std::numeric_limits<unsigned>::max(), mostShown = std::numeric_limits<int>::max();
-    const auto task = std::make_shared<GenericTask>();
-    task->TargetValue = largest;
-    auto quest = std::make_shared<QuestProgress>();
-    quest->Task = task;
-    quest->Id = "Quests/Task0";
-    quest->Progress = largest - 1;
-    quest->Reward = largest;
-    _player.SetDailyQuest(DailyQuest{.Quests = {quest}});
+    struct Case {
+        unsigned Progress, Target, ReadProgress, ReadTarget;
+    };
+    const std::vector<Case> cases = {
+        {largest - 1, largest, mostShown - 1, mostShown},
+        {mostShown, largest, mostShown - 1, mostShown},
+        {10, largest, 10, mostShown},
+        {largest, largest, mostShown, mostShown},
+        {largest, 3'000'000'000U, mostShown, mostShown},
+        {largest, 5, mostShown, 5},
+        {4, 5, 4, 5},
+        {0, 0, 0, 0},
+    };
+    for (const Case& stored : cases) {
+        const auto task = std::make_shared<GenericTask>();
+        task->TargetValue = stored.Target;
+        auto quest = std::make_shared<QuestProgress>();
+        quest->Task = task;
+        quest->Id = "Quests/Task0";
+        quest->Progress = stored.Progress;
+        quest->Reward = largest;
+        _player.SetDailyQuest(DailyQuest{.Quests = {quest}});
 
-    const std::optional<DailyQuest> read = _player.DailyQuest();
-    ASSERT_TRUE(read);
-    ASSERT_EQ(read->Quests.size(), 1U);
-    EXPECT_EQ(read->Quests[0]->Reward, mostShown);
-    EXPECT_EQ(read->Quests[0]->Task->TargetValue, mostShown);
-    EXPECT_EQ(read->Quests[0]->Progress, mostShown);
+        const std::optional<DailyQuest> read = _player.DailyQuest();
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->Quests.size(), 1U);
+        const QuestProgress& held = *read->Quests[0];
+        EXPECT_EQ(std::tuple(held.Progress, held.Task->TargetValue, held.Reward),
+                  std::tuple(stored.ReadProgress, stored.ReadTarget, mostShown))
+            << stored.Progress << " of " << stored.Target;
+        EXPECT_EQ(held.IsCompleted(), quest->IsCompleted()) << stored.Progress << " of " << stored.Target;
+    }
 }
 
 } // namespace

@@ -24,15 +24,17 @@ Json WriteQuest(const QuestProgress& quest) {
 std::optional<std::shared_ptr<QuestProgress>> ReadQuest(const Json& json) {
     std::optional<std::shared_ptr<TaskBase>> task = TaskBase::FromJson(json["Task"]);
     const std::optional<std::int64_t> expiresOn = json["ExpiresOn"].AsLong();
-    const std::optional<unsigned> reward = ReadStoredQuestNumber(json["Reward"]);
-    const std::optional<unsigned> progress = ReadStoredQuestNumber(json["Progress"]);
+    const std::optional<unsigned> reward = ReadStoredQuestReward(json["Reward"]);
+    const std::optional<unsigned> progress = ReadStoredNumber<unsigned>(json["Progress"]);
     const bool isTime = expiresOn && *expiresOn >= 0 && *expiresOn <= DateTime::Max().Ticks;
     if (!task || !isTime || !reward || !progress)
         return std::nullopt;
 
     auto quest = std::make_shared<QuestProgress>();
     quest->Task = std::move(*task);
-    quest->Progress = *progress;
+    const HeldQuestProgress held = HoldQuestProgress(*progress, quest->Task->TargetValue);
+    quest->Progress = held.Progress;
+    quest->Task->TargetValue = held.Target;
     quest->Id = json["Id"].AsString().value_or("");
     quest->ExpiresOn = DateTime{*expiresOn};
     quest->IsClaimed = json["IsClaimed"].AsBool().value_or(false);

@@ -19,12 +19,28 @@ std::optional<Integer> ReadStoredNumber(const Engine::Json& json,
     return static_cast<Integer>(*value);
 }
 
-/// A stored reward, target or progress of a quest, held at the largest number that the quest panels show: older
-/// builds could store any unsigned value.
-inline std::optional<unsigned> ReadStoredQuestNumber(const Engine::Json& json) {
-    constexpr unsigned mostShown = std::numeric_limits<int>::max();
+/// The largest reward, target or progress of a quest that the quest panels show: older builds could store any
+/// unsigned value.
+constexpr unsigned MostShownQuestNumber = std::numeric_limits<int>::max();
+
+/// A stored reward of a quest, held at the most shown.
+inline std::optional<unsigned> ReadStoredQuestReward(const Engine::Json& json) {
     const std::optional<unsigned> value = ReadStoredNumber<unsigned>(json);
-    return value ? std::optional(std::min(*value, mostShown)) : std::nullopt;
+    return value ? std::optional(std::min(*value, MostShownQuestNumber)) : std::nullopt;
+}
+
+struct HeldQuestProgress {
+    unsigned Progress;
+    unsigned Target;
+};
+
+/// A stored progress and target, held at the most shown together: apart, an unfinished quest whose two numbers are
+/// both beyond it would read as done.
+constexpr HeldQuestProgress HoldQuestProgress(unsigned progress, unsigned target) {
+    const unsigned heldTarget = std::min(target, MostShownQuestNumber);
+    if (progress < target)
+        return {std::min(progress, heldTarget - 1), heldTarget};
+    return {std::min(progress, MostShownQuestNumber), heldTarget};
 }
 
 } // namespace Game

@@ -48,7 +48,7 @@ std::optional<std::shared_ptr<TaskBase>> TaskBase::FromJson(const Json& json) {
         return std::nullopt;
 
     const auto type = ReadStoredNumber<int>(json["Type"], static_cast<int>(TaskType::CollectCoin));
-    const auto target = ReadStoredQuestNumber(json["TargetValue"]);
+    const auto target = ReadStoredNumber<unsigned>(json["TargetValue"]);
     const auto category = ReadStoredNumber<std::uint8_t>(json["TaskCategory"]);
     const auto difficulty = ReadStoredNumber<int>(json["Difficulty"], static_cast<int>(QuestDifficulty::Hard));
     if (!type || !target || !category || !difficulty)

@@ -25,7 +25,7 @@ public:
     Engine::Json ToJson() const;
 
     /// None for anything but the stored form of one of the kinds below, so that a stored text cannot choose what is
-    /// built from it.
+    /// built from it. The target is as stored: the quest holds it together with its progress.
     static std::optional<std::shared_ptr<TaskBase>> FromJson(const Engine::Json& json);
 
     /// The name of the task's kind, as stored.
