@@ -72,7 +72,16 @@ struct ScriptedServer::Implementation {
         if (!reply.Location.empty()) {
             response.set_header("Location", reply.Location);
         }
-        if (reply.IsCutOff) {
+        if (reply.BodyDelay.count() > 0) {
+            response.set_content_provider(reply.Body.size(), reply.ContentType,
+                                          [this, reply](size_t, size_t, httplib::DataSink& sink) {
+                                              std::unique_lock waiting(Mutex);
+                                              Ending.wait_for(waiting, reply.BodyDelay, [this] { return IsEnding; });
+                                              waiting.unlock();
+                                              sink.write(reply.Body.data(), reply.Body.size());
+                                              return true;
+                                          });
+        } else if (reply.IsCutOff) {
             response.set_content_provider(reply.Body.size(), reply.ContentType,
                                           [body = reply.Body](size_t, size_t, httplib::DataSink& sink) {
                                               sink.write(body.data(), body.size() / 2);
@@ -111,6 +120,12 @@ ScriptedServer::Reply ScriptedServer::Reply::Silence() {
 ScriptedServer::Reply ScriptedServer::Reply::CutOff(std::string body) {
     Reply reply = Ok(std::move(body));
     reply.IsCutOff = true;
+    return reply;
+}
+
+ScriptedServer::Reply ScriptedServer::Reply::Stalled(std::string body) {
+    Reply reply = Ok(std::move(body));
+    reply.BodyDelay = std::chrono::hours(1);
     return reply;
 }
 

@@ -20,12 +20,15 @@ public:
         std::string Location;               ///< Sent as the Location header unless empty.
         std::chrono::milliseconds Delay{0}; ///< Wall-clock time before the answer; cut short when the server ends.
         bool IsCutOff = false;              ///< Announces the whole body but hangs up half way.
+        /// Wall-clock time between the headers and the body, cut short likewise.
+        std::chrono::milliseconds BodyDelay{0};
 
         static Reply Ok(std::string body);
         static Reply Failure(int status, std::string body = {});
         static Reply RedirectTo(std::string location);
         static Reply Silence();
         static Reply CutOff(std::string body);
+        static Reply Stalled(std::string body); ///< Its status at once, its body after an hour.
     };
 
     struct Request {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -119,6 +120,8 @@ private:
         check(curl_easy_setopt(_easy, CURLOPT_FORBID_REUSE, 1L));
         check(curl_easy_setopt(_easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes));
         check(curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorText.data()));
+        check(curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &Job::ReceiveHeader));
+        check(curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this));
         check(curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Job::Receive));
         check(curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this));
         // Without a body of its own curl would read one from standard input.
@@ -161,6 +164,18 @@ private:
     }
 
 private:
+    /// Announces the status of each reply whose headers are through, before its body is known to come whole.
+    static size_t ReceiveHeader(const char* line, size_t /*always one*/, size_t count, void* self) {
+        Job& job = *static_cast<Job*>(self);
+        const std::string_view text(line, count);
+        long status = 0;
+        // A status that cannot be read here stays unannounced; that of a whole reply is read again, with a line.
+        if ((text == "\r\n" || text == "\n") &&
+            curl_easy_getinfo(job._easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+            job._transfer->Response.AnnouncedStatus = static_cast<int>(status);
+        return count;
+    }
+
     static size_t Receive(const char* bytes, size_t /*always one*/, size_t count, void* self) {
         Job& job = *static_cast<Job*>(self);
         if (job._body.size() + count > job._transfer->Request.MaxReplyBytes) {

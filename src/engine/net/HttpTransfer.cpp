@@ -4,6 +4,7 @@ namespace Engine {
 
 void HttpTransfer::Complete(int status, std::string text, std::string contentType) {
     Response.Status = status;
+    Response.AnnouncedStatus = status;
     Response.Text = std::move(text);
     Response.Error = status >= HttpResponse::StatusBadRequest ? "HTTP status " + std::to_string(status) : "";
     Response.ContentType = std::move(contentType);
@@ -12,7 +13,7 @@ void HttpTransfer::Complete(int status, std::string text, std::string contentTyp
 }
 
 void HttpTransfer::Fail(std::string error) {
-    Response = HttpResponse();
+    Response = HttpResponse{.AnnouncedStatus = Response.AnnouncedStatus};
     Response.Error = std::move(error);
     IsDone = true;
 }

@@ -27,6 +27,8 @@ struct HttpResponse {
     std::string Text;  ///< The body's bytes; empty with status 0.
     std::string Error; ///< Why it failed; empty unless the status is 0 or an error status.
     std::string ContentType;
+    /// The status that the last reply began with, even if its body never came whole; 0 when none began.
+    int AnnouncedStatus = 0;
 
     bool IsOk() const { return Status == StatusOk; }
 };

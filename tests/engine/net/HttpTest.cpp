@@ -67,22 +67,24 @@ TEST_F(HttpTest, OnlyACompleteReplyFromAWebAddressHasAStatus) {
     _server.On("/huge", Reply::Ok(std::string(1001, 'x')));
     _server.On("/away", Reply::RedirectTo(Overheard(_server.Url()) + "/here"));
 
-    const std::vector<std::tuple<std::string, int, std::string>> cases = {
-        {_server.Url() + "/moved", 200, "found"},
-        {_server.Url() + "/busy", 503, "later"},
-        {_server.Url() + "/sneaky", 0, ""},
-        {_server.Url() + "/circle", 0, ""},
-        {_server.Url() + "/cut", 0, ""},
-        {_server.Url() + "/huge", 0, ""},
-        {_server.Url() + "/away", 0, ""},
-        {ScriptedServer::RefusingUrl(), 0, ""},
-        {"file:///etc/passwd", 0, ""},
+    // With the status that the last reply began with, which a body that never came whole does not undo.
+    const std::vector<std::tuple<std::string, int, std::string, int>> cases = {
+        {_server.Url() + "/moved", 200, "found", 200},
+        {_server.Url() + "/busy", 503, "later", 503},
+        {_server.Url() + "/sneaky", 0, "", 302},
+        {_server.Url() + "/circle", 0, "", 302},
+        {_server.Url() + "/cut", 0, "", 200},
+        {_server.Url() + "/huge", 0, "", 200},
+        {_server.Url() + "/away", 0, "", 302},
+        {ScriptedServer::RefusingUrl(), 0, "", 0},
+        {"file:///etc/passwd", 0, "", 0},
     };
-    for (const auto& [url, status, text] : cases) {
+    for (const auto& [url, status, text, announced] : cases) {
         const HttpResponse response = Await(Http::Send({.Url = url, .MaxReplyBytes = 1000}));
         EXPECT_EQ(response.Status, status) << url;
         EXPECT_EQ(response.Text, text) << url;
         EXPECT_EQ(response.Error.empty(), status == 200) << url;
+        EXPECT_EQ(response.AnnouncedStatus, announced) << url;
     }
 }
 
@@ -97,12 +99,16 @@ TEST_F(HttpTest, AReplyOfMoreThanAFewMegabytesFailsWithALineInTheLog) {
 
 TEST_F(HttpTest, TimesOutOnTheEnginesClock) {
     _server.On("/silent", Reply::Silence());
-    const HttpCall call = Http::Post(_server.Url() + "/silent", Form(), 10);
+    _server.On("/stalled", Reply::Stalled("late"));
+    const HttpCall silent = Http::Post(_server.Url() + "/silent", Form(), 10);
+    const HttpCall stalled = Http::Post(_server.Url() + "/stalled", Form(), 10);
+    Service<HttpTransport>().AwaitYoungTransfers(0.5); // Long enough for the stalled reply's headers.
     RunSeconds(9.9);
-    EXPECT_FALSE(call.IsDone());
+    EXPECT_FALSE(silent.IsDone() || stalled.IsDone());
     RunSeconds(0.2);
-    EXPECT_TRUE(call.IsDone());
-    EXPECT_EQ(call.Response().Status, 0);
+    EXPECT_TRUE(silent.IsDone() && stalled.IsDone());
+    EXPECT_EQ(std::pair(silent.Response().Status, silent.Response().AnnouncedStatus), std::pair(0, 0));
+    EXPECT_EQ(std::pair(stalled.Response().Status, stalled.Response().AnnouncedStatus), std::pair(0, 200));
 }
 
 TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
