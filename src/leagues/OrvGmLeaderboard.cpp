@@ -46,9 +46,11 @@ void Always(const HttpCall& call, std::function<void(const HttpResponse&)> actio
                                           [call, action = std::move(action)] { action(call.Response()); });
 }
 
-/// The server has either counted the points or will never accept them.
+/// The server has either counted the points or will never accept them. Its status says so, whatever becomes of the
+/// body: a reply too long or too slow to be read has been counted all the same.
 bool IsSettled(const HttpResponse& response) {
-    return response.IsOk() || response.Status == HttpResponse::StatusBadRequest;
+    return response.AnnouncedStatus == HttpResponse::StatusOk ||
+           response.AnnouncedStatus == HttpResponse::StatusBadRequest;
 }
 
 Json ParseOrNull(const std::string& text) {

@@ -307,8 +307,9 @@ const Endpoint Endpoints[] = {
          std::vector<std::string> deltas;
          for (const ScriptedServer::Request& request : test._server.Requests("/leaderboard/increaseScore"))
              deltas.push_back(request.Field("deltaScore"));
-         // A whole reply of status 200 means the server has counted the points, so they are not sent again.
-         EXPECT_EQ(deltas, std::vector<std::string>(answered ? 1 : 2, std::to_string(Points)));
+         // Status 200 means the server has counted the points, so they are not sent again, whole body or not.
+         const bool counted = answered || test.GetParam().Kind == Failure::Truncated;
+         EXPECT_EQ(deltas, std::vector<std::string>(counted ? 1 : 2, std::to_string(Points)));
          EXPECT_NE(BadRepliesTest::League().State(), LeaderboardState::Pending);
      },
      65,

@@ -145,7 +145,7 @@ TEST_F(LeaderboardControllerTest, AFailedIncreaseIsResentOneAtATimeUntilItIsSett
     StartWithBoards();
     ExpectSilence();
     _server.On(IncreasePath,
-               {Reply::Failure(503), Reply::CutOff("[1,2,3]"), Reply::Silence(), Reply::Ok("[]"), Reply::Failure(400)});
+               {Reply::Failure(503), Reply::Failure(502), Reply::Silence(), Reply::Ok("[]"), Reply::Failure(400)});
     Controller().IncreaseScore(3, {LeagueId});
     Controller().IncreaseScore(6, {LeagueId});
     RunSeconds(12);
@@ -153,6 +153,20 @@ TEST_F(LeaderboardControllerTest, AFailedIncreaseIsResentOneAtATimeUntilItIsSett
     EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "3")) << "the silent resend is not overtaken";
     RunSeconds(30);
     EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "3", "3", "6"));
+}
+
+TEST_F(LeaderboardControllerTest, AnIncreaseAnswered200IsCountedWhateverBecomesOfItsBody) {
+    StartWithBoards();
+    ExpectSilence();
+    // Longer than a ranking may be, cut off half way, and with a body that never comes in time.
+    _server.On(IncreasePath,
+               {Reply::Ok(std::string((size_t{16} << 20) + 1, ' ')), Reply::CutOff("[1,2,3]"), Reply::Stalled("[]")});
+    for (const int delta : {3, 6, 9})
+        Controller().IncreaseScore(delta, {LeagueId});
+    RunSeconds(11);
+    EXPECT_EQ(League().State(), UpdatedWithNoChange) << "the points stay as added here";
+    RunSeconds(60);
+    EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "9"));
 }
 
 TEST_F(LeaderboardControllerTest, OfflinePointsAreDroppedAndABoardWithoutARankingIsNotReady) {
