@@ -2,6 +2,7 @@
 
 #include "backend/OrvGm.h"
 #include "data/PlayerData.h"
+#include "data/stats/PlayerStats.h"
 #include "support/BackendTest.h"
 #include "support/BoardRecord.h"
 #include "support/Held.h"
@@ -100,6 +101,24 @@ TEST_F(LeaderboardControllerTest, BadRecordsAndRowsAreSkipped) {
     Controller().RefreshLeaderboards();
     RunSeconds(0.2);
     EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(4));
+}
+
+TEST_F(LeaderboardControllerTest, ServedBoardsBeyondOneAModeAreLeftOutSoThatTheStoredIdsReadBackAtTheNextStart) {
+    _server.On(RefreshPath, Success({Boards({BoardRecord(7, 2), BoardRecord(8, 0), BoardRecord(9, 2),
+                                             BoardRecord(10, 1), BoardRecord(11, 0)})}));
+    Start({Boards({BoardRecord(1, 0), BoardRecord(2, 0), BoardRecord(3, 1), BoardRecord(4, 2), BoardRecord(5, 1),
+                   BoardRecord(6, 2)})});
+    RunSeconds(0.2);
+    EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(1, 3, 4));
+    Controller().RefreshLeaderboards();
+    RunSeconds(0.2);
+    EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(7, 8, 10));
+    EXPECT_EQ(std::tuple(General().LeaderboardId(), League().LeaderboardId()), std::tuple(8, 7));
+
+    PlayerStats::SaveDirtyStats();
+    OrvPlayerData::LeagueIds().Clear();
+    EXPECT_TRUE(Game::PlayerData::Stats()["LeagueIds"].Load("LeagueIds"));
+    EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(7, 8, 10));
 }
 
 TEST_F(LeaderboardControllerTest, LeaguesOfTenThousandRowsAreReadWhole) {
