@@ -183,7 +183,7 @@ TEST_F(LeaderboardControllerTest, AnIncreaseAnswered200IsCountedWhateverBecomesO
     for (const int delta : {3, 6, 9})
         Controller().IncreaseScore(delta, {LeagueId});
     RunSeconds(11);
-    EXPECT_EQ(League().State(), UpdatedWithNoChange) << "the points stay as added here";
+    EXPECT_EQ(League().State(), UpdatedWithNoChange) << "settled as after an answer that cannot be read";
     RunSeconds(60);
     EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "9"));
 }
