@@ -90,7 +90,7 @@ std::pair<TeamData, TeamData> CoinRushController::PrepareUniforms() {
 
 void CoinRushController::StartMatch() {
     SpawnController->InitialSpawn();
-    CoroutineController::StartCoroutine(SpawnController->BotSpawnRoutine(), BotSpawnRoutineKey);
+    CoroutineController::StartCoroutine(SpawnController->BotSpawnRoutine(_remainingTime), BotSpawnRoutineKey);
     CoroutineController::StartCoroutine(RemainingTimeRoutine(), RemainingTimeRoutineKey);
     _isMatchStarted = true;
     MatchStarted.Raise();

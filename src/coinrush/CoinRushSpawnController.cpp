@@ -57,14 +57,19 @@ void CoinRushSpawnController::InitialSpawn() {
     SpawnWave(WaveBotCount(), {-0.3f, 0.3f}, {0.0f, 1.0f});
 }
 
-Routine CoinRushSpawnController::BotSpawnRoutine() {
-    float timer = 0.0f;
+Routine CoinRushSpawnController::BotSpawnRoutine(float playSeconds) {
+    // In double: a float sum of frame lengths strays further from the clock with every frame it adds.
+    double timer = 0.0;
+    double played = 0.0;
     while (true) {
         timer += Time::DeltaTime();
-        if (timer > SpawnInterval()) {
+        played += Time::DeltaTime();
+        // However the frames fall, a wave due once play is over would be one more than the rush has, shown for the
+        // frame or two until the end takes the bots away.
+        if (played < playSeconds && timer > SpawnInterval()) {
             const Vec2 p = PlayerPositionPercentage();
             Log::Message(fmt::format("PlayerPercentage: ({}, {})", p.x, p.y));
-            timer = 0.0f;
+            timer = 0.0;
             const bool front = p.y < BehindAreaSpawnThreshold;
             const Vec2 horizontal = front ? FrontAreaHorizontal : BehindAreaHorizontal;
             const Vec2 vertical = front ? FrontAreaVertical : BehindAreaVertical;

@@ -46,8 +46,8 @@ public:
     Engine::Vec2 PlayerPositionPercentage() const;
 
     void InitialSpawn();
-    /// One wave every interval, for as long as it runs.
-    Engine::Routine BotSpawnRoutine();
+    /// One wave every interval, for as long as it runs, and none once `playSeconds` of play have passed.
+    Engine::Routine BotSpawnRoutine(float playSeconds);
     /// `horizontal` and `vertical` are ranges in half-sizes of the play area from the middle of the pitch.
     void SpawnWave(int spawnCount, Engine::Vec2 horizontal, Engine::Vec2 vertical);
     static Engine::Vec3 GetMidPoint(const std::vector<Engine::Vec3>& positions);

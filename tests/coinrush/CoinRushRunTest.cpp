@@ -99,6 +99,30 @@ TEST_F(CoinRushRunTest, TheEndCreditsTheEarnedCoinsAndShowsTheResultASecondLater
     }
 }
 
+// With the defaults a rush has six waves of six bots, the 36 over which the knock-down bonus is shared, whether its
+// frames come at the driver's steady rate or each pass an interval by a hair, which brings the seventh wave due as the
+// clock runs out.
+TEST_F(CoinRushRunTest, TheDefaultsPlaceSixWavesWhateverTheFrames) {
+    UseRemoteSettings(R"({"crMatchDuration": 30})"); // the default, over the fixture's short one
+    const std::vector<double> steady{FrameSeconds};
+    const std::vector<double> byAHair = [] {
+        std::vector<double> frames(20, 0.25);
+        frames.push_back(0.001);
+        return frames;
+    }();
+    for (const std::vector<double>* frames : {&steady, &byAHair}) {
+        Begin();
+        bool ended = false;
+        CoinRushController::MatchEnded.SubscribeOnce(nullptr, [&](const CoinRushStatistics&) { ended = true; });
+        for (std::size_t frame = 0; !ended && frame < 10'000; ++frame)
+            Runtime().RunFrame((*frames)[frame % frames->size()]);
+        ASSERT_TRUE(ended);
+        RunSeconds(0.5);
+        EXPECT_EQ(Rush().SpawnController->Bots().size(), 36U) << frames->size() << " frame lengths";
+        ASSERT_TRUE(RunUntil(ShowsResult, 3));
+    }
+}
+
 // A bonus out of scale is held to the largest reward, and the earned coins to what an int holds.
 TEST_F(CoinRushRunTest, KnockDownsOutOfScaleEarnAtMostWhatAnIntHolds) {
     UseRemoteSettings(R"({"crMatchDuration": 3, "crLevelCoinScaler": 3e38})");

@@ -59,7 +59,7 @@ TEST_F(CoinRushSpawnTest, WavesWithoutAnIntervalComeAtTheDefaultOne) {
         UseRemoteSettings(settings);
         CoinRushSpawnController spawner(SceneController::Instance()->CurrentGameField()->GetFieldBounds());
         spawner.InitialSpawn();
-        CoroutineController::StartCoroutine(spawner.BotSpawnRoutine(), "CrBotSpawnRoutine");
+        CoroutineController::StartCoroutine(spawner.BotSpawnRoutine(60), "CrBotSpawnRoutine");
         RunSeconds(4.8);
         EXPECT_EQ(spawner.Bots().size(), 1u) << settings;
         RunSeconds(0.4);
