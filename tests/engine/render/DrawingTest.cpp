@@ -16,6 +16,7 @@ using namespace Engine;
 namespace {
 
 constexpr std::uint32_t Red = 0xffff0000;
+constexpr std::uint32_t Green = 0xff00ff00;
 constexpr std::uint32_t Blue = 0xff0000ff;
 constexpr std::uint32_t White = 0xffffffff;
 
@@ -66,6 +67,45 @@ TEST_F(DrawingTest, AMeshShowsWhereTheCameraSaysAtEveryQualityAndScale) {
         EXPECT_EQ(PixelAt(picture, upperRight), Red);
         EXPECT_EQ(PixelAt(picture, {-1.5f, 1.5f, 5}), White);
         EXPECT_EQ(PixelAt(picture, {1.5f, -1.5f, 5}), White);
+    }
+}
+
+// A mesh that fills much of the screen, as the figure on the menu does, keeps the form that it has at the highest
+// quality however low the quality and the render scale are; a smaller one, as a figure in play, goes coarse at Low.
+TEST_F(DrawingTest, ACloseUpKeepsItsFinestFormAtEveryQualityAndScale) {
+    Screen::SetSize({540, 960});
+    const auto addBox = [](Vec3 position) {
+        // Its colour tells the form that it is drawn in.
+        SceneObject& box = Scene::Create("Box");
+        box.SetPosition(position);
+        box.Add<MeshRenderer>(Mesh::Generated([](MeshBuilder& mesh) {
+                                  const MeshDetail detail = mesh.Detail();
+                                  mesh.Box(Vec3(1), Color::Hex(detail == MeshDetail::Close  ? Red
+                                                               : detail == MeshDetail::Near ? Green
+                                                                                            : Blue));
+                              }),
+                              std::make_shared<Material>(Material{.Light = Shading::Unlit}), true);
+    };
+    const Vec3 closeUp(-1.0f, 0.0f, 6.0f); // a unit spans a seventh of the screen's height
+    const Vec3 inPlay(2.0f, 0.0f, 12.0f);  // half as much
+    addBox(closeUp);
+    addBox(inPlay);
+
+    using enum Graphics::Quality;
+    const struct {
+        Graphics::Quality Quality;
+        float Scale;
+        std::uint32_t InPlay;
+    } cases[] = {{High, 1.0f, Green}, {High, 0.9f, Green}, {Medium, 0.6f, Blue}, {Low, 0.87f, Blue}, {Low, 0.6f, Blue}};
+    for (const auto& test : cases) {
+        Graphics::SetQualityLevel(test.Quality);
+        Screen::SetRenderScale(test.Scale);
+        const Bitmap picture = Display.Capture();
+        const auto name = [&] {
+            return fmt::format("quality {}, scale {}", static_cast<int>(test.Quality), test.Scale);
+        };
+        EXPECT_EQ(PixelAt(picture, closeUp), Red) << name();
+        EXPECT_EQ(PixelAt(picture, inPlay), test.InPlay) << name();
     }
 }
 

@@ -104,7 +104,8 @@ void FrameRenderer::DrawMainPicture(GLuint framebuffer, IVec2 size) {
     _scenePass.Draw(_queue, viewpoint,
                     {.Width = scaled.x,
                      .Height = scaled.y,
-                     .DetailFactor = quality == Graphics::Quality::Low ? LowQualityDetailFactor : 1.0f});
+                     .DetailFactor = quality == Graphics::Quality::Low ? LowQualityDetailFactor : 1.0f,
+                     .Stretch = static_cast<float>(size.y) / static_cast<float>(scaled.y)});
     // A smooth picture of the screen's size merges its samples straight onto the screen, sparing a full copy.
     if (!smooth || scaled != size || !_mainTarget.FinishInto(framebuffer)) {
         _mainTarget.Finish();

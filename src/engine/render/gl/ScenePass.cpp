@@ -20,6 +20,9 @@ constexpr float NearDetailPixels = 60.0f;
 constexpr float CloseDetailPixels = 115.0f;
 /// A mesh takes its far form once a unit is at most this long even at its nearest point.
 constexpr float FarDetailPixels = NearDetailPixels / 2.0f;
+/// A mesh is seen close up once a unit spans this share of the picture's height, as a figure does on the menu and in
+/// the item shop; the figures of play stay below half of it.
+constexpr float CloseUpShare = 0.1f;
 
 /// Bones swing limbs beyond the ball that holds the resting mesh, and a shadow falls beside its caster.
 constexpr float CullingSlack = 2.0f;
@@ -141,12 +144,15 @@ std::vector<ScenePass::Visible> ScenePass::Cull(const RenderQueue& queue, const 
             continue;
         }
         const float distance = glm::distance(center, _viewpoint.Position);
-        const float unitPixels = focalLength * scale * canvas.DetailFactor / std::max(distance, radius);
+        const float unitPixels = focalLength * scale / std::max(distance, radius);
         // Inside the ball, some of the mesh may be as near as can be.
-        const float nearestUnitPixels = distance > radius
-                                            ? focalLength * scale * canvas.DetailFactor / (distance - radius)
-                                            : std::numeric_limits<float>::infinity();
-        meshes.push_back({&item, DetailFor(unitPixels, nearestUnitPixels), radius, distance});
+        const float nearestUnitPixels =
+            distance > radius ? focalLength * scale / (distance - radius) : std::numeric_limits<float>::infinity();
+        // Coarse forms for longer spare the work of many small things; a close-up is a single thing that fills much of
+        // the screen, and keeps the form that it has at the highest quality, drawn at the screen's own size.
+        const bool closeUp = unitPixels >= CloseUpShare * static_cast<float>(canvas.Height);
+        const float factor = closeUp ? std::max(canvas.DetailFactor, canvas.Stretch) : canvas.DetailFactor;
+        meshes.push_back({&item, DetailFor(unitPixels * factor, nearestUnitPixels * factor), radius, distance});
     }
     return meshes;
 }
