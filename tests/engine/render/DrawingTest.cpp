@@ -73,7 +73,7 @@ TEST_F(DrawingTest, AMeshShowsWhereTheCameraSaysAtEveryQualityAndScale) {
 // A mesh that fills much of the screen, as the figure on the menu does, keeps the form that it has at the highest
 // quality however low the quality and the render scale are; a smaller one, as a figure in play, goes coarse at Low.
 TEST_F(DrawingTest, ACloseUpKeepsItsFinestFormAtEveryQualityAndScale) {
-    Screen::SetSize({540, 960});
+    Screen::SetSize({540, 1920});
     const auto addBox = [](Vec3 position) {
         // Its colour tells the form that it is drawn in.
         SceneObject& box = Scene::Create("Box");
@@ -86,8 +86,8 @@ TEST_F(DrawingTest, ACloseUpKeepsItsFinestFormAtEveryQualityAndScale) {
                               }),
                               std::make_shared<Material>(Material{.Light = Shading::Unlit}), true);
     };
-    const Vec3 closeUp(-1.0f, 0.0f, 6.0f); // a unit spans a seventh of the screen's height
-    const Vec3 inPlay(2.0f, 0.0f, 12.0f);  // half as much
+    const Vec3 closeUp(0.0f, 1.2f, 6.0f);  // a unit spans a seventh of the screen's height
+    const Vec3 inPlay(0.0f, -3.0f, 17.0f); // a twentieth
     addBox(closeUp);
     addBox(inPlay);
 

@@ -20,9 +20,9 @@ constexpr float NearDetailPixels = 60.0f;
 constexpr float CloseDetailPixels = 115.0f;
 /// A mesh takes its far form once a unit is at most this long even at its nearest point.
 constexpr float FarDetailPixels = NearDetailPixels / 2.0f;
-/// A mesh is seen close up once a unit spans this share of the picture's height, as a figure does on the menu and in
-/// the item shop; the figures of play stay below half of it.
-constexpr float CloseUpShare = 0.1f;
+/// A mesh is seen close up once a unit spans this share of the picture's height, as a figure does on the menu, in the
+/// item shop and on the versus screen; the figures of play stay below 0.05.
+constexpr float CloseUpShare = 0.06f;
 
 /// Bones swing limbs beyond the ball that holds the resting mesh, and a shadow falls beside its caster.
 constexpr float CullingSlack = 2.0f;
