@@ -18,7 +18,8 @@ public:
         int Width = 0;
         int Height = 0;
         bool TopRowFirst = false;  ///< As textures are stored; a window has its bottom row first.
-        float DetailFactor = 1.0f; ///< Below 1, meshes must be larger on the screen to get their fine form.
+        float DetailFactor = 1.0f; ///< Below 1, meshes must be larger on the screen to get their fine form, but for
+                                   ///< close-ups.
         float Stretch = 1.0f;      ///< Screen pixels that each pixel of the picture covers when it is shown.
     };
 
