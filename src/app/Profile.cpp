@@ -2,9 +2,7 @@
 
 #include "engine/device/UserFolders.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <system_error>
 
@@ -18,17 +16,11 @@ Profile::Profile(const std::filesystem::path& folder)
     if (error)
         throw std::system_error(error, unusable);
 
-    _lockFile = open((_folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (_lockFile < 0)
-        throw std::system_error(errno, std::generic_category(), unusable);
-    if (flock(_lockFile, LOCK_EX | LOCK_NB) != 0) {
-        close(_lockFile);
+    _lockFile = Engine::RegularFile::OpenInPlace(_folder / "lock");
+    if (flock(_lockFile->Descriptor(), LOCK_EX | LOCK_NB) != 0)
         throw std::runtime_error("the profile " + _folder.string() + " is in use by another game");
-    }
 }
 
-Profile::~Profile() {
-    close(_lockFile);
-}
+Profile::~Profile() = default;
 
 } // namespace App

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/storage/RegularFile.h"
+
 #include <filesystem>
+#include <optional>
 
 namespace App {
 
@@ -17,7 +20,8 @@ public:
 
 private:
     std::filesystem::path _folder;
-    int _lockFile; ///< The system drops the lock with the process, so a crash leaves none behind.
+    /// The system drops its lock with the process, so a crash leaves none behind.
+    std::optional<Engine::RegularFile> _lockFile;
 };
 
 } // namespace App

@@ -1,10 +1,8 @@
 #include "backend/OrvCache.h"
 
 #include "engine/device/AppInfo.h"
+#include "engine/storage/RegularFile.h"
 #include "framework/OrvLog.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace Orvanta::OrvCache {
 namespace {
@@ -13,7 +11,8 @@ namespace fs = std::filesystem;
 
 const OrvLog Logger{"OrvCache", DebugLevels::Warning};
 
-constexpr size_t MaxFileNameBytes = 255;
+/// What a system allows, less the room that a file needs for the name of its draft.
+constexpr size_t MaxFileNameBytes = 250;
 
 fs::path FilePath(const std::string& cacheFolderName, const std::string& fileName) {
     if (!IsPlainFileName(fileName))
@@ -72,14 +71,7 @@ std::optional<fs::path> WriteFile(const std::string& cacheFolderName, const std:
     try {
         const fs::path path = FilePath(cacheFolderName, fileName);
         CreateOwnFolder(cacheFolderName);
-        RemoveLink(path);
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << bytes;
-        file.close();
-        if (!file) {
-            fs::remove(path);
-            throw std::runtime_error("Cannot write " + path.string());
-        }
+        Engine::RegularFile::Replace(path, bytes);
         return path;
     } catch (const std::runtime_error& failure) {
         Logger.Error("OrvCache", failure.what());
@@ -87,12 +79,15 @@ std::optional<fs::path> WriteFile(const std::string& cacheFolderName, const std:
     }
 }
 
-std::optional<std::string> ReadFile(const std::string& cacheFolderName, const std::string& fileName) {
+std::optional<std::string> ReadFile(const std::string& cacheFolderName, const std::string& fileName, size_t maxBytes) {
     if (!DoesFileExist(cacheFolderName, fileName))
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << std::ifstream(FilePath(cacheFolderName, fileName), std::ios::binary).rdbuf();
-    return bytes.str();
+    try {
+        return Engine::RegularFile::Read(FilePath(cacheFolderName, fileName), maxBytes);
+    } catch (const Engine::RegularFile::Error& failure) {
+        Logger.Warning("OrvCache", failure.what());
+        return std::nullopt;
+    }
 }
 
 void MoveFile(const std::string& cacheFolderName, const std::string& fileName, const std::string& destinationFolder,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,10 +16,12 @@ bool IsPlainFileName(std::string_view name);
 std::filesystem::path GetFolderPath(const std::string& cacheFolderName);
 bool DoesFileExist(const std::string& cacheFolderName, const std::string& fileName);
 
-/// Replaces the file, creating its folder first, and gives its full path; none when it could not be written.
+/// Puts a new file in place of whatever stood at its name, creating its folder first, and gives its full path; none
+/// when it could not be written.
 std::optional<std::filesystem::path> WriteFile(const std::string& cacheFolderName, const std::string& fileName,
                                                std::string_view bytes);
-std::optional<std::string> ReadFile(const std::string& cacheFolderName, const std::string& fileName);
+/// None when the file is missing, is not a regular file, or holds more than `maxBytes`.
+std::optional<std::string> ReadFile(const std::string& cacheFolderName, const std::string& fileName, size_t maxBytes);
 
 /// Without a new name the file keeps its own.
 void MoveFile(const std::string& cacheFolderName, const std::string& fileName, const std::string& destinationFolder,

@@ -5,13 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/device/AppInfo.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/RegularFile.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
 #include "ui/localisation/LanguageController.h"
 
 #include <fmt/core.h>
-
-#include <fstream>
 
 namespace Game {
 
@@ -39,17 +38,18 @@ QualityBand BandOf(int qualitySetting) {
 }
 
 Routine Profile(std::filesystem::path path, float duration, Orvanta::OrvLog log) {
-    std::ofstream file(path);
     log.Info("Profiling started, Path: " + path.string());
-    file << "frame,milliseconds\n";
+    std::string lines = "frame,milliseconds\n";
     for (const double end = Time::RealTime() + duration; Time::RealTime() < end;) {
         co_await NextFrame();
-        file << fmt::format("{},{:.3f}\n", Time::Frame(), Time::UnscaledDeltaTime() * 1000.0f);
+        lines += fmt::format("{},{:.3f}\n", Time::Frame(), Time::UnscaledDeltaTime() * 1000.0f);
     }
-    if (file.flush())
+    try {
+        RegularFile::Replace(path, lines);
         log.Info("Profiling results copied to \"" + path.string() + "\".");
-    else
-        log.Error("Profiling results could not be written to \"" + path.string() + "\".");
+    } catch (const RegularFile::Error& error) {
+        log.Error("Profiling results could not be written to \"" + path.string() + "\": " + error.what());
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "standins/Journal.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+
+#include <fmt/core.h>
 
 #include <cmath>
 
@@ -8,9 +11,11 @@ namespace StandIns {
 
 using namespace Engine;
 
-Journal::Journal(const std::filesystem::path& file) : _file(file, std::ios::trunc) {
-    if (!_file)
-        throw std::runtime_error("cannot write " + file.string());
+Journal::Journal(const std::filesystem::path& file) : _file(RegularFile::Create(file)) {
+    const std::string oddity = RegularFile::Oddity(file);
+    _file.PutInPlace();
+    if (!oddity.empty())
+        Log::Notice(fmt::format("{} was {}; a new journal takes its place.", file.string(), oddity));
 }
 
 void Journal::Write(std::string_view service, std::string_view call, std::string_view name, const Json& data,
@@ -22,7 +27,11 @@ void Journal::Write(std::string_view service, std::string_view call, std::string
         for (const auto& [key, value] : extra.Members())
             line.Set(key, value);
     }
-    _file << line.ToText() << '\n' << std::flush;
+    try {
+        _file.Write(line.ToText() + '\n');
+    } catch (const RegularFile::Error& error) {
+        Log::Error(error.what()); // a full disk, say: the game goes on without the line
+    }
 }
 
 } // namespace StandIns

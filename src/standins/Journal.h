@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/storage/RegularFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -12,7 +12,7 @@ namespace StandIns {
 /// This run's calls to outside services, one line of JSON each. Every line is on disk when `Write` returns.
 class Journal {
 public:
-    /// Starts the file afresh. Throws when it cannot be written.
+    /// Starts the file afresh, in place of whatever stood at its name. Throws when it cannot be written.
     explicit Journal(const std::filesystem::path& file);
 
     /// `extra`, when an object, adds its members to the line after `data`.
@@ -20,7 +20,7 @@ public:
                const Engine::Json& data = Engine::Json::Object(), const Engine::Json& extra = {});
 
 private:
-    std::ofstream _file;
+    Engine::RegularFile _file;
 };
 
 } // namespace StandIns

@@ -1,29 +1,31 @@
 #include "standins/StateFile.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/Log.h"
+#include "engine/storage/RegularFile.h"
 
 namespace StandIns {
 
 using namespace Engine;
 
 Json StateFile::Load() const {
-    std::ostringstream text;
-    text << std::ifstream(_path).rdbuf();
-    const std::optional<Json> state = Json::Parse(text.str());
-    return state && state->IsObject() ? *state : Json::Object();
+    try {
+        const std::optional<Json> state = Json::Parse(RegularFile::Read(_path, MaxBytes));
+        return state && state->IsObject() ? *state : Json::Object();
+    } catch (const RegularFile::Error& error) {
+        if (!error.IsMissing)
+            Log::Notice(std::string(error.what()) + ". What it holds starts afresh.");
+        return Json::Object();
+    }
 }
 
 bool StateFile::Save(const Json& state) const {
-    const std::filesystem::path draft = _path.string() + ".new";
-    std::ofstream file(draft, std::ios::trunc);
-    file << state.ToText(2) << '\n';
-    file.close();
-    if (!file)
+    try {
+        RegularFile::Replace(_path, state.ToText(2) + '\n');
+        return true;
+    } catch (const RegularFile::Error& error) {
+        Log::Error(error.what()); // what stands in its way was named when it was loaded
         return false;
-    std::error_code error;
-    std::filesystem::rename(draft, _path, error);
-    return !error;
+    }
 }
 
 } // namespace StandIns

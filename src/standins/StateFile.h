@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 
+#include <cstddef>
 #include <filesystem>
 
 namespace StandIns {
@@ -9,12 +10,16 @@ namespace StandIns {
 /// What a stand-in remembers between runs: one JSON object in a file of its own.
 class StateFile {
 public:
+    /// Far more than any stand-in keeps, and little enough to read at the start.
+    static constexpr std::size_t MaxBytes = std::size_t{1} << 20;
+
     explicit StateFile(std::filesystem::path path) : _path(std::move(path)) {}
 
-    /// An empty object when the file is missing or unreadable.
+    /// An empty object when the file is missing or unreadable; a line says why, unless it is missing.
     Engine::Json Load() const;
 
-    /// Replaces the file in one step, so that a crash leaves the old state or the new. False when it cannot.
+    /// Replaces the file in one step, so that a crash leaves the old state or the new. False, with a line, when it
+    /// cannot.
     bool Save(const Engine::Json& state) const;
 
 private:

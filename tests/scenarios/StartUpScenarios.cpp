@@ -3,8 +3,14 @@
 #include "support/GameRun.h"
 #include "support/Held.h"
 #include "support/ScriptedServer.h"
+#include "support/TemporaryFolder.h"
+
+#include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 using Engine::Json;
@@ -23,6 +29,25 @@ Reply HandshakeWith(const std::string& settings) {
     return Reply::Ok(
         Json::Object({{"ServerReturnCode", 0}, {"playerId", 77}, {"gameSettings", "{}"}, {"settings", settings}})
             .ToText());
+}
+
+std::vector<std::string> Concatenated(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+int LinesNaming(const std::string& text, const std::string& name) {
+    std::istringstream lines(text);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(name) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
 }
 
 using ProfileScenario = EngineTest;
@@ -202,6 +227,54 @@ TEST_F(ProfileScenario, ADamagedFileIsSetAsideEachTimeAndTheGameStarts) {
     }
     EXPECT_TRUE(std::ranges::includes(kept, damages));
     EXPECT_EQ(profile.Read("Level"), Json(1));
+}
+
+TEST_F(ProfileScenario, WhatStandsInPlaceOfAFileOfTheProfileIsNeitherFollowedNorWaitedOn) {
+    namespace fs = std::filesystem;
+    // Without the saved game, its lock or the journal of the run the game cannot go on; the rest it makes anew.
+    const std::vector<std::string> remade = {
+        "journal.jsonl",        "store.json",           "push.json",
+        "consent.json",         "device.json",          "attribution.json",
+        "backend-address.json", "backend-leagues.json", "preferences.sqlite-journal"};
+    const std::vector<std::string> needed = {"preferences.sqlite", "lock"};
+    const std::vector<std::function<void(const fs::path& path, const fs::path& outside)>> shapes = {
+        [](const fs::path& path, const fs::path&) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); },
+        [](const fs::path& path, const fs::path& outside) { fs::create_symlink(outside, path); },
+        [](const fs::path& path, const fs::path&) {
+            fs::create_directory(path);
+            std::ofstream(path / "inner") << "kept";
+        },
+    };
+    for (const std::string& name : Concatenated(remade, needed)) {
+        for (size_t shape = 0; shape < shapes.size(); ++shape) {
+            const std::string label = name + " in shape " + std::to_string(shape);
+            const TestProfile profile;
+            profile.Write({{"Level", 3}});
+            const TemporaryFolder outside;
+            std::ofstream(outside.Path() / "target") << "outside";
+            const fs::path path = profile.Folder() / name;
+            fs::remove(path);
+            shapes[shape](path, outside.Path() / "target");
+
+            GameRun game(profile, {.Options = {"--platform", "ios"}, .PatienceSeconds = 30});
+            const bool isJournalFolder = name == "journal.jsonl" && fs::is_directory(fs::symlink_status(path));
+            if (std::ranges::count(remade, name) == 1 && !isJournalFolder) {
+                EXPECT_EQ(game.Do({"wait 3", "status"})["initialized"], Json(true)) << label;
+                EXPECT_EQ(game.Finish(), 0) << label << game.Errors();
+                EXPECT_EQ(profile.Read("Level"), Json(3)) << label;
+            } else {
+                EXPECT_EQ(game.Finish(), 1) << label;
+                EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << label << game.Errors();
+            }
+            EXPECT_EQ(LinesNaming(game.Errors(), path.string()), 1) << label << game.Errors();
+            EXPECT_EQ(ReadText(outside.Path() / "target"), "outside") << label;
+            if (shape == 2) {
+                const auto isInner = [](const fs::directory_entry& file) { return file.path().filename() == "inner"; };
+                EXPECT_EQ(std::ranges::count_if(fs::recursive_directory_iterator(profile.Folder()), isInner), 1)
+                    << label;
+            }
+        }
+    }
 }
 
 TEST(BackendScenario, ServedSettingsOverrideDefaultsAndServeALaterOfflineStart) {

@@ -15,9 +15,6 @@ using Engine::Json;
 
 namespace {
 
-/// Only there so that a hung game cannot hang the tests.
-constexpr int PatienceMilliseconds = 300'000;
-
 /// The test's own variables, with those that would make a run depend on the machine replaced.
 std::vector<std::string> Variables(const std::string& locale) {
     std::vector<std::string> variables = {"LC_ALL=" + locale, "TZ=UTC"};
@@ -31,7 +28,8 @@ std::vector<std::string> Variables(const std::string& locale) {
 
 } // namespace
 
-GameRun::GameRun(const TestProfile& profile, const Setup& setup) {
+// The patience is only there so that a hung game cannot hang the tests.
+GameRun::GameRun(const TestProfile& profile, const Setup& setup) : _patienceMilliseconds(setup.PatienceSeconds * 1000) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("velotrix-playtest");
     std::vector<std::string> arguments = {program,   "--profile", profile.Folder(),          "--now",
                                           setup.Now, "--seed",    std::to_string(setup.Seed)};
@@ -116,7 +114,7 @@ int GameRun::Finish() {
 std::string GameRun::ReadLine() {
     while (_unread.find('\n') == std::string::npos) {
         pollfd readable{_socket, POLLIN, 0};
-        if (poll(&readable, 1, PatienceMilliseconds) <= 0)
+        if (poll(&readable, 1, _patienceMilliseconds) <= 0)
             Signal(SIGKILL);
         std::array<char, 4096> bytes{};
         const ssize_t count = read(_socket, bytes.data(), bytes.size());

@@ -23,6 +23,7 @@ public:
         int Seed = 1;
         std::vector<std::string> Options; ///< Any further ones.
         std::string Locale = "C.UTF-8";
+        int PatienceSeconds = 300; ///< How long an answer may take before the run counts as hung and is killed.
     };
 
     explicit GameRun(const TestProfile& profile) : GameRun(profile, Setup()) {}
@@ -55,6 +56,7 @@ private:
     std::string ReadLine();
 
     TestProfile _scratch;
+    int _patienceMilliseconds;
     pid_t _process = 0;
     int _socket = -1; ///< The process's standard input and output.
     std::string _unread;

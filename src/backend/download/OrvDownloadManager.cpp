@@ -68,7 +68,8 @@ std::optional<HttpResponse> ReplyOrCached(const OrvDownloadRequest& request, con
             OrvCache::WriteFile(CacheFolderName, CacheName(request), response.Text);
         return response;
     }
-    if (std::optional<std::string> cached = OrvCache::ReadFile(CacheFolderName, CacheName(request)))
+    if (std::optional<std::string> cached =
+            OrvCache::ReadFile(CacheFolderName, CacheName(request), HttpRequest::DefaultMaxReplyBytes))
         return HttpResponse{.Status = HttpResponse::StatusOk, .Text = std::move(*cached), .ContentType = BundleType};
     return std::nullopt;
 }

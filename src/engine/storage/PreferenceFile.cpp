@@ -1,5 +1,7 @@
 #include "engine/storage/PreferenceFile.h"
 
+#include "engine/storage/RegularFile.h"
+
 #include <sqlite3.h>
 
 namespace Engine {
@@ -67,8 +69,16 @@ private:
 } // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nullptr, sqlite3_close) {
+    // SQLite would follow a link to the file and wait on a fifo for good, so it only gets a file of its own.
+    try {
+        RegularFile::OpenToRead(path);
+    } catch (const RegularFile::Error& error) {
+        if (!error.IsMissing)
+            throw Error(error.Reason, false);
+    }
     sqlite3* database = nullptr;
-    const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &database);
+    const int result = sqlite3_open_v2(std::filesystem::absolute(path).c_str(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database);
     Check(database, result);
     sqlite3_busy_timeout(database, BusyMilliseconds);

@@ -3,9 +3,11 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceFile.h"
+#include "engine/storage/RegularFile.h"
 
 #include <fmt/core.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -64,18 +66,50 @@ void Load(Store& store, const fs::path& path) {
     store.File = std::move(file);
 }
 
-/// Gives the file a name that no earlier damaged one has.
-fs::path SetAside(const fs::path& file) {
+/// The files beside the saved game that SQLite opens by their names.
+constexpr std::array<const char*, 3> CompanionSuffixes = {"-journal", "-wal", "-shm"};
+
+bool IsThere(const fs::path& path) {
+    return fs::exists(fs::symlink_status(path));
+}
+
+/// A name for the file as damaged that no earlier damaged one has.
+fs::path DamagedName(const fs::path& file) {
     fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
+    for (int number = 2; IsThere(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file.string(), number);
+    return aside;
+}
+
+fs::path SetAside(const fs::path& file) {
+    const fs::path aside = DamagedName(file);
     fs::rename(file, aside);
     // A leftover journal belongs to the old file, and would be played into the new one.
-    for (const char* suffix : {"-journal", "-wal"}) {
-        if (fs::exists(file.string() + suffix))
+    for (const char* suffix : CompanionSuffixes) {
+        if (IsThere(file.string() + suffix))
             fs::rename(file.string() + suffix, aside.string() + suffix);
     }
     return aside;
+}
+
+/// Moves out of SQLite's way what stands at a companion's name and cannot be one that it wrote: it would follow a
+/// link there, wait on a fifo for good, or fail to open anything else.
+void SetAsideOddCompanions(const fs::path& file) {
+    for (const char* suffix : CompanionSuffixes) {
+        const fs::path companion = file.string() + suffix;
+        const std::string oddity = RegularFile::Oddity(companion);
+        if (oddity.empty())
+            continue;
+        std::error_code failed;
+        const fs::path aside = DamagedName(companion);
+        fs::rename(companion, aside, failed);
+        if (failed)
+            throw std::runtime_error(fmt::format("Cannot open the saved game {}: {} is {}, and cannot be moved ({})",
+                                                 file.string(), companion.filename().string(), oddity,
+                                                 failed.message()));
+        Log::Notice(fmt::format("{} was {}, which the saved game never makes. It was kept as {}.", companion.string(),
+                                oddity, aside.filename().string()));
+    }
 }
 
 } // namespace
@@ -83,6 +117,7 @@ fs::path SetAside(const fs::path& file) {
 void Open(const fs::path& file) {
     Store& store = Global<Store>();
     store.File.reset();
+    SetAsideOddCompanions(file);
     try {
         Load(store, file);
     } catch (const PreferenceFile::Error& error) {

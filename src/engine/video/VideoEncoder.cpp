@@ -1,6 +1,9 @@
 #include "engine/video/VideoEncoder.h"
 
+#include "engine/video/FileIo.h"
+
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +27,7 @@ void Check(int result, const char* what) {
 
 /// Everything that the writing needs, freed however it ends.
 struct Output {
+    std::unique_ptr<FileIo> Io; ///< Outlives the format, which writes through it.
     AVFormatContext* Format = nullptr;
     AVCodecContext* Codec = nullptr;
     SwsContext* Scaler = nullptr;
@@ -35,8 +39,6 @@ struct Output {
         av_frame_free(&Frame);
         av_packet_free(&Packet);
         avcodec_free_context(&Codec);
-        if (Format && Format->pb)
-            avio_closep(&Format->pb);
         avformat_free_context(Format);
     }
 
@@ -89,7 +91,9 @@ void Write(const std::filesystem::path& file, int width, int height, int framesP
     Check(avcodec_open2(out.Codec, codec, nullptr), "Cannot open the encoder");
     Check(avcodec_parameters_from_context(stream->codecpar, out.Codec), "Cannot describe the video");
     stream->time_base = out.Codec->time_base;
-    Check(avio_open(&out.Format->pb, file.c_str(), AVIO_FLAG_WRITE), "Cannot create the video file");
+    out.Io = std::make_unique<FileIo>(RegularFile::Create(file), true);
+    out.Format->pb = out.Io->Context();
+    out.Format->flags |= AVFMT_FLAG_CUSTOM_IO;
     Check(avformat_write_header(out.Format, nullptr), "Cannot write the video");
 
     out.Frame->format = AV_PIX_FMT_YUV420P;
@@ -114,6 +118,9 @@ void Write(const std::filesystem::path& file, int width, int height, int framesP
     }
     out.Encode(nullptr, *stream);
     Check(av_write_trailer(out.Format), "Cannot finish the video");
+    avio_flush(out.Format->pb);
+    Check(out.Format->pb->error, "Cannot write the video");
+    out.Io->File().PutInPlace();
 }
 
 } // namespace Engine::VideoEncoder

@@ -2,11 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
+#include "engine/storage/RegularFile.h"
 #include "engine/video/VideoEncoder.h"
 
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 namespace StandIns {
 
@@ -19,6 +18,7 @@ constexpr int Width = 180;
 constexpr int Height = 240;
 constexpr int FramesPerSecond = 15;
 constexpr int FrameCount = 45; ///< Three seconds, after which the ball is back where it started.
+constexpr std::size_t MaxVideoBytes = std::size_t{16} << 20; ///< Far more than the video that is made here.
 
 /// A ball that hops over rolling hills towards a flag, on a loop without a seam.
 void PaintFrame(int index, Bitmap& picture) {
@@ -79,14 +79,13 @@ BackendReply Promotion::GetPromotion(const BackendRequest& request) {
 
 BackendReply Promotion::Video(const BackendRequest& /*request*/) {
     try {
-        if (!std::filesystem::exists(_videoFile)) {
-            const std::filesystem::path part = _videoFile.string() + ".part";
-            WriteVideo(part);
-            std::filesystem::rename(part, _videoFile);
+        try {
+            return {.Body = RegularFile::Read(_videoFile, MaxVideoBytes), .ContentType = "video/mp4"};
+        } catch (const RegularFile::Error&) {
+            // Missing, or something that is not the video put in its place: it is ours to make again.
+            WriteVideo(_videoFile);
+            return {.Body = RegularFile::Read(_videoFile, MaxVideoBytes), .ContentType = "video/mp4"};
         }
-        std::ostringstream bytes;
-        bytes << std::ifstream(_videoFile, std::ios::binary).rdbuf();
-        return {.Body = bytes.str(), .ContentType = "video/mp4"};
     } catch (const std::exception& failure) {
         Log::Warning(std::string("The promotion's video cannot be made: ") + failure.what());
         return {.Status = 500, .Body = {}};

@@ -4,11 +4,18 @@
 #include "support/LoggedLines.h"
 #include "support/TestProfile.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <sstream>
 
 using namespace Engine;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class PreferencesTest : public EngineTest {
 protected:
@@ -82,6 +89,60 @@ TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
 
 TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsAnErrorRatherThanDamage) {
     EXPECT_THROW(Preferences::Open(_profile.Folder() / "missing" / "preferences.sqlite"), std::runtime_error);
+}
+
+/// Ways to put something other than a file of its own at a name; a link leads to `outside`.
+const std::vector<std::pair<const char*, std::function<void(const fs::path&, const fs::path& outside)>>> Shapes = {
+    {"a fifo", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), S_IRUSR | S_IWUSR); }},
+    {"a link", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }},
+    {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+};
+
+TEST_F(PreferencesTest, WhatStandsWhereSqliteKeepsItsJournalIsSetAsideAndTheGameOpens) {
+    const TemporaryFolder outside;
+    const fs::path target = outside.Path() / "target";
+    Reopen();
+    Preferences::SetInt("saved", 0); // a file with pages, whose journal SQLite would play
+    int saves = 0;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        for (const auto& [shape, make] : Shapes) {
+            const std::string label = std::string(suffix) + " as " + shape;
+            const fs::path companion = File().string() + suffix;
+            std::ofstream(target) << "outside";
+            RestartEngine();
+            make(companion, target);
+            {
+                const LoggedLines log;
+                Preferences::Open(File());
+                EXPECT_EQ(log.Count(companion.string() + " was " + shape), 1) << label;
+            }
+            Preferences::SetInt("saved", ++saves);
+            Reopen();
+            EXPECT_EQ(Preferences::GetInt("saved"), saves) << label;
+            std::ostringstream text;
+            text << std::ifstream(target).rdbuf();
+            EXPECT_EQ(text.str(), "outside") << label;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(companion.string() + ".damaged"))) << label;
+            fs::remove_all(companion.string() + ".damaged");
+        }
+    }
+}
+
+TEST_F(PreferencesTest, ASavedGameThatIsNotARegularFileIsRefusedWithoutFollowingOrWaiting) {
+    const TemporaryFolder outside;
+    const fs::path target = outside.Path() / "target";
+    for (const auto& [shape, make] : Shapes) {
+        fs::remove_all(File());
+        fs::remove(target);
+        make(File(), target);
+        try {
+            Reopen();
+            ADD_FAILURE() << shape << " was opened";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(std::string("preferences.sqlite: it is ") + shape));
+        }
+        EXPECT_FALSE(fs::exists(target)) << shape;
+    }
 }
 
 } // namespace

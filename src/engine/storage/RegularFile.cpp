@@ -1,0 +1,185 @@
+#include "engine/storage/RegularFile.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t ChunkBytes = 64 * 1024;
+
+/// What a file of this mode is, where a regular file is wanted.
+std::string Describe(mode_t mode) {
+    if (S_ISLNK(mode))
+        return "a link, which the game does not follow";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a fifo";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a regular file";
+}
+
+RegularFile::Error Failure(std::string_view doing, const fs::path& path, const std::string& reason,
+                           bool isMissing = false) {
+    return {fmt::format("Cannot {} {}: {}", doing, path.string(), reason), reason, isMissing};
+}
+
+RegularFile::Error SystemError(std::string_view doing, const fs::path& path, int number) {
+    if (number == ELOOP)
+        return Failure(doing, path, "it is " + Describe(S_IFLNK));
+    return Failure(doing, path, std::strerror(number), number == ENOENT);
+}
+
+/// What stands at `path` when it is there and not a regular file; else empty.
+std::string NonFile(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) ? Describe(status.st_mode) : "";
+}
+
+/// Why `path` could not be written: what stands there in its way, or the system's reason.
+RegularFile::Error WriteError(const fs::path& path, int number) {
+    const std::string nonFile = NonFile(path);
+    return nonFile.empty() ? SystemError("write", path, number) : Failure("write", path, "it is " + nonFile);
+}
+
+fs::path DraftOf(const fs::path& path) {
+    return path.string() + ".new";
+}
+
+} // namespace
+
+RegularFile::RegularFile(int descriptor, fs::path path, fs::path draft)
+    : _descriptor(descriptor), _path(std::move(path)), _draft(std::move(draft)) {}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)), _path(std::move(other._path)),
+      _draft(std::exchange(other._draft, {})) {}
+
+RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        _descriptor = std::exchange(other._descriptor, -1);
+        _path = std::move(other._path);
+        _draft = std::exchange(other._draft, {});
+    }
+    return *this;
+}
+
+RegularFile::~RegularFile() {
+    Close();
+}
+
+void RegularFile::Close() noexcept {
+    if (_descriptor >= 0)
+        close(_descriptor);
+    _descriptor = -1;
+    if (!_draft.empty())
+        unlink(_draft.c_str());
+    _draft.clear();
+}
+
+RegularFile RegularFile::OpenChecked(const fs::path& path, int flags, std::string_view doing) {
+    // Without blocking, a fifo opens at once, and is then told apart like anything else that is not a file.
+    const int descriptor = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        throw SystemError(doing, path, errno);
+    RegularFile file(descriptor, path, {});
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        throw SystemError(doing, path, errno);
+    if (!S_ISREG(status.st_mode))
+        throw Failure(doing, path, "it is " + Describe(status.st_mode));
+    if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        throw SystemError(doing, path, errno);
+    return file;
+}
+
+RegularFile RegularFile::OpenToRead(const fs::path& path) {
+    return OpenChecked(path, O_RDONLY, "read");
+}
+
+RegularFile RegularFile::OpenInPlace(const fs::path& path) {
+    return OpenChecked(path, O_RDWR | O_CREAT, "open");
+}
+
+RegularFile RegularFile::Create(const fs::path& path) {
+    const fs::path draft = DraftOf(path);
+    // A draft is ours alone: one left by a run that ended before putting it in place goes, whatever it is.
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT && errno != EISDIR)
+        throw SystemError("write", draft, errno);
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        throw WriteError(draft, errno);
+    return {descriptor, path, draft};
+}
+
+std::string RegularFile::Read(const fs::path& path, std::size_t maxBytes) {
+    return OpenToRead(path).ReadAll(maxBytes);
+}
+
+void RegularFile::Replace(const fs::path& path, std::string_view bytes) {
+    RegularFile file = Create(path);
+    file.Write(bytes);
+    file.PutInPlace();
+}
+
+std::string RegularFile::Oddity(const fs::path& path) {
+    if (std::string nonFile = NonFile(path); !nonFile.empty())
+        return nonFile;
+    struct stat status {};
+    // Another name of the same file could be anywhere, and a write in place would reach it there.
+    return lstat(path.c_str(), &status) == 0 && status.st_nlink > 1 ? "a file that has other names too" : "";
+}
+
+std::string RegularFile::ReadAll(std::size_t maxBytes) {
+    std::string bytes;
+    while (true) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + ChunkBytes);
+        const ssize_t read = ::read(_descriptor, bytes.data() + start, ChunkBytes);
+        if (read < 0 && errno == EINTR) {
+            bytes.resize(start);
+            continue;
+        }
+        if (read < 0)
+            throw SystemError("read", _path, errno);
+        bytes.resize(start + static_cast<std::size_t>(read));
+        if (bytes.size() > maxBytes)
+            throw Failure("read", _path, fmt::format("it is longer than {} bytes", maxBytes));
+        if (read == 0)
+            return bytes;
+    }
+}
+
+void RegularFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            throw SystemError("write", _path, errno);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void RegularFile::PutInPlace() {
+    if (_draft.empty())
+        return;
+    if (rename(_draft.c_str(), _path.c_str()) != 0)
+        throw WriteError(_path, errno);
+    _draft.clear();
+}
+
+} // namespace Engine

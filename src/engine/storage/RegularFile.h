@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The one way to open a file of the game's own, such as one in the profile. Only a regular file is read: a link is
+/// never followed and a fifo or a device is never waited on. A file is written apart and then put in place of whatever
+/// stood at its name, so that a link or another name of the same file there is replaced and never written through.
+class RegularFile {
+public:
+    struct Error : std::runtime_error {
+        Error(const std::string& message, std::string reason, bool isMissing)
+            : std::runtime_error(message), Reason(std::move(reason)), IsMissing(isMissing) {}
+
+        std::string Reason; ///< The message without the file's name, such as "it is a fifo".
+        bool IsMissing;     ///< Nothing stands at the name, which is no fault for a file that is yet to be written.
+    };
+
+    /// Opens an existing file to read. Throws `Error`, which says what stands there instead.
+    static RegularFile OpenToRead(const std::filesystem::path& path);
+
+    /// Opens the file to read and write where it stands, creating it when it is missing, for a lock that every
+    /// program must find in the same file. Throws `Error`.
+    static RegularFile OpenInPlace(const std::filesystem::path& path);
+
+    /// Opens a new empty file beside `path`, which `PutInPlace` gives its name. Throws `Error`.
+    static RegularFile Create(const std::filesystem::path& path);
+
+    /// The bytes of the file at `path`. Throws `Error`, also when it holds more than `maxBytes`.
+    static std::string Read(const std::filesystem::path& path, std::size_t maxBytes);
+
+    /// Puts a file of `bytes` at `path` in one step: a crash leaves the old file or the new. Throws `Error`.
+    static void Replace(const std::filesystem::path& path, std::string_view bytes);
+
+    /// What stands at `path`, in words, when it is neither missing nor a regular file of its own; else empty.
+    static std::string Oddity(const std::filesystem::path& path);
+
+    RegularFile(RegularFile&& other) noexcept;
+    RegularFile& operator=(RegularFile&& other) noexcept;
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+    /// Closes it; a created file that was never put in place goes.
+    ~RegularFile();
+
+    /// The rest of the file from where reading stands. Throws `Error` when it holds more than `maxBytes`.
+    std::string ReadAll(std::size_t maxBytes);
+
+    /// Writes all of `bytes` at the end. Throws `Error`.
+    void Write(std::string_view bytes);
+
+    /// Renames a created file to the name it was created for. Throws `Error`, for instance when a folder is there.
+    void PutInPlace();
+
+    /// For a library that reads or writes through it; it stays ours to close.
+    int Descriptor() const { return _descriptor; }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    RegularFile(int descriptor, std::filesystem::path path, std::filesystem::path draft);
+    static RegularFile OpenChecked(const std::filesystem::path& path, int flags, std::string_view doing);
+    void Close() noexcept;
+
+    int _descriptor = -1;
+    std::filesystem::path _path;
+    std::filesystem::path _draft; ///< Where a created file waits until it is put in place; empty after that.
+};
+
+} // namespace Engine

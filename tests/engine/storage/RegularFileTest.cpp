@@ -1,0 +1,114 @@
+#include "engine/storage/RegularFile.h"
+
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using Engine::RegularFile;
+using testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Content(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+/// Something other than a file of its own at a name, and how reading it is refused.
+struct Shape {
+    const char* Name;
+    std::function<void(const fs::path& at, const fs::path& outside)> Make;
+    const char* Refusal; ///< Null when it reads as a file.
+    bool IsReplaced;     ///< By a new file, leaving what it led to as it was.
+};
+
+class RegularFileTest : public testing::Test {
+protected:
+    RegularFileTest() { std::ofstream(Outside()) << "outside"; }
+
+    fs::path Outside() const { return _outside.Path() / "target"; }
+    fs::path At() const { return _profile.Path() / "store.json"; }
+
+    static std::vector<Shape> Shapes() {
+        return {
+            {"a fifo", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), S_IRUSR | S_IWUSR); },
+             "it is a fifo", true},
+            {"a link", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); },
+             "it is a link, which the game does not follow", true},
+            {"a link to nothing",
+             [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside.string() + "-none", at); },
+             "it is a link, which the game does not follow", true},
+            {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, "it is a folder",
+             false},
+            {"another name", [](const fs::path& at, const fs::path& outside) { fs::create_hard_link(outside, at); },
+             nullptr, true},
+        };
+    }
+
+    TemporaryFolder _profile;
+    TemporaryFolder _outside;
+};
+
+TEST_F(RegularFileTest, OnlyARegularFileIsReadAndWhatStandsInItsPlaceIsReplacedNeverWrittenThrough) {
+    for (const Shape& shape : Shapes()) {
+        fs::remove_all(At());
+        shape.Make(At(), Outside());
+        if (shape.Refusal) {
+            try {
+                RegularFile::Read(At(), 100);
+                ADD_FAILURE() << shape.Name << " was read";
+            } catch (const RegularFile::Error& error) {
+                EXPECT_EQ(error.Reason, shape.Refusal) << shape.Name;
+                EXPECT_THAT(error.what(), HasSubstr(At().string())) << shape.Name;
+                EXPECT_FALSE(error.IsMissing) << shape.Name;
+            }
+            EXPECT_THROW(RegularFile::OpenInPlace(At()), RegularFile::Error) << shape.Name;
+        }
+        EXPECT_FALSE(RegularFile::Oddity(At()).empty()) << shape.Name;
+
+        if (shape.IsReplaced) {
+            RegularFile::Replace(At(), "ours");
+            EXPECT_EQ(RegularFile::Read(At(), 100), "ours") << shape.Name;
+            EXPECT_EQ(RegularFile::Oddity(At()), "") << shape.Name;
+        } else {
+            EXPECT_THROW(RegularFile::Replace(At(), "ours"), RegularFile::Error) << shape.Name;
+        }
+        EXPECT_EQ(Content(Outside()), "outside") << shape.Name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(At().string() + ".new"))) << shape.Name << " left its draft";
+    }
+}
+
+TEST_F(RegularFileTest, AMissingFileIsToldApartAndALongOneIsRefusedAtItsLimit) {
+    try {
+        RegularFile::Read(At(), 100);
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const RegularFile::Error& error) {
+        EXPECT_TRUE(error.IsMissing);
+    }
+    RegularFile::Replace(At(), std::string(100'000, 'x'));
+    EXPECT_EQ(RegularFile::Read(At(), 100'000).size(), 100'000u);
+    EXPECT_THROW(RegularFile::Read(At(), 99'999), RegularFile::Error);
+
+    // A draft that a run left behind, of whatever kind, is ours to replace.
+    fs::create_symlink(Outside(), At().string() + ".new");
+    RegularFile::Replace(At(), "new");
+    EXPECT_EQ(RegularFile::Read(At(), 100), "new");
+    EXPECT_EQ(Content(Outside()), "outside");
+
+    {
+        RegularFile lock = RegularFile::OpenInPlace(_profile.Path() / "lock");
+        EXPECT_GE(lock.Descriptor(), 0);
+    }
+    EXPECT_TRUE(fs::is_regular_file(_profile.Path() / "lock"));
+}
+
+} // namespace
