@@ -103,13 +103,47 @@ TEST_F(CrossPromotionTest, AVideoIsDownloadedOnceAndAgainOnlyWhenItsAddressChang
 
 TEST_F(CrossPromotionTest, AStoredPromotionNeedsNoDownloadAndTheRecycleFolderGoes) {
     std::filesystem::create_directories(_cache.Path() / "Recycle/old");
+    const std::string kept = _cache.Path() / "OrvCrossPromo/a.mp4";
     const Json entry =
-        Json::Object({{"Id", "a"}, {"VideoUrl", Promotion("a")["videoUrl"]}, {"CachedVideoLocalPath", "kept"}});
+        Json::Object({{"Id", "a"}, {"VideoUrl", Promotion("a")["videoUrl"]}, {"CachedVideoLocalPath", kept}});
     Preferences::SetString("CachedCrossPromotions", Json::Object({{"Promotions", Json::Array({entry})}}).ToText());
     StartWith(Promotion("a"));
-    EXPECT_EQ(_ready.at(0).CachedVideoLocalPath, "kept");
+    EXPECT_EQ(_ready.at(0).CachedVideoLocalPath, kept);
     EXPECT_EQ(RequestCount("/one.mp4"), 0);
     EXPECT_FALSE(std::filesystem::exists(_cache.Path() / "Recycle"));
+}
+
+TEST_F(CrossPromotionTest, AStoredVideoIsTakenOnlyWhenItIsThePromotionsOwnFileOfTheCache) {
+    namespace fs = std::filesystem;
+    const std::string own = _cache.Path() / "OrvCrossPromo/a.mp4";
+    const TemporaryFolder outside;
+    const std::vector<std::string> foreign = {
+        _server.Url() + "/two.mp4",
+        outside.Path() / "a.mp4",
+        _cache.Path() / "OrvCrossPromo/../../" / outside.Path().filename() / "a.mp4",
+        _cache.Path() / "OrvCrossPromo/b.mp4",
+        "a.mp4",
+        "",
+    };
+    for (const std::string& path : foreign) {
+        const Json entry =
+            Json::Object({{"Id", "a"}, {"VideoUrl", Promotion("a")["videoUrl"]}, {"CachedVideoLocalPath", path}});
+        const Json kept =
+            Json(entry).Set("Id", "k").Set("CachedVideoLocalPath", (_cache.Path() / "OrvCrossPromo/k.mp4").string());
+        Preferences::SetString("CachedCrossPromotions",
+                               Json::Object({{"Promotions", Json::Array({entry, kept})}}).ToText());
+        CrossPromoCacheManager::Initialize();
+        EXPECT_FALSE(CrossPromoCacheManager::GetCachedPromo("a")) << path;
+        EXPECT_THAT(StoredIds(), ElementsAre("k")) << path;
+    }
+
+    const Json address = Json::Object(
+        {{"Id", "a"}, {"VideoUrl", Promotion("a")["videoUrl"]}, {"CachedVideoLocalPath", _server.Url() + "/two.mp4"}});
+    Preferences::SetString("CachedCrossPromotions", Json::Object({{"Promotions", Json::Array({address})}}).ToText());
+    StartWith(Promotion("a"));
+    EXPECT_EQ(_ready.at(0).CachedVideoLocalPath, own);
+    EXPECT_EQ(Content(own), "first video");
+    EXPECT_EQ(RequestCount("/two.mp4"), 0);
 }
 
 TEST_F(CrossPromotionTest, OnlyTheVideosOfTheLastFewPromotionsServedAreKept) {

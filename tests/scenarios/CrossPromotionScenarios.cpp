@@ -4,7 +4,10 @@
 #include "support/ScriptedServer.h"
 #include "support/TemporaryFolder.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using Engine::Json;
@@ -112,6 +115,37 @@ TEST_F(CrossPromotionScenario, AVideoThatCannotBePlayedIsFetchedAgainThreeTimesA
     EXPECT_FALSE(game.Try("until Promotion 1")["ok"].AsBool().value_or(true));
     EXPECT_TRUE(_server.Requests("/seen").empty());
     game.Do({"tap Play", "kickoff"});
+}
+
+TEST_F(CrossPromotionScenario, AStoredVideoIsPlayedOnlyFromAFileOfTheCache) {
+    namespace fs = std::filesystem;
+    _server.On("/elsewhere.mp4", Reply{.Body = ClipBytes(), .ContentType = "video/mp4"});
+    ServeHandshake(true);
+    const TemporaryFolder outside;
+    ASSERT_EQ(mkfifo((outside.Path() / "fifo.mp4").c_str(), S_IRUSR | S_IWUSR), 0);
+    // Where the video of the promotion that the server sends is stored as being, given the profile's cache.
+    const std::vector<std::function<std::string(const fs::path& cache)>> storedPaths = {
+        [&](const fs::path&) { return _server.Url() + "/elsewhere.mp4"; },
+        [&](const fs::path&) { return (outside.Path() / "fifo.mp4").string(); },
+        [](const fs::path& cache) {
+            fs::create_directories(cache);
+            mkfifo((cache / "promo 1.mp4").c_str(), S_IRUSR | S_IWUSR);
+            return (cache / "promo 1.mp4").string();
+        },
+    };
+    for (const auto& storedPath : storedPaths) {
+        const TestProfile profile;
+        const Json entry =
+            Json::Object({{"Id", "promo 1"},
+                          {"VideoUrl", Promotion()["videoUrl"]},
+                          {"CachedVideoLocalPath", storedPath(profile.Folder() / "cache/OrvCrossPromo")}});
+        profile.Write({{"CachedCrossPromotions", Json::Object({{"Promotions", Json::Array({entry})}}).ToText()}});
+        GameRun game(profile, {.Backend = _server.Url(), .PatienceSeconds = 30});
+        game.Do({"until Promotion", "quit"});
+        EXPECT_TRUE(_server.Requests("/elsewhere.mp4").empty()) << entry.ToText();
+        EXPECT_TRUE(fs::is_regular_file(profile.Folder() / "cache/OrvCrossPromo/promo 1.mp4")) << entry.ToText();
+    }
+    EXPECT_EQ(_server.Requests("/clip.mp4").size(), 3u);
 }
 
 } // namespace

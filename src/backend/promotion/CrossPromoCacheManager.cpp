@@ -86,6 +86,19 @@ bool KeepAsServedLast(const std::string& promotionId) {
     return KeepOnlyRecent() || moved;
 }
 
+/// Forgets the promotions whose stored video is not their own file of the cache, such as an address or a path
+/// elsewhere, which the player would open as they stand; true when there were any. They are fetched anew if served.
+bool ForgetForeignVideos() {
+    return std::erase_if(Index(), [](const CrossPromotionData& entry) {
+               const std::string own = (OrvCache::GetFolderPath(CacheFolderName) / entry.VideoFileName()).string();
+               if (entry.CachedVideoLocalPath == own)
+                   return false;
+               Logger.Warning(fmt::format("The video stored for promotion {} is not a file of the cache: {}", entry.Id,
+                                          entry.CachedVideoLocalPath));
+               return true;
+           }) > 0;
+}
+
 /// Deletes what the index does not name, such as a video written by a run that ended before its index was stored.
 void DiscardUnknownFiles() {
     std::vector<std::string> unknown;
@@ -143,8 +156,9 @@ bool EnterInIndex(const CrossPromotionData& promotion) {
 void Initialize() {
     const Json info = Json::Parse(Preferences::GetString(InfoKey).value_or("")).value_or(Json());
     Index() = JsonCodec::ReadArray<CrossPromotionData>(info["Promotions"]).value_or(std::vector<CrossPromotionData>());
+    const bool forgotten = ForgetForeignVideos();
     // Nothing plays yet, so what is not kept goes at once.
-    if (KeepOnlyRecent())
+    if (KeepOnlyRecent() || forgotten)
         SaveInfo();
     DiscardUnknownFiles();
     OrvCache::DeleteDirectory(RecycleFolderName);

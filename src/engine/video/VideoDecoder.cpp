@@ -1,5 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
+#include "engine/video/FileIo.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -17,9 +19,15 @@ std::string Describe(int error) {
     return text;
 }
 
+int RefuseNestedOpen(AVFormatContext* /*format*/, AVIOContext** /*io*/, const char* /*url*/, int /*flags*/,
+                     AVDictionary** /*options*/) {
+    return AVERROR(EPERM);
+}
+
 } // namespace
 
 struct VideoDecoder::State {
+    std::unique_ptr<FileIo> Io; ///< Outlives the format, which reads through it.
     AVFormatContext* Format = nullptr;
     AVCodecContext* Codec = nullptr;
     SwsContext* Scaler = nullptr;
@@ -66,6 +74,22 @@ VideoDecoder::~VideoDecoder() = default;
 std::string VideoDecoder::Open(const std::filesystem::path& file) {
     Close();
     auto state = std::make_unique<State>();
+    try {
+        // Only a regular file is played: a link is not followed, a fifo never waited on, and an address never fetched.
+        state->Io = std::make_unique<FileIo>(RegularFile::OpenToRead(file), false);
+    } catch (const RegularFile::Error& error) {
+        return error.what();
+    }
+    state->Format = avformat_alloc_context();
+    if (!state->Format)
+        return "Out of memory";
+    state->Format->pb = state->Io->Context();
+    // A container may name further files or addresses to read, such as a list's or a playlist's, which would be
+    // opened outside these checks: none is. Demuxers that open them through libavformat take over the whitelist.
+    state->Format->io_open = RefuseNestedOpen;
+    state->Format->protocol_whitelist = av_strdup("none");
+    if (!state->Format->protocol_whitelist)
+        return "Out of memory";
     if (const int opened = avformat_open_input(&state->Format, file.c_str(), nullptr, nullptr); opened < 0)
         return "Cannot open " + file.string() + ": " + Describe(opened);
     if (const int found = avformat_find_stream_info(state->Format, nullptr); found < 0)

@@ -4,9 +4,13 @@
 #include "engine/video/VideoEncoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedServer.h"
 #include "support/TemporaryFolder.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <sstream>
 
 using namespace Engine;
 
@@ -66,6 +70,33 @@ TEST(VideoDecoderTest, SaysWhyAFileCannotBePlayed) {
     EXPECT_FALSE(decoder.IsOpen());
     Bitmap picture(4, 4);
     EXPECT_FALSE(decoder.NextFrame(picture));
+}
+
+TEST(VideoDecoderTest, PlaysOnlyARegularFileAndOpensNothingThatItNames) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path clip = WriteClip(folder);
+    std::ostringstream bytes;
+    bytes << std::ifstream(clip, std::ios::binary).rdbuf();
+    ScriptedServer server;
+    server.On("/clip.mp4", ScriptedServer::Reply{.Body = bytes.str(), .ContentType = "video/mp4"});
+
+    mkfifo((folder.Path() / "fifo.mp4").c_str(), S_IRUSR | S_IWUSR);
+    fs::create_symlink(clip, folder.Path() / "link.mp4");
+    fs::create_directory(folder.Path() / "folder.mp4");
+    std::ofstream(folder.Path() / "list.mp4") << "ffconcat version 1.0\nfile 'clip.mp4'\n";
+    const std::vector<std::pair<std::string, std::string>> sources = {
+        {folder.Path() / "fifo.mp4", "it is a fifo"},     {folder.Path() / "link.mp4", "it is a link"},
+        {folder.Path() / "folder.mp4", "it is a folder"}, {server.Url() + "/clip.mp4", "clip.mp4"},
+        {folder.Path() / "list.mp4", "list.mp4"},
+    };
+    VideoDecoder decoder;
+    for (const auto& [source, reason] : sources) {
+        EXPECT_THAT(decoder.Open(source), testing::HasSubstr(reason)) << source;
+        EXPECT_FALSE(decoder.IsOpen()) << source;
+    }
+    EXPECT_TRUE(server.Requests("/clip.mp4").empty());
+    EXPECT_EQ(decoder.Open(clip), "");
 }
 
 class VideoPlayerTest : public EngineTest {
