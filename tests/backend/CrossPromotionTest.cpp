@@ -146,6 +146,30 @@ TEST_F(CrossPromotionTest, AStoredVideoIsTakenOnlyWhenItIsThePromotionsOwnFileOf
     EXPECT_EQ(RequestCount("/two.mp4"), 0);
 }
 
+TEST_F(CrossPromotionTest, NoTwoPromotionsShareAVideoFile) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> names = {
+        {"a", "/v.mp4", "a.mp4"},
+        {"a.mp4", "/v", "a%2Emp4"},
+        {"a%2Emp4", "/v", "a%252Emp4"},
+        {"a.b", "/v.mp4", "a%2Eb.mp4"},
+    };
+    for (const auto& [id, path, name] : names) {
+        CrossPromotionData data;
+        data.Id = id;
+        data.VideoUrl = "https://videos.example" + path;
+        EXPECT_EQ(data.VideoFileName(), name);
+    }
+
+    _server.On("/video", Reply::Ok("third video"));
+    StartWith(Promotion("a.mp4", "/video"));
+    ShowAndGet(Promotion("a"));
+    const std::string other = _ready.at(0).CachedVideoLocalPath;
+    EXPECT_NE(_ready.back().CachedVideoLocalPath, other);
+    EXPECT_EQ(Content(_ready.back().CachedVideoLocalPath), "first video");
+    CrossPromoCacheManager::DeleteCachedPromotion("a");
+    EXPECT_EQ(Content(other), "third video");
+}
+
 TEST_F(CrossPromotionTest, OnlyTheVideosOfTheLastFewPromotionsServedAreKept) {
     namespace fs = std::filesystem;
     fs::create_directories(_cache.Path() / "OrvCrossPromo");

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/Url.h"
 
+#include <fmt/core.h>
+
 namespace Orvanta {
 
 using namespace Engine;
@@ -57,7 +59,16 @@ std::optional<CrossPromotionData> CrossPromotionData::FromWire(const Json& json)
 }
 
 std::string CrossPromotionData::VideoFileName() const {
-    return Id + std::filesystem::path(Url::Path(VideoUrl)).extension().string();
+    // With no dot left in the id, the name's first dot starts the extension, so that no two ids share a name: "a" and
+    // "a.mp4" would both be "a.mp4" for a video at "/v.mp4" and one at "/v". Other ids keep the names they had.
+    std::string name;
+    for (const char character : Id) {
+        if (character == '.' || character == '%')
+            name += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        else
+            name += character;
+    }
+    return name + std::filesystem::path(Url::Path(VideoUrl)).extension().string();
 }
 
 Json CrossPromotionData::ToJson() const {

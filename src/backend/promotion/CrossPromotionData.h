@@ -23,7 +23,8 @@ struct CrossPromotionData {
     /// not http or https, or would not make a plain file name.
     static std::optional<CrossPromotionData> FromWire(const Engine::Json& json);
 
-    /// The id, followed by the extension of the video's address.
+    /// The id, with its dots and percent signs written as "%2E" and "%25", followed by the extension of the video's
+    /// address.
     std::string VideoFileName() const;
 
     /// The form in which the cache's index stores it.
