@@ -69,13 +69,9 @@ private:
 } // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nullptr, sqlite3_close) {
-    // SQLite would follow a link to the file and wait on a fifo for good, so it only gets a file of its own.
-    try {
-        RegularFile::OpenToRead(path);
-    } catch (const RegularFile::Error& error) {
-        if (!error.IsMissing)
-            throw Error(error.Reason, false);
-    }
+    // SQLite would follow a link to the file and write through another name of it, so it gets only a file of its own.
+    if (const std::string oddity = RegularFile::Oddity(path); !oddity.empty())
+        throw Error("it is " + oddity, false);
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(std::filesystem::absolute(path).c_str(), &database,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);

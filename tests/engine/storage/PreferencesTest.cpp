@@ -143,6 +143,14 @@ TEST_F(PreferencesTest, ASavedGameThatIsNotARegularFileIsRefusedWithoutFollowing
         }
         EXPECT_FALSE(fs::exists(target)) << shape;
     }
+    // SQLite writes in place, and so would write through another name of the same file.
+    fs::remove_all(File());
+    std::ofstream(target) << "outside";
+    fs::create_hard_link(target, File());
+    EXPECT_THROW(Reopen(), std::runtime_error);
+    std::ostringstream text;
+    text << std::ifstream(target).rdbuf();
+    EXPECT_EQ(text.str(), "outside");
 }
 
 } // namespace
