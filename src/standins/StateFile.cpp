@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/RegularFile.h"
 
+#include <fmt/core.h>
+
 namespace StandIns {
 
 using namespace Engine;
@@ -19,8 +21,13 @@ Json StateFile::Load() const {
 }
 
 bool StateFile::Save(const Json& state) const {
+    const std::string text = state.ToText(2) + '\n';
+    if (text.size() > MaxBytes) {
+        Log::Error(fmt::format("{} is not saved: it would be longer than {} bytes", _path.string(), MaxBytes));
+        return false;
+    }
     try {
-        RegularFile::Replace(_path, state.ToText(2) + '\n');
+        RegularFile::Replace(_path, text);
         return true;
     } catch (const RegularFile::Error& error) {
         Log::Error(error.what()); // what stands in its way was named when it was loaded

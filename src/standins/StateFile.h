@@ -10,8 +10,9 @@ namespace StandIns {
 /// What a stand-in remembers between runs: one JSON object in a file of its own.
 class StateFile {
 public:
-    /// Far more than any stand-in keeps, and little enough to read at the start.
-    static constexpr std::size_t MaxBytes = std::size_t{1} << 20;
+    /// Far more than any stand-in keeps, and little enough to read at the start. A longer state is neither read nor
+    /// written.
+    static constexpr std::size_t MaxBytes = std::size_t{256} << 10;
 
     explicit StateFile(std::filesystem::path path) : _path(std::move(path)) {}
 
