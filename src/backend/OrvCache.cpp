@@ -22,9 +22,14 @@ fs::path FilePath(const std::string& cacheFolderName, const std::string& fileNam
 
 // Links are never followed: one in place of a folder or a file could lead to anything on the device.
 
+/// The cache's own entry in the profile; a link there would lead every folder of it elsewhere.
+fs::path Root() {
+    return Engine::AppInfo::Current().CacheFolder;
+}
+
 /// The folder's own entry, without the trailing separator through which it would be followed if it were a link.
 fs::path FolderEntry(const std::string& cacheFolderName) {
-    return Engine::AppInfo::Current().CacheFolder / cacheFolderName;
+    return Root() / cacheFolderName;
 }
 
 fs::file_type TypeOf(const fs::path& path) {
@@ -33,7 +38,8 @@ fs::file_type TypeOf(const fs::path& path) {
 }
 
 bool IsOwnFolder(const std::string& cacheFolderName) {
-    return TypeOf(FolderEntry(cacheFolderName)) == fs::file_type::directory;
+    return TypeOf(Root()) == fs::file_type::directory &&
+           TypeOf(FolderEntry(cacheFolderName)) == fs::file_type::directory;
 }
 
 /// Takes out a link that stands where a folder or file of the cache is to be.
@@ -45,8 +51,10 @@ void RemoveLink(const fs::path& path) {
 }
 
 void CreateOwnFolder(const std::string& cacheFolderName) {
-    RemoveLink(FolderEntry(cacheFolderName));
-    fs::create_directories(FolderEntry(cacheFolderName));
+    for (const fs::path& folder : {Root(), FolderEntry(cacheFolderName)}) {
+        RemoveLink(folder);
+        fs::create_directories(folder);
+    }
 }
 
 } // namespace
@@ -115,6 +123,8 @@ void DeleteFile(const std::string& cacheFolderName, const std::string& fileName)
 
 void DeleteDirectory(const std::string& cacheFolderName) {
     // Of a link only the link goes, and links inside the folder are removed as they are.
+    if (TypeOf(Root()) != fs::file_type::directory)
+        return;
     std::error_code error;
     fs::remove_all(FolderEntry(cacheFolderName), error);
     if (error)

@@ -3,6 +3,7 @@
 #include "backend/OrvGm.h"
 #include "backend/promotion/CrossPromoCacheManager.h"
 #include "data/PlayerData.h"
+#include "engine/device/AppInfo.h"
 #include "engine/device/Links.h"
 #include "engine/storage/Preferences.h"
 #include "support/BackendTest.h"
@@ -221,6 +222,19 @@ TEST_F(CrossPromotionTest, LinksInTheCacheAreNeverFollowed) {
     for (const fs::path& file :
          {outside.Path() / "emptied/a.mp4", outside.Path() / "moved/a.mp4", outside.Path() / "victim"})
         EXPECT_EQ(Content(file), "not the cache's") << file;
+
+    // The cache itself as a link, to a folder that looks like one.
+    fs::create_directories(outside.Path() / "cache/OrvCrossPromo");
+    fs::create_directories(outside.Path() / "cache/Recycle");
+    std::ofstream(outside.Path() / "cache/OrvCrossPromo/c.mp4") << "not the cache's";
+    fs::create_directory_symlink(outside.Path() / "cache", _cache.Path() / "cache");
+    AppInfo::Current().CacheFolder = _cache.Path() / "cache";
+    CrossPromoCacheManager::Initialize();
+    ShowAndGet(Promotion("c"));
+    EXPECT_EQ(Content(_ready.back().CachedVideoLocalPath), "first video");
+    EXPECT_FALSE(fs::is_symlink(_cache.Path() / "cache"));
+    EXPECT_EQ(Content(outside.Path() / "cache/OrvCrossPromo/c.mp4"), "not the cache's");
+    EXPECT_TRUE(fs::exists(outside.Path() / "cache/Recycle"));
 }
 
 TEST_F(CrossPromotionTest, ItWaitsForAdsToBeOnAndForTheGamesCondition) {
