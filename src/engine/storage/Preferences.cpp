@@ -92,8 +92,8 @@ fs::path SetAside(const fs::path& file) {
     return aside;
 }
 
-/// Moves out of SQLite's way what stands at a companion's name and cannot be one that it wrote: it would follow a
-/// link there, wait on a fifo for good, or fail to open anything else.
+/// Moves out of SQLite's way what stands at a companion's name and cannot be one that it wrote: it would wait on a fifo
+/// there for good, write through another name of a file, and fail to open a link or a folder, so that no save is made.
 void SetAsideOddCompanions(const fs::path& file) {
     for (const char* suffix : CompanionSuffixes) {
         const fs::path companion = file.string() + suffix;

@@ -85,7 +85,7 @@ std::string VideoDecoder::Open(const std::filesystem::path& file) {
         return "Out of memory";
     state->Format->pb = state->Io->Context();
     // A container may name further files or addresses to read, such as a list's or a playlist's, which would be
-    // opened outside these checks: none is. Demuxers that open them through libavformat take over the whitelist.
+    // opened outside these checks: none is. Demuxers that open them as inputs of their own inherit the whitelist.
     state->Format->io_open = RefuseNestedOpen;
     state->Format->protocol_whitelist = av_strdup("none");
     if (!state->Format->protocol_whitelist)
