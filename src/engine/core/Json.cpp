@@ -5,33 +5,147 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
-#include <unordered_map>
+#include <numeric>
 
 namespace Engine {
 namespace {
 
+using DocumentNode = nlohmann::ordered_json;
+using Members = DocumentNode::object_t::Container;
+
 constexpr size_t MaxDepth = 64;
 
-/// An object's keys are looked up by an index once it has this many.
-constexpr size_t IndexedFrom = 16;
+/// An object with fewer members is searched for a repeated key member by member.
+constexpr size_t SortedFrom = 16;
 
-/// Builds a document from the parser's events in time that grows with its length. The library's own builder
-/// searches an ordered object's members for every key it reads, which makes a large object take quadratic time.
-/// Copying, comparing and writing a document recurse, so its depth is bounded here, while it is read.
+/// JSON text has no binary values, so one marks a value that could not be read: a number beyond a double's range, or
+/// a container nested deeper than `MaxDepth`. It is of no kind, so every reading of it gives none, as for a value of
+/// the wrong kind, and the rest of its document is read.
+DocumentNode Unreadable() {
+    return DocumentNode::binary({});
+}
+
+bool IsUnreadable(const DocumentNode& node) {
+    return node.is_binary();
+}
+
+/// Whether a number as JSON writes it, from `-` or a digit to its last digit, is beyond the range of a double, which
+/// the library's parser refuses outright. Only what JSON allows counts: anything else the parser refuses anyway.
+bool IsBeyondDouble(std::string_view number) {
+    size_t at = number.starts_with('-') ? 1 : 0;
+    const auto digits = [&number, &at] {
+        const size_t from = at;
+        while (at < number.size() && number[at] >= '0' && number[at] <= '9')
+            ++at;
+        return number.substr(from, at - from);
+    };
+    const std::string_view whole = digits();
+    if (whole.empty() || (whole.size() > 1 && whole[0] == '0'))
+        return false;
+    std::string_view fraction;
+    if (at < number.size() && number[at] == '.') {
+        ++at;
+        if ((fraction = digits()).empty())
+            return false;
+    }
+    // The power of ten of the first digit that is not 0, saturated far beyond a double's.
+    constexpr long long Far = 1'000'000;
+    long long power = 0;
+    if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
+        ++at;
+        const bool negative = at < number.size() && number[at] == '-';
+        if (at < number.size() && (number[at] == '-' || number[at] == '+'))
+            ++at;
+        const std::string_view exponent = digits();
+        if (exponent.empty())
+            return false;
+        for (const char digit : exponent)
+            power = std::min(Far, power * 10 + (digit - '0'));
+        power = negative ? -power : power;
+    }
+    if (at != number.size())
+        return false;
+    if (const size_t first = whole.find_first_not_of('0'); first != std::string_view::npos)
+        power += static_cast<long long>(whole.size() - first) - 1;
+    else if (const size_t leading = fraction.find_first_not_of('0'); leading != std::string_view::npos)
+        power -= static_cast<long long>(leading) + 1;
+    else
+        return false; // zero, whatever its exponent
+
+    // 308: whether a number of that power is beyond a double's range depends on its digits, so it is read whole.
+    constexpr long long Largest = std::numeric_limits<double>::max_exponent10;
+    if (power != Largest)
+        return power > Largest;
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc::result_out_of_range || std::isinf(value);
+}
+
+/// A text ready for the library's parser: each number beyond a double's range is written as 0, and `Beyond` holds
+/// their places among the text's numbers, counted from 0, for the builder to read them as unreadable.
+struct NumbersInRange {
+    std::string Text;
+    std::vector<size_t> Beyond;
+};
+
+/// Looks at every number outside the strings. The text is copied only when one of them is beyond a double's range.
+std::optional<NumbersInRange> FindNumbersBeyondDouble(std::string_view text) {
+    std::optional<NumbersInRange> found;
+    size_t kept = 0; // of the text, copied so far
+    size_t count = 0;
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            // To the closing quote, over escaped characters.
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\')
+                    ++at;
+            }
+            ++at;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const size_t from = at;
+            while (at < text.size() && std::string_view("0123456789+-.eE").find(text[at]) != std::string_view::npos)
+                ++at;
+            if (IsBeyondDouble(text.substr(from, at - from))) {
+                if (!found)
+                    found.emplace();
+                found->Text.append(text.substr(kept, from - kept)).append("0");
+                found->Beyond.push_back(count);
+                kept = at;
+            }
+            ++count;
+        } else {
+            ++at;
+        }
+    }
+    if (found)
+        found->Text.append(text.substr(std::min(kept, text.size())));
+    return found;
+}
+
+/// Builds a document from the parser's events in time and memory that grow with its length. The library's own builder
+/// searches an ordered object's members for every key it reads, which makes a large object take quadratic time; a
+/// hash of the keys would let keys chosen to collide do the same. Copying, comparing and writing a document recurse,
+/// so a container nested deeper than `MaxDepth` is read as unreadable, and so is a number beyond a double's range,
+/// which `FindNumbersBeyondDouble` has written as 0; the rest of the document is read.
 class DocumentBuilder {
 public:
-    using Node = nlohmann::ordered_json;
+    using Node = DocumentNode;
+
+    DocumentBuilder(std::vector<size_t> numbersBeyondDouble, size_t mostValues)
+        : _beyond(std::move(numbersBeyondDouble)), _mostValues(mostValues) {}
 
     Node TakeResult() { return std::move(_result); }
 
     // The parser's events, under the names it calls them by.
-    bool null() { return Put(nullptr) != nullptr; }
-    bool boolean(bool value) { return Put(value) != nullptr; }
-    bool number_integer(Node::number_integer_t value) { return Put(value) != nullptr; }
-    bool number_unsigned(Node::number_unsigned_t value) { return Put(value) != nullptr; }
-    bool number_float(Node::number_float_t value, const std::string& /*text*/) { return Put(value) != nullptr; }
-    bool string(std::string& value) { return Put(std::move(value)) != nullptr; }
+    bool null() { return PutValue(nullptr); }
+    bool boolean(bool value) { return PutValue(value); }
+    bool number_integer(Node::number_integer_t value) { return PutNumber(value); }
+    bool number_unsigned(Node::number_unsigned_t value) { return PutNumber(value); }
+    bool number_float(Node::number_float_t value, const std::string& /*text*/) { return PutNumber(value); }
+    bool string(std::string& value) { return PutValue(std::move(value)); }
     bool binary(Node::binary_t& /*value*/) { return false; } // JSON text has none
     bool start_object(std::size_t /*unknown*/) { return Open(Node::object()); }
     bool start_array(std::size_t /*unknown*/) { return Open(Node::array()); }
@@ -43,60 +157,85 @@ public:
     }
 
 private:
-    using Members = Node::object_t::Container;
-
-    struct OpenContainer {
-        Node* Container;
-        std::unordered_map<std::string, size_t> Index; ///< Of an object's keys, once it is large.
-    };
-
-    /// The place of `key` among the object's members, or their count when it is not one of them.
-    static size_t Find(OpenContainer& object, const std::string& key);
-
     /// Where the value goes: the member just named, the end of the array, or the root. Null if there is no room.
     Node* Put(Node value);
+    /// Puts a value unless it is inside a container that is too deep; false if there is no room.
+    bool PutValue(Node value);
+    bool PutNumber(Node value);
     bool Open(Node container);
     bool Close();
 
     Node _result;
-    std::vector<OpenContainer> _open;
+    std::vector<Node*> _open;
     Node* _member = nullptr;
+    size_t _skipped = 0; ///< Containers open inside one that is too deep, itself included.
+    std::vector<size_t> _beyond;
+    size_t _numbers = 0; ///< Read so far.
+    size_t _mostValues;
+    size_t _values = 0; ///< Read so far, of every kind.
 };
 
-bool DocumentBuilder::key(std::string& key) {
-    OpenContainer& object = _open.back();
-    Members& members = object.Container->get_ref<Node::object_t&>();
-    // A key that comes again keeps its place and takes the later value, as the library's own reading does.
-    const size_t found = Find(object, key);
-    if (found == members.size()) {
-        // Members have a constant key, so the vector would copy whole values when it grows: move them instead.
-        if (members.size() == members.capacity()) {
-            Members grown;
-            grown.reserve(std::max(IndexedFrom, members.size() * 2));
-            for (auto& [name, value] : members)
-                grown.emplace_back(name, std::move(value));
-            members.swap(grown);
-        }
-        if (!object.Index.empty())
-            object.Index.emplace(key, found);
-        members.emplace_back(std::move(key), nullptr);
+/// Members grow one at a time, so that a small object takes no more room than it needs; a member's key is constant,
+/// so the vector would copy whole values when it grows: they are moved instead.
+void Append(Members& members, std::string key) {
+    if (members.size() == members.capacity()) {
+        Members grown;
+        grown.reserve(std::max<size_t>(1, members.size() * 2));
+        for (auto& [name, value] : members)
+            grown.emplace_back(name, std::move(value));
+        members.swap(grown);
     }
-    _member = &members[found].second;
-    return true;
+    members.emplace_back(std::move(key), nullptr);
 }
 
-size_t DocumentBuilder::Find(OpenContainer& object, const std::string& key) {
-    const Members& members = object.Container->get_ref<const Node::object_t&>();
-    if (members.size() < IndexedFrom) {
-        const auto isKey = [&key](const auto& member) { return member.first == key; };
-        return static_cast<size_t>(std::ranges::find_if(members, isKey) - members.begin());
+/// A key that comes again keeps its first place and takes the last value, as the library's own reading does. Keys
+/// are compared whole, never hashed, so no choice of keys costs more than sorting them.
+void KeepLastOfEachKey(Members& members) {
+    if (members.size() < 2)
+        return;
+    if (members.size() < SortedFrom) {
+        bool repeated = false;
+        for (size_t index = 1; index < members.size() && !repeated; ++index) {
+            for (size_t earlier = 0; earlier < index && !repeated; ++earlier)
+                repeated = members[earlier].first == members[index].first;
+        }
+        if (!repeated)
+            return;
     }
-    if (object.Index.empty()) {
-        for (size_t index = 0; index < members.size(); ++index)
-            object.Index.emplace(members[index].first, index);
+    std::vector<std::uint32_t> order(members.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::ranges::stable_sort(
+        order, [&members](std::uint32_t a, std::uint32_t b) { return members[a].first < members[b].first; });
+    std::vector<bool> dropped(members.size());
+    size_t drops = 0;
+    for (size_t run = 0; run < order.size();) {
+        size_t end = run + 1;
+        while (end < order.size() && members[order[end]].first == members[order[run]].first)
+            dropped[order[end++]] = true;
+        if (end - run > 1) {
+            members[order[run]].second = std::move(members[order[end - 1]].second);
+            drops += end - run - 1;
+        }
+        run = end;
     }
-    const auto indexed = object.Index.find(key);
-    return indexed != object.Index.end() ? indexed->second : members.size();
+    if (drops == 0)
+        return;
+    Members kept;
+    kept.reserve(members.size() - drops);
+    for (size_t index = 0; index < members.size(); ++index) {
+        if (!dropped[index])
+            kept.emplace_back(members[index].first, std::move(members[index].second));
+    }
+    members.swap(kept);
+}
+
+bool DocumentBuilder::key(std::string& key) {
+    if (_skipped > 0)
+        return true;
+    Members& members = _open.back()->get_ref<Node::object_t&>();
+    Append(members, std::move(key));
+    _member = &members.back().second;
+    return true;
 }
 
 DocumentBuilder::Node* DocumentBuilder::Put(Node value) {
@@ -104,7 +243,7 @@ DocumentBuilder::Node* DocumentBuilder::Put(Node value) {
         _result = std::move(value);
         return &_result;
     }
-    Node& container = *_open.back().Container;
+    Node& container = *_open.back();
     if (container.is_array()) {
         container.get_ref<Node::array_t&>().push_back(std::move(value));
         return &container.back();
@@ -115,19 +254,62 @@ DocumentBuilder::Node* DocumentBuilder::Put(Node value) {
     return member;
 }
 
+bool DocumentBuilder::PutValue(Node value) {
+    return ++_values <= _mostValues && (_skipped > 0 || Put(std::move(value)) != nullptr);
+}
+
+bool DocumentBuilder::PutNumber(Node value) {
+    const bool beyond = std::ranges::binary_search(_beyond, _numbers++);
+    return PutValue(beyond ? Unreadable() : std::move(value));
+}
+
 bool DocumentBuilder::Open(Node container) {
-    if (_open.size() >= MaxDepth)
+    if (++_values > _mostValues)
         return false;
+    if (_skipped == 0 && _open.size() >= MaxDepth && Put(Unreadable()) == nullptr)
+        return false;
+    if (_skipped > 0 || _open.size() >= MaxDepth) {
+        ++_skipped;
+        return true;
+    }
     Node* placed = Put(std::move(container));
     if (placed == nullptr)
         return false;
-    _open.push_back({placed, {}});
+    _open.push_back(placed);
     return true;
 }
 
 bool DocumentBuilder::Close() {
+    if (_skipped > 0) {
+        --_skipped;
+        return true;
+    }
+    if (_open.back()->is_object())
+        KeepLastOfEachKey(_open.back()->get_ref<Node::object_t&>());
     _open.pop_back();
     return true;
+}
+
+/// The document as JSON can write it: unreadable values are written as null.
+DocumentNode Writable(const DocumentNode& node) {
+    if (IsUnreadable(node))
+        return nullptr;
+    DocumentNode copy = node.is_structured() ? DocumentNode(node.type()) : node;
+    if (node.is_array()) {
+        for (const DocumentNode& item : node)
+            copy.push_back(Writable(item));
+    } else if (node.is_object()) {
+        for (const auto& [key, value] : node.get_ref<const DocumentNode::object_t&>())
+            copy.get_ref<DocumentNode::object_t&>().emplace(key, Writable(value));
+    }
+    return copy;
+}
+
+bool HoldsUnreadable(const DocumentNode& node) {
+    if (IsUnreadable(node))
+        return true;
+    return node.is_structured() &&
+           std::ranges::any_of(node, [](const DocumentNode& child) { return HoldsUnreadable(child); });
 }
 
 double ShortestDouble(float value) {
@@ -186,14 +368,22 @@ Json Json::Array(const std::vector<Json>& items) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-    DocumentBuilder builder;
-    if (!Node::sax_parse(text, &builder))
+    return Parse(text, std::numeric_limits<size_t>::max());
+}
+
+std::optional<Json> Json::Parse(std::string_view text, size_t mostValues) {
+    std::optional<NumbersInRange> inRange = FindNumbersBeyondDouble(text);
+    DocumentBuilder builder(inRange ? std::move(inRange->Beyond) : std::vector<size_t>{}, mostValues);
+    if (!Node::sax_parse(inRange ? std::string_view(inRange->Text) : text, &builder))
         return std::nullopt;
     return Holding(builder.TakeResult());
 }
 
 std::string Json::ToText(int indent) const {
-    return Read().dump(indent, ' ', false, Node::error_handler_t::replace);
+    const auto write = [indent](const Node& node) {
+        return node.dump(indent, ' ', false, Node::error_handler_t::replace);
+    };
+    return HoldsUnreadable(Read()) ? write(Writable(Read())) : write(Read());
 }
 
 bool Json::IsNull() const {

@@ -33,8 +33,13 @@ public:
     static Json Object(const std::vector<std::pair<std::string, Json>>& members = {});
     static Json Array(const std::vector<Json>& items = {});
 
-    /// None for malformed text, and for nesting deeper than any honest document's.
+    /// None for malformed text. A number beyond a double's range, or a container nested deeper than any honest
+    /// document's, is a value of no kind: every reading of it is none, as of a value of the wrong kind, `ToText` writes
+    /// it as null, and the rest of the document is read.
     static std::optional<Json> Parse(std::string_view text);
+    /// The same, and none when the text holds more than `mostValues` values, counting containers, those inside them
+    /// and the unreadable ones: for text from outside, whose length alone does not bound what reading it costs.
+    static std::optional<Json> Parse(std::string_view text, size_t mostValues);
 
     /// Compact, unless an indent is given. Invalid UTF-8 is replaced.
     std::string ToText(int indent = -1) const;

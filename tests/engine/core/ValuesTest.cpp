@@ -88,7 +88,7 @@ TEST(JsonTest, KeepsOrderAndCopiesStayIndependent) {
 }
 
 TEST(JsonTest, ReadsMembersInOrderAndARepeatedKeyKeepsItsPlaceWithTheLaterValue) {
-    for (const int count : {3, 1000}) {
+    for (const int count : {3, 15, 16, 1000}) {
         std::string text = "{";
         for (int index = 0; index < count; ++index)
             text += "\"k" + std::to_string(index) + "\":" + std::to_string(index) + ",";
@@ -106,13 +106,59 @@ TEST(JsonTest, ReadsMembersInOrderAndARepeatedKeyKeepsItsPlaceWithTheLaterValue)
 
 TEST(JsonTest, HostileInputReadsAsNone) {
     EXPECT_FALSE(Json::Parse(R"({"a":)"));
-    EXPECT_TRUE(Json::Parse(std::string(64, '[') + std::string(64, ']')));
-    EXPECT_FALSE(Json::Parse(std::string(65, '[') + std::string(65, ']')));
     EXPECT_FALSE(Json::Parse(R"({"a":1} {"b":2})"));
-    EXPECT_FALSE(Json::Parse(R"({"a":)" + std::string(200000, '[') + std::string(200000, ']') + R"(,"b":1,"c":2})"));
+    EXPECT_FALSE(Json::Parse(R"({"a":1e400)"));
+    EXPECT_FALSE(Json::Parse(R"({"a":01e400})")) << "not a number JSON allows, however large";
     const Json json = Held(Json::Parse(R"({"big":1e40,"text":"1"})"));
     EXPECT_FALSE(json["big"].AsLong() || json["big"].AsFloat() || json["text"].AsInt() ||
                  json["no"]["such"][3].AsInt());
+}
+
+TEST(JsonTest, TextFromOutsideMayHoldSoManyValues) {
+    for (const char* text : {R"({"a":[1,"2"]})", "[[],{},null]", R"({"a":{"b":1e400,"c":1}})", "[[[[]]]]"}) {
+        EXPECT_TRUE(Json::Parse(text, 4)) << text;
+        EXPECT_FALSE(Json::Parse(text, 3)) << text;
+    }
+    EXPECT_FALSE(Json::Parse("[" + std::string(70, '[') + std::string(70, ']') + "]", 64))
+        << "what is too deep costs reading too";
+}
+
+TEST(JsonTest, ANumberBeyondADoubleOrNestingTooDeepCostsOnlyItsOwnValue) {
+    const std::string unreadable[] = {
+        "1e400", "-1e400", "1E+99999", std::string(400, '7'), "1" + std::string(310, '0'), "1.8e308"};
+    for (const std::string& value : unreadable) {
+        const std::string text = R"({"before":1,"bad":)" + value + R"(,"in":[2,)" + value + R"(,3],"after":"1e400"})";
+        const Json json = Held(Json::Parse(text));
+        const Json bad = json["bad"];
+        EXPECT_TRUE(json.Has("bad") && !bad.IsNull() && !bad.IsNumber() && !bad.IsArray() && !bad.AsDouble() &&
+                    !bad.AsString() && bad.Size() == 0)
+            << value.substr(0, 70);
+        EXPECT_EQ(json["before"], Json(1));
+        EXPECT_EQ(json["in"].Size(), 3);
+        EXPECT_EQ(json["in"][2], Json(3));
+        EXPECT_EQ(json["after"], Json("1e400"));
+        EXPECT_EQ(json.ToText(), R"({"before":1,"bad":null,"in":[2,null,3],"after":"1e400"})");
+    }
+    EXPECT_FALSE(Held(Json::Parse("1e400")).AsDouble());
+
+    // The root and 63 arrays in it are as deep as a document goes: what is nested deeper is one unreadable value.
+    const std::string deep = std::string(64, '[') + std::string(64, ']');
+    EXPECT_EQ(Held(Json::Parse(deep)).ToText(), deep);
+    const std::string allowed = std::string(63, '[') + "null" + std::string(63, ']');
+    for (const size_t depth : {65, 200'000}) {
+        const std::string tooDeep = std::string(depth - 1, '[') + "0" + std::string(depth - 1, ']');
+        const Json json = Held(Json::Parse(R"({"a":)" + tooDeep + R"(,"b":1})"));
+        EXPECT_EQ(json.ToText(), R"({"a":)" + allowed + R"(,"b":1})") << depth;
+    }
+
+    const std::pair<std::string, double> readable[] = {{"1e-400", 0.0},
+                                                       {"-0", 0.0},
+                                                       {"18446744073709551616", 0x1p64},
+                                                       {"1.7976931348623157e308", 1.7976931348623157e308},
+                                                       {"0.1e309", 1e308},
+                                                       {"0e99999", 0.0}};
+    for (const auto& [value, number] : readable)
+        EXPECT_EQ(Held(Json::Parse("[" + value + "]"))[0].AsDouble(), number) << value;
 }
 
 } // namespace
