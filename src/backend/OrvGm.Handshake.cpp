@@ -56,7 +56,7 @@ Form HandshakeForm() {
 
 /// Null unless the reply's "gameSettings" is a text that holds JSON.
 Json GameSettingsOf(const Json& reply) {
-    return Json::Parse(reply["gameSettings"].AsString().value_or("")).value_or(Json());
+    return OrvGmHelper::ParseReply(reply["gameSettings"].AsString().value_or("")).value_or(Json());
 }
 
 /// Whether all that the handshake itself takes from a reply is there and of the right kind.

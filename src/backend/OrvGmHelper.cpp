@@ -14,8 +14,12 @@ const OrvLog Logger{"OrvGmHelper", DebugLevels::Info};
 
 } // namespace
 
+std::optional<Json> ParseReply(std::string_view text) {
+    return Json::Parse(text, MostReplyValues);
+}
+
 bool GetServerResult(const std::string& response, Json& result) {
-    const std::optional<Json> parsed = Json::Parse(response);
+    const std::optional<Json> parsed = ParseReply(response);
     result = parsed && parsed->IsObject() ? *parsed : Json();
     if (!parsed && !Text::Trim(response).empty()) {
         Logger.Error("Response CAN NOT be parsed: " + response);

@@ -3,7 +3,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 struct HttpResponse;
@@ -13,6 +16,14 @@ struct HttpResponse;
 namespace Orvanta::OrvGmHelper {
 
 inline constexpr const char* ReturnCodeKey = "ServerReturnCode";
+
+/// Far more values than an honest reply holds (three whole boards of 10,000 rows are 150,000), and few enough that
+/// reading them, whatever their shape, costs some tens of megabytes and a fraction of a second.
+inline constexpr size_t MostReplyValues = 500'000;
+
+/// JSON from the backend, or JSON text that a reply carries: none when it is malformed or holds more values than
+/// `MostReplyValues`, so that the cost of reading it is bounded by more than its length.
+std::optional<Engine::Json> ParseReply(std::string_view text);
 
 /// True when `response` is an object whose return code is 0. `result` gets the object whatever its code, else null.
 bool GetServerResult(const std::string& response, Engine::Json& result);

@@ -53,11 +53,14 @@ template <class Record>
 std::optional<std::vector<Record>> ReadRecords(const Engine::Json& array) {
     if (!array.IsArray())
         return std::nullopt;
+    // One record for each item at most, without a vector of the items first: a long list of tiny items costs little.
     std::vector<Record> records;
-    for (const Engine::Json& item : array.Items()) {
-        if (std::optional<Record> record = Record::Read(item))
+    records.reserve(static_cast<size_t>(array.Size()));
+    for (int index = 0; index < array.Size(); ++index) {
+        if (std::optional<Record> record = Record::Read(array[index]))
             records.push_back(std::move(*record));
     }
+    records.shrink_to_fit();
     return records;
 }
 

@@ -1,5 +1,6 @@
 #include "leagues/LeaderboardMappers.h"
 
+#include "backend/OrvGmHelper.h"
 #include "engine/core/Text.h"
 #include "framework/DateTimeExtensions.h"
 #include "framework/OrvLog.h"
@@ -14,7 +15,7 @@ const OrvLog Logger{"LeaderboardRankingDataMapper", DebugLevels::Info};
 
 /// The object in a text that carries one; null when the text is blank or "null", none when it is anything else.
 std::optional<Json> ParseCarriedObject(const std::string& text) {
-    const std::optional<Json> json = Text::Trim(text).empty() ? Json() : Json::Parse(text);
+    const std::optional<Json> json = Text::Trim(text).empty() ? Json() : OrvGmHelper::ParseReply(text);
     return json && (json->IsObject() || json->IsNull()) ? json : std::nullopt;
 }
 

@@ -26,9 +26,6 @@ const OrvLog Logger{"OrvLeaderboardController", DebugLevels::Debug};
 
 constexpr float ResendSeconds = 5.0f;
 
-/// Rankings are long by nature: a League board of 10,000 rows comes whole, beside the other boards.
-constexpr size_t MaxRankingReplyBytes = size_t{16} << 20;
-
 Form PlayerForm() {
     return Form().Add("playerId", OrvGm::PlayerId()).Add("gameId", Game::GameConfig::Instance().GameId());
 }
@@ -54,7 +51,7 @@ bool IsSettled(const HttpResponse& response) {
 }
 
 Json ParseOrNull(const std::string& text) {
-    return Json::Parse(text).value_or(Json());
+    return OrvGmHelper::ParseReply(text).value_or(Json());
 }
 
 /// Throws a `MappingError` unless the text is a JSON array.

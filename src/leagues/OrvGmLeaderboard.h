@@ -13,6 +13,9 @@ namespace Orvanta {
 /// of `OrvLeaderboardController`. An increase that fails on its way is sent again until it gets through.
 class OrvGmLeaderboard : public Engine::Object {
 public:
+    /// Rankings are long by nature: a board of 10,000 rows is about 2.5 MB, and all three of a player's may come whole.
+    static constexpr size_t MaxRankingReplyBytes = size_t{8} << 20;
+
     /// None stands for "no answer". A callback that fails on an answer is called again with none.
     template <class Record>
     using Answer = std::optional<std::vector<Record>>;

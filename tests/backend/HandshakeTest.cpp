@@ -92,12 +92,19 @@ TEST_F(HandshakeTest, TheReplyReachesItsReadersInTheOrderTheyAsked) {
 }
 
 TEST_F(HandshakeTest, NothingIsTakenFromAMalformedReplyAndItIsRetriedEveryTenSeconds) {
+    // Short, but of more values than any honest reply, which would cost far more to read than its length says.
+    Reply tooManyValues = Handshake();
+    tooManyValues.Body.pop_back();
+    tooManyValues.Body += R"(,"x":[0)";
+    for (size_t value = 1; value < OrvGmHelper::MostReplyValues; ++value)
+        tooManyValues.Body += ",0";
+    tooManyValues.Body += "]}";
     const std::deque<Reply> failures = {
         Reply::Failure(500, Handshake().Body), Reply::Ok("[]"),
         Handshake({{"ServerReturnCode", 3}}),  Handshake({{"playerId", 0}}),
         Handshake({{"playerId", "12"}}),       Handshake({{"gameSettings", Json::Object()}}),
         Handshake({{"gameSettings", "{"}}),    Handshake({{"abTestId", 7}}),
-        Handshake({{"serverTime", "noon"}}),
+        Handshake({{"serverTime", "noon"}}),   tooManyValues,
     };
     std::deque<Reply> replies = failures;
     replies.push_back(Handshake({{"ServerReturnCode", "0"}}));
@@ -107,10 +114,23 @@ TEST_F(HandshakeTest, NothingIsTakenFromAMalformedReplyAndItIsRetriedEveryTenSec
 
     Launch();
     ASSERT_TRUE(RunUntil(GameBaseController::IsInitialized, 1));
-    ASSERT_TRUE(RunUntil(OrvGm::IsInitialized, 100));
+    ASSERT_TRUE(RunUntil(OrvGm::IsInitialized, 120));
     ASSERT_EQ(failedAt.size(), failures.size());
     EXPECT_NEAR(failedAt[1] - failedAt[0], 10, 0.1);
     EXPECT_EQ(OrvPlayerData::AbTestId(), 0);
+}
+
+TEST_F(HandshakeTest, ANumberBeyondADoubleOrNestingTooDeepCostsOnlyItsOwnMember) {
+    const std::string tooDeep = std::string(65, '[') + std::string(65, ']');
+    Reply reply = Handshake({{"settings", R"({"served":1e400,"maxEnergy":3,"x":)" + tooDeep + "}"}});
+    reply.Body.pop_back();
+    reply.Body += R"(,"unknown":-1E+99999,"digits":)" + std::string(400, '7') + R"(,"deep":)" + tooDeep + "}";
+    _server.On(Path, reply);
+    Launch();
+    ASSERT_TRUE(RunUntil(GameBaseController::IsInitialized));
+
+    EXPECT_EQ(OrvGm::PlayerId(), PlayerId);
+    EXPECT_EQ(static_cast<int>(Game::GameConfig::Instance().MaxEnergy), 3);
 }
 
 TEST_F(HandshakeTest, AServedOrStoredTextLongerThanItsMeaningAllowsIsNotTaken) {

@@ -253,13 +253,19 @@ TEST_F(ServerRewardsTest, ABrokenRecordIsSkippedAndTheRestOfTheReplyKept) {
             {{"sourceType", 1}, {"sourceId", sourceId}, {"reward", R"({"mode":2,"rank":1,"soft":70})"}});
     };
     const Json wrongKind = Json::Object({{"sourceType", 1}, {"sourceId", "8"}, {"reward", "{}"}});
-    const Json records = Json::Array({Json(), record(5), Json::Array({record(6)}), wrongKind, record(7)});
-    _server.On("/leaderboard/refreshLeaderboardData", Success({{"rewards", records.ToText()}}));
+    std::string records = Json::Array({Json(), record(5), Json::Array({record(6)}), wrongKind, record(7)}).ToText();
+    // A number beyond a double's range costs only its record, and nesting too deep only its member.
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
+    const std::string reward = R"("reward":"{\"mode\":2,\"rank\":1,\"soft\":70}")";
+    records.pop_back();
+    records += R"(,{"sourceType":1,"sourceId":1e400,)" + reward + R"(},{"sourceType":1,"sourceId":9,)" + reward +
+               R"(,"extra":)" + deep + "}]";
+    _server.On("/leaderboard/refreshLeaderboardData", Success({{"rewards", records}}));
     Start();
     OrvLeaderboardController::Instance()->RefreshLeaderboards();
     RunSeconds(0.5);
-    EXPECT_THAT(StoredIds(), ElementsAre("1:5", "1:7"));
-    EXPECT_EQ(log.Count("which is not a reward record"), 3);
+    EXPECT_THAT(StoredIds(), ElementsAre("1:5", "1:7", "1:9"));
+    EXPECT_EQ(log.Count("which is not a reward record"), 4);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "backend/rewards/OrvGmRewards.h"
 
 #include "backend/OrvGm.h"
+#include "backend/OrvGmHelper.h"
 #include "backend/rewards/OrvRewardsController.h"
 #include "framework/OrvLog.h"
 #include "match/GameBaseController.h"
@@ -24,7 +25,7 @@ OrvGmRewards::OrvGmRewards() {
 }
 
 void OrvGmRewards::PushRewardData(const std::string& rewardsData) {
-    const std::vector<Json> records = Json::Parse(rewardsData).value_or(Json()).Items();
+    const std::vector<Json> records = OrvGmHelper::ParseReply(rewardsData).value_or(Json()).Items();
     std::vector<RewardDTO> rewards;
     for (size_t index = 0; index < records.size(); ++index) {
         // The others of the reply are sent only once, so a broken one must not cost them.

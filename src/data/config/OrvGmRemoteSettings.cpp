@@ -1,6 +1,7 @@
 #include "data/config/OrvGmRemoteSettings.h"
 
 #include "backend/OrvGm.h"
+#include "backend/OrvGmHelper.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Preferences.h"
 #include "framework/OrvLog.h"
@@ -50,7 +51,7 @@ void OrvGmRemoteSettings::InitializeInOfflineMode() {
 }
 
 bool OrvGmRemoteSettings::TakeSettings(const std::optional<std::string>& text) {
-    const std::optional<Json> settings = Json::Parse(text.value_or(""));
+    const std::optional<Json> settings = OrvGmHelper::ParseReply(text.value_or(""));
     if (!settings || !settings->IsObject())
         return false;
     _settings = *settings;
