@@ -35,8 +35,10 @@ constexpr double MostPitchUnderHalf =
     2; ///< Percent of the frames of play in which the pitch fills under half the picture.
 /// Of one core, taken by the thread that runs the frames on an untouched menu in the window: it sleeps between them.
 constexpr double MostIdleShare = 0.75;
-/// Milliseconds of the frame that takes a handshake reply with 100,000 members besides its own.
-constexpr double LongestHandshakeFrame = 500;
+/// Milliseconds of the longest frame while the game takes a reply of the backend, whatever its shape.
+constexpr double LongestReplyFrame = 500;
+/// Megabytes that a reply of any shape may add to the peak of the same run with a short reply.
+constexpr double MostReplyMegabytes = 150;
 /// How much longer a claim may take with the queue of rewards at its bound than with one waiting: the same cost.
 constexpr double MostClaimGrowth = 2;
 /// Milliseconds that taking a reply of rewards, or merging them, may hold the loop, as for any reply.
@@ -217,6 +219,27 @@ void ReportRewards(const std::vector<MatchRecord>& runs, Report& report) {
     }
 }
 
+/// Each shape of a long reply: the longest frame that took it, and what it added to the peak of the short one's run.
+void ReplyFigures(Report& report, const char* what, ReplyKind kind, const std::vector<MatchRecord>& runs) {
+    const std::string& shortShape = ReplyShapes(kind).front();
+    const auto shortRun = std::ranges::find(runs, shortShape, &MatchRecord::Shape);
+    if (shortRun == runs.end())
+        return;
+    report.Note(fmt::format("A {} of the shape \"{}\" ({} bytes): peak {:.0f} MB", what, shortShape,
+                            ReplyBytes(kind, shortShape), shortRun->ResidentMegabytes));
+    for (const MatchRecord& run : runs) {
+        if (&run == &*shortRun || run.FrameMilliseconds.empty())
+            continue;
+        const double longest = *std::ranges::max_element(run.FrameMilliseconds);
+        const double added = run.ResidentMegabytes - shortRun->ResidentMegabytes;
+        report.Target(fmt::format("A {} of the shape \"{}\" ({:.2f} MB): longest frame {:.0f} ms, peak {:.0f} MB, "
+                                  "{:+.0f} MB",
+                                  what, run.Shape, static_cast<double>(ReplyBytes(kind, run.Shape)) / 1e6, longest,
+                                  run.ResidentMegabytes, added),
+                      longest <= LongestReplyFrame && added <= MostReplyMegabytes, true);
+    }
+}
+
 } // namespace
 
 bool PrintFigures(const Results& results, bool small, std::ostream& out) {
@@ -373,13 +396,8 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         report.Target(fmt::format("Row views of that list at once: {}", scroll.RowViews),
                       scroll.RowViews <= MostLeagueRowViews);
     }
-    for (const MatchRecord& handshake : results.Handshake) {
-        const double took = handshake.FrameMilliseconds.empty() ? 0 : handshake.FrameMilliseconds.front();
-        static_assert(HandshakeExtraMembers == 100'000, "say so below");
-        report.Target(
-            fmt::format("A handshake reply with 100,000 members besides its own, taken in a frame of {:.0f} ms", took),
-            took <= LongestHandshakeFrame, true);
-    }
+    ReplyFigures(report, "handshake", ReplyKind::Handshake, results.Handshake);
+    ReplyFigures(report, "ranking list", ReplyKind::Ranking, results.Rankings);
     ReportRewards(results.Rewards, report);
     return report.AllMet();
 }

@@ -14,7 +14,8 @@ struct Results {
     std::vector<MatchRecord> Views;                          ///< Their frames, not a match.
     std::vector<MatchRecord> CoinRush;                       ///< Its frames, with every wave out.
     std::vector<MatchRecord> League;                         ///< A long league list's frames while it scrolls.
-    std::vector<MatchRecord> Handshake;                      ///< The frame that takes a long handshake reply.
+    std::vector<MatchRecord> Rankings;                       ///< Long ranking lists fetched, one of each shape.
+    std::vector<MatchRecord> Handshake;                      ///< Long handshake replies taken, one of each shape.
     std::vector<MatchRecord> Rewards;                        ///< What the queue of unclaimed rewards costs.
     std::vector<WindowRecord> Window;                        ///< The game in a window of its own.
     int Failed = 0;                                          ///< Matches whose process gave no record.

@@ -235,10 +235,11 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
     std::vector<const char*> arguments = {"velotrix-bench", "--profile",  folder.c_str(),         "--seed",
                                           seedText.c_str(), "--now",      "2030-01-02T03:04:05Z", "--size",
                                           "540x960",        "--settings", settings.c_str()};
-    std::optional<LongHandshakeBackend> backend;
+    const ReplyKind kind = setup.Handshake ? ReplyKind::Handshake : ReplyKind::Ranking;
+    std::optional<ShapedBackend> backend;
     std::string backendUrl;
-    if (setup.Handshake) {
-        backendUrl = backend.emplace().Url();
+    if (!setup.Shape.empty()) {
+        backendUrl = backend.emplace(kind, setup.Shape).Url();
         arguments.insert(arguments.end(), {"--backend", backendUrl.c_str()});
     }
     const std::optional<App::Options> options =
@@ -246,10 +247,13 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
     if (!options)
         throw std::logic_error("The options made here do not parse");
     Playtest::Driver driver(*options);
-    if (setup.Handshake)
-        return TakeLongHandshake(driver, seed);
     if (setup.Rewards)
         return FillRewardQueue(driver, seed, folder);
+    if (backend) {
+        MatchRecord record = TakeShapedReply(driver, seed, kind, *backend);
+        record.Shape = setup.Shape;
+        return record;
+    }
     Expect(driver, "until Play");
     if (setup.Views)
         return WalkViews(driver, seed);

@@ -22,11 +22,13 @@ struct MatchSetup {
     /// drawing and timing every frame.
     bool CoinRush = false;
     bool League = false; ///< Instead of playing, flicks through a league list of 10,000 rows, timing every frame.
-    /// Instead of playing, takes a handshake whose reply has 100,000 members that the game does not know, timing the
-    /// frame that reads it.
+    /// Instead of playing, takes a handshake whose reply has the `Shape`, timing the frames that read it.
     bool Handshake = false;
     /// Instead of playing, fills the queue of unclaimed rewards and times what it costs.
     bool Rewards = false;
+    /// Of the handshake's reply, or with `League`, of the ranking list that the game fetches at its start instead of
+    /// the list that is flicked: one of `ReplyShapes`.
+    std::string Shape;
 };
 
 /// Of the frames of play seen through the game's camera: how many there were, and in how many its picture missed the
@@ -57,6 +59,7 @@ struct RewardCosts {
 /// What one match showed.
 struct MatchRecord {
     std::uint64_t Seed = 0;
+    std::string Shape; ///< Of the reply it was served, if any.
     int HomeScore = 0;
     int AwayScore = 0;
     bool Ended = false; ///< Play reached the final whistle.

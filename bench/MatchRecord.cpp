@@ -41,6 +41,7 @@ std::vector<std::string> TextsOf(const Json& array) {
 
 Json MatchRecord::ToJson() const {
     return Json::Object({{"seed", static_cast<std::int64_t>(Seed)},
+                         {"shape", Shape},
                          {"home", HomeScore},
                          {"away", AwayScore},
                          {"ended", Ended},
@@ -85,6 +86,7 @@ Json MatchRecord::ToJson() const {
 MatchRecord MatchRecord::FromJson(const Json& json) {
     MatchRecord record;
     record.Seed = static_cast<std::uint64_t>(json["seed"].AsLong().value_or(0));
+    record.Shape = json["shape"].AsString().value_or("");
     record.HomeScore = json["home"].AsInt().value_or(0);
     record.AwayScore = json["away"].AsInt().value_or(0);
     record.Ended = json["ended"].AsBool().value_or(false);

@@ -2,9 +2,11 @@
 
 #include "MatchBench.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Playtest {
 class Driver;
@@ -62,23 +64,35 @@ MatchRecord FillRewardQueue(Playtest::Driver& driver, std::uint64_t seed, const 
 /// Members of the long handshake reply that the game does not know.
 constexpr int HandshakeExtraMembers = 100'000;
 
-/// A backend on loopback whose handshake reply carries `HandshakeExtraMembers` members besides its own. It answers
-/// nothing else: the run ends when the handshake has been taken.
-class LongHandshakeBackend {
+/// Which reply a `ShapedBackend` makes long: the handshake's, or the ranking list's of a League player.
+enum class ReplyKind { Handshake, Ranking };
+
+/// The shapes of reply that the `handshake` and `league` kinds are served, each as long as its limit lets in. The
+/// first of each is short: the run without a long reply, against which the others' peaks of memory are set.
+const std::vector<std::string>& ReplyShapes(ReplyKind kind);
+
+/// The length of a reply of that shape.
+size_t ReplyBytes(ReplyKind kind, const std::string& shape);
+
+/// A backend on loopback whose reply of the kind has the shape, and which answers little else: the run ends when the
+/// reply has been taken.
+class ShapedBackend {
 public:
-    LongHandshakeBackend();
-    ~LongHandshakeBackend();
-    LongHandshakeBackend(const LongHandshakeBackend&) = delete;
-    LongHandshakeBackend& operator=(const LongHandshakeBackend&) = delete;
+    ShapedBackend(ReplyKind kind, const std::string& shape);
+    ~ShapedBackend();
+    ShapedBackend(const ShapedBackend&) = delete;
+    ShapedBackend& operator=(const ShapedBackend&) = delete;
 
     std::string Url() const;
+    int RankingsServed() const { return _rankings; }
 
 private:
+    std::atomic<int> _rankings = 0;
     std::unique_ptr<StandIns::LoopbackServer> _server;
 };
 
-/// Runs frames until the game has taken the handshake of a `LongHandshakeBackend`, and times the frame in which it
-/// did: the main thread is held for that long.
-MatchRecord TakeLongHandshake(Playtest::Driver& driver, std::uint64_t seed);
+/// Runs frames until the game has been sent the backend's reply, and times each from the frame that takes it (for
+/// the handshake, the one in which it is taken) until a few seconds later: the main thread is held that long.
+MatchRecord TakeShapedReply(Playtest::Driver& driver, std::uint64_t seed, ReplyKind kind, const ShapedBackend& backend);
 
 } // namespace Bench

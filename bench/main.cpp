@@ -7,6 +7,7 @@
 // The exit status is 0 when every target is met; with fewer than 50 matches only what must never happen counts.
 
 #include "Figures.h"
+#include "Runs.h"
 #include "WindowBench.h"
 
 #include <CLI/CLI.hpp>
@@ -180,10 +181,15 @@ int main(int argc, char** argv) {
         add({.Name = "views", .Views = true}, results.Views, 1);
     if (wanted("coinrush"))
         add({.Name = "coin rush", .CoinRush = true}, results.CoinRush, 1);
-    if (wanted("league"))
+    if (wanted("league")) {
         add({.Name = "league", .League = true}, results.League, 1);
-    if (wanted("handshake"))
-        add({.Name = "handshake", .Handshake = true}, results.Handshake, 1);
+        for (const std::string& shape : ReplyShapes(ReplyKind::Ranking))
+            add({.Name = "league", .League = true, .Shape = shape}, results.Rankings, 1);
+    }
+    if (wanted("handshake")) {
+        for (const std::string& shape : ReplyShapes(ReplyKind::Handshake))
+            add({.Name = "handshake", .Handshake = true, .Shape = shape}, results.Handshake, 1);
+    }
     if (wanted("rewards"))
         add({.Name = "rewards", .Rewards = true}, results.Rewards, 1);
 
