@@ -69,6 +69,14 @@ fs::path GetFolderPath(const std::string& cacheFolderName) {
     return Engine::AppInfo::Current().CacheFolder / cacheFolderName / "";
 }
 
+bool LeadsElsewhere(const std::string& cacheFolderName) {
+    const auto isStrange = [](const fs::path& path) {
+        const fs::file_type type = TypeOf(path);
+        return type != fs::file_type::directory && type != fs::file_type::not_found;
+    };
+    return isStrange(Root()) || isStrange(FolderEntry(cacheFolderName));
+}
+
 bool DoesFileExist(const std::string& cacheFolderName, const std::string& fileName) {
     return IsPlainFileName(fileName) && IsOwnFolder(cacheFolderName) &&
            TypeOf(FilePath(cacheFolderName, fileName)) == fs::file_type::regular;

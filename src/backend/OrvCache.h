@@ -14,6 +14,9 @@ namespace Orvanta::OrvCache {
 bool IsPlainFileName(std::string_view name);
 
 std::filesystem::path GetFolderPath(const std::string& cacheFolderName);
+/// Whether something other than a folder, such as a link, stands in place of the cache or its folder of this name, so
+/// that a path into the folder would lead elsewhere. A folder not made yet leads nowhere else.
+bool LeadsElsewhere(const std::string& cacheFolderName);
 bool DoesFileExist(const std::string& cacheFolderName, const std::string& fileName);
 
 /// Puts a new file in place of whatever stood at its name, creating its folder first, and gives its full path; none

@@ -138,6 +138,18 @@ TEST_F(CrossPromotionTest, AStoredVideoIsTakenOnlyWhenItIsThePromotionsOwnFileOf
         EXPECT_THAT(StoredIds(), ElementsAre("k")) << path;
     }
 
+    // The right path, through a link that stands in place of the cache's folder.
+    fs::create_directories(outside.Path() / "elsewhere");
+    std::ofstream(outside.Path() / "elsewhere/a.mp4") << "a video outside the profile";
+    fs::remove_all(_cache.Path() / "OrvCrossPromo");
+    fs::create_directory_symlink(outside.Path() / "elsewhere", _cache.Path() / "OrvCrossPromo");
+    const Json linked =
+        Json::Object({{"Id", "a"}, {"VideoUrl", Promotion("a")["videoUrl"]}, {"CachedVideoLocalPath", own}});
+    Preferences::SetString("CachedCrossPromotions", Json::Object({{"Promotions", Json::Array({linked})}}).ToText());
+    CrossPromoCacheManager::Initialize();
+    EXPECT_FALSE(CrossPromoCacheManager::GetCachedPromo("a"));
+    fs::remove(_cache.Path() / "OrvCrossPromo");
+
     const Json address = Json::Object(
         {{"Id", "a"}, {"VideoUrl", Promotion("a")["videoUrl"]}, {"CachedVideoLocalPath", _server.Url() + "/two.mp4"}});
     Preferences::SetString("CachedCrossPromotions", Json::Object({{"Promotions", Json::Array({address})}}).ToText());

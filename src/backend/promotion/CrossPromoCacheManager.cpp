@@ -88,13 +88,16 @@ bool KeepAsServedLast(const std::string& promotionId) {
 
 /// Forgets the promotions whose stored video is not their own file of the cache, such as an address or a path
 /// elsewhere, which the player would open as they stand; true when there were any. They are fetched anew if served.
+/// A link in place of the cache or its folder would lead even the right path elsewhere, so it makes every video
+/// foreign.
 bool ForgetForeignVideos() {
-    return std::erase_if(Index(), [](const CrossPromotionData& entry) {
+    const bool ownFolder = !OrvCache::LeadsElsewhere(CacheFolderName);
+    return std::erase_if(Index(), [ownFolder](const CrossPromotionData& entry) {
                const std::string own = (OrvCache::GetFolderPath(CacheFolderName) / entry.VideoFileName()).string();
-               if (entry.CachedVideoLocalPath == own)
+               if (ownFolder && entry.CachedVideoLocalPath == own)
                    return false;
-               Logger.Warning(fmt::format("The video stored for promotion {} is not a file of the cache: {}", entry.Id,
-                                          entry.CachedVideoLocalPath));
+               Logger.Warning(fmt::format("The video stored for promotion {} is not its own file of the cache: {}",
+                                          entry.Id, entry.CachedVideoLocalPath));
                return true;
            }) > 0;
 }

@@ -71,7 +71,9 @@ private:
 PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nullptr, sqlite3_close) {
     // SQLite would follow a link to the file and write through another name of it, so it gets only a file of its own.
     if (const std::string oddity = RegularFile::Oddity(path); !oddity.empty())
-        throw Error("it is " + oddity, false);
+        throw Error("it is " + oddity +
+                        ", and the game saves only into a file of its own: move it away, or put a copy in its place",
+                    false);
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(std::filesystem::absolute(path).c_str(), &database,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
