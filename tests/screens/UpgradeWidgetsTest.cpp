@@ -1,5 +1,7 @@
 #include "data/PlayerData.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
 
 #include "match/GameBaseController.h"
@@ -195,6 +197,20 @@ TEST_F(UpgradeWidgetsTest, AThreeRowCardShowsTheNextLevelAndHowItIsPaidFor) {
     Tap("SpeedUpgrade");
     EXPECT_EQ(PlayerData::Instance().SpeedUpgradeLevel(), 2) << "an even row level raises speed";
     EXPECT_NE(TextOf("SpeedUpgrade").find("LEVEL 4"), std::string::npos) << TextOf("SpeedUpgrade");
+}
+
+TEST_F(UpgradeWidgetsTest, AThreeRowCardsLevelStandsClearOfItsPrice) {
+    StartWith(R"({"newUpgradeSystemEnabled": true})", 3);
+    OpenThreeRowMenu();
+    const auto rectOf = [](NewUpgradeMenuItemElement& card, const char* name) {
+        return Ref(card.Owner().FindDescendant(name))->Require<AnchoredRect>().WorldRect();
+    };
+    for (const char* id : {"Speed", "Strength", "Income"}) {
+        NewUpgradeMenuItemElement& card = Card(id);
+        // y grows upwards: the level's line ends above the top of the strip that holds the price.
+        EXPECT_GE(rectOf(card, "Level").Min.y, rectOf(card, "Strip").Max.y) << id;
+        EXPECT_GE(rectOf(card, "Title").Min.y, rectOf(card, "Level").Max.y) << id;
+    }
 }
 
 TEST_F(UpgradeWidgetsTest, TheThreeRowsComeOnceTheOpenMenuReachesTheirLevelAndGoWithIt) {

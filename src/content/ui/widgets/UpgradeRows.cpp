@@ -66,12 +66,14 @@ void BuildNewUpgradeCard(SceneObject& object) {
     OnClick(button, *row, &NewUpgradeMenuItemElement::OnButtonClicked);
     const Node face = button.Find("Face");
 
-    row->Icon = AddIcon(face, "speed", 96, Theme::Gold).At(Anchor::Top, 0, -70);
-    row->Title = AddLabel(face, "Title", 40).Size(290, 50).At(Anchor::Top, 0, -150);
-    row->UpgradeLevelText = AddPlainLabel(face, "Level", 30, {}, Theme::Sky).Size(290, 40).At(Anchor::Top, 0, -192);
+    // Stacked from the top of the face, which the button's lip makes shorter than the card, so that the level's line
+    // stays clear of the strip below it.
+    row->Icon = AddIcon(face, "speed", 96, Theme::Gold).At(Anchor::Top, 0, -62);
+    row->Title = AddLabel(face, "Title", 40).Size(290, 50).At(Anchor::Top, 0, -136);
+    row->UpgradeLevelText = AddPlainLabel(face, "Level", 30, {}, Theme::Sky).Size(290, 40).At(Anchor::Top, 0, -182);
 
     // The strip that says how the next level is paid for.
-    const Node strip = AddBox(face, "Strip", Theme::Ink.WithAlpha(0.55f), 30).Size(280, 70).At(Anchor::Bottom, 0, 50);
+    const Node strip = AddBox(face, "Strip", Theme::Ink.WithAlpha(0.55f), 30).Size(280, 70).At(Anchor::Bottom, 0, 44);
     const auto price = AddAmount(strip, "Price", 40);
     row->PriceText = price;
     row->Containers.PriceTextContainer = price;
