@@ -128,6 +128,15 @@ std::string HandshakeReply(const std::string& shape) {
             settings += fmt::format(R"({}"setting{}":{})", key == 0 ? "" : ",", key, key);
         return head + R"(,"settings":)" + Quoted(settings + "}") + "}";
     }
+    if (shape == "a bad number in a setting") {
+        // A setting that holds an unreadable number is written out whole when it is read as text.
+        std::string value = "{";
+        for (size_t key = 0; value.size() * 6 / 5 + head.size() + 60 < most &&
+                             key < Orvanta::OrvGmHelper::MostReplyValues - ValuesAround;
+             ++key)
+            value += fmt::format(R"("k{}":0,)", key);
+        return head + R"(,"settings":)" + Quoted(R"({"maxEnergy":)" + value + R"("z":1e400}})") + "}";
+    }
     if (shape == "deep settings") // nothing to escape, so the text in the string is as long as the reply allows
         return Filled(head + R"(,"settings":"{\"x\":[)", Deep, "]}\"}", most);
     const std::string item = shape == "tiny objects" ? R"({"a":0})" : shape == "[]" ? "[]" : shape == "0" ? "0" : Deep;
@@ -205,9 +214,17 @@ StandIns::Endpoints EndpointsFor(ReplyKind kind, const std::string& shape, std::
 
 const std::vector<std::string>& ReplyShapes(ReplyKind kind) {
     // The first of each is the run without the long reply, against which the others' peaks are set.
-    static const std::vector<std::string> handshake = {
-        "plain",         "100,000 members", "tiny objects",          "[]",           "0", "deep",
-        "ordinary keys", "colliding keys",  "settings of many keys", "deep settings"};
+    static const std::vector<std::string> handshake = {"plain",
+                                                       "100,000 members",
+                                                       "tiny objects",
+                                                       "[]",
+                                                       "0",
+                                                       "deep",
+                                                       "ordinary keys",
+                                                       "colliding keys",
+                                                       "settings of many keys",
+                                                       "deep settings",
+                                                       "a bad number in a setting"};
     static const std::vector<std::string> ranking = {
         "2 rows",    "10,000 rows",  "3 boards of 10,000 rows", "a long name",
         "tiny rows", "tiny objects", "empty profiles",          "[]",

@@ -126,14 +126,17 @@ Routine Deliver(std::optional<HttpCall> call, ReplyKind<Record> kind, OrvGmLeade
 
     bool delivered = false;
     if (call && call->Response().IsOk()) {
-        const std::string details = "\nResponse Code: 200\nResult: " + call->Response().Text;
-        Logger.Debug(kind.Succeeded + details);
+        // A ranking list may be many megabytes: it is copied into a line only when lines are written.
+        const auto details = [&call] { return "\nResponse Code: 200\nResult: " + call->Response().Text; };
+        if (OrvLog::IsDebugModeOn())
+            Logger.Debug(kind.Succeeded + details());
         Log::Catching([&] {
             try {
                 callback(kind.Read(call->Response().Text));
                 delivered = true;
             } catch (const MappingError&) {
-                Logger.Error(kind.Failed + details);
+                if (OrvLog::IsDebugModeOn())
+                    Logger.Error(kind.Failed + details());
             }
         });
     }

@@ -14,7 +14,8 @@ namespace Orvanta {
 class OrvGmLeaderboard : public Engine::Object {
 public:
     /// Rankings are long by nature: a board of 10,000 rows is about 2.5 MB, and all three of a player's may come whole.
-    static constexpr size_t MaxRankingReplyBytes = size_t{8} << 20;
+    /// Names of other scripts, escaped, make one of 10,000 rows up to about 3.7 MB.
+    static constexpr size_t MaxRankingReplyBytes = size_t{16} << 20;
 
     /// None stands for "no answer". A callback that fails on an answer is called again with none.
     template <class Record>

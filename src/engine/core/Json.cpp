@@ -50,8 +50,9 @@ bool IsBeyondDouble(std::string_view number) {
         if ((fraction = digits()).empty())
             return false;
     }
-    // The power of ten of the first digit that is not 0, saturated far beyond a double's.
-    constexpr long long Far = 1'000'000;
+    // The power of ten of the first digit that is not 0. The exponent saturates beyond any count of digits that a text
+    // can hold, so that the digits before or after the point never bring a saturated one back into a double's range.
+    constexpr long long Far = 1'000'000'000'000'000;
     long long power = 0;
     if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
         ++at;
@@ -299,8 +300,12 @@ DocumentNode Writable(const DocumentNode& node) {
         for (const DocumentNode& item : node)
             copy.push_back(Writable(item));
     } else if (node.is_object()) {
-        for (const auto& [key, value] : node.get_ref<const DocumentNode::object_t&>())
-            copy.get_ref<DocumentNode::object_t&>().emplace(key, Writable(value));
+        // Appended as they stand: the keys are known to differ, and looking each up would take quadratic time.
+        const Members& members = node.get_ref<const DocumentNode::object_t&>();
+        Members& copied = copy.get_ref<DocumentNode::object_t&>();
+        copied.reserve(members.size());
+        for (const auto& [key, value] : members)
+            copied.emplace_back(key, Writable(value));
     }
     return copy;
 }

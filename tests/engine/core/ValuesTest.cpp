@@ -125,7 +125,9 @@ TEST(JsonTest, TextFromOutsideMayHoldSoManyValues) {
 
 TEST(JsonTest, ANumberBeyondADoubleOrNestingTooDeepCostsOnlyItsOwnValue) {
     const std::string unreadable[] = {
-        "1e400", "-1e400", "1E+99999", std::string(400, '7'), "1" + std::string(310, '0'), "1.8e308"};
+        "1e400", "-1e400", "1E+99999", std::string(400, '7'), "1" + std::string(310, '0'), "1.8e308",
+        // Leading zeros as many as a huge exponent: the exponent's saturation must not bring it back into range.
+        "0." + std::string(1'000'000, '0') + "1e1000000000000000000"};
     for (const std::string& value : unreadable) {
         const std::string text = R"({"before":1,"bad":)" + value + R"(,"in":[2,)" + value + R"(,3],"after":"1e400"})";
         const Json json = Held(Json::Parse(text));
@@ -156,7 +158,8 @@ TEST(JsonTest, ANumberBeyondADoubleOrNestingTooDeepCostsOnlyItsOwnValue) {
                                                        {"18446744073709551616", 0x1p64},
                                                        {"1.7976931348623157e308", 1.7976931348623157e308},
                                                        {"0.1e309", 1e308},
-                                                       {"0e99999", 0.0}};
+                                                       {"0e99999", 0.0},
+                                                       {"1" + std::string(2'000'000, '0') + "e-99999999999", 0.0}};
     for (const auto& [value, number] : readable)
         EXPECT_EQ(Held(Json::Parse("[" + value + "]"))[0].AsDouble(), number) << value;
 }
