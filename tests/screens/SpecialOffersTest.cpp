@@ -1,8 +1,10 @@
 #include "data/PlayerData.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Label.h"
 #include "screens/elements/OfferCountdown.h"
 #include "screens/elements/StarterPackButtonElement.h"
@@ -110,6 +112,23 @@ TEST_F(SpecialOffersTest, ASuccessfulPurchasePaysOnceAndLeadsHomeWithTheBonus) {
     EXPECT_EQ(PlayerData::Instance().CurrencyAmount(), 25100.0f);
     EXPECT_EQ(ActivePanel(), "MainMenuPanel");
     EXPECT_EQ(Nav::Panel()->ActiveParams()->As<MainMenuPanelParams>().BonusCoinAmount, 25000);
+}
+
+TEST_F(SpecialOffersTest, TheTitleStaysClearOfTheSeasonsIcon) {
+    UseRemoteSettings(R"({"spEnabled": true})");
+    const auto rectOf = [](const char* name) {
+        return Ref(Nav::Panel()->ActiveView()->Owner().FindDescendant(name))->Require<AnchoredRect>().WorldRect();
+    };
+    for (const char* language : {"en", "de", "ru"}) {
+        Localization::SetLanguageCode(language);
+        OpenMenu(5);
+        Tap("StarterPack");
+        RunSeconds(0.2);
+        ASSERT_EQ(ActivePanel(), "StarterPackPanel");
+        EXPECT_LE(rectOf("LimitedOffer").Max.x, rectOf("SeasonIcon").Min.x) << language;
+        EXPECT_NE(TextOf("LimitedOffer"), "") << language;
+    }
+    Localization::SetLanguageCode("en");
 }
 
 TEST_F(SpecialOffersTest, TheDismissButtonLeadsHomeWithoutABonus) {

@@ -54,9 +54,12 @@ void AddPrices(Node root, StarterPackPanel& panel) {
 void LayOutOffer(Node root, StarterPackPanel& panel, const OfferLook& look) {
     AddCover(root, "Backdrop", look.Backdrop);
     AddRays(root, 1500, look.Glow.WithAlpha(0.3f)).At(0, 120);
+    // The title keeps clear of the season's icon in the corner on the narrowest screen, shrinking a long one to fit.
     panel.LimitedOfferText =
-        AddLabel(root, "LimitedOffer", Theme::HugeText * 2 / 3, {}, Theme::Gold).Size(900, 130).At(0, TitleY);
-    AddIcon(root, look.Icon, 150, look.Glow).At(Anchor::TopRight, -110, -260).Turned(-14);
+        AddLabel(root, "LimitedOffer", Theme::HugeText * 2 / 3, {}, Theme::Gold).Size(660, 130).At(0, TitleY);
+    const auto seasonIcon = AddPicture(root, "SeasonIcon", Theme::Icon(look.Icon), Vec2(150));
+    seasonIcon->SetTint(look.Glow);
+    seasonIcon.At(Anchor::TopRight, -110, -260).Turned(-14);
     OnClick(AddBackButton(root), panel, &Orvanta::PanelView::ClosePanel);
     AddPrices(root, panel);
 }
