@@ -133,10 +133,12 @@ void AddShopCameras(SceneObject& parent, CameraController& controller) {
     controller.BallVcam = &AddPortrait(
         parent, "BallCamera",
         {.Subject = {0.0f, 0.42f, 0.0f}, .Distance = 8.8f, .Elevation = 5.0f, .Yaw = -14.0f, .ScreenY = 0.4f});
+    // Low enough that the figure on the menu's spot stands whole in the picture above the panel at every shape of
+    // screen; from higher up the panel's edge cut through it, leaving its head over the tabs.
     controller.FieldVcam = &AddPortrait(parent, "FieldCamera",
                                         {.Subject = {0.0f, 0.0f, 22.0f},
                                          .Distance = 46.0f,
-                                         .Elevation = 10.0f,
+                                         .Elevation = 5.0f,
                                          .Yaw = 12.0f,
                                          .FieldOfView = 60.0f,
                                          .ScreenY = 0.36f});
