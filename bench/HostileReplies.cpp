@@ -45,6 +45,12 @@ std::string Filled(const std::string& open, const std::string& item, const std::
     return text + close;
 }
 
+/// One number beyond a double's range whose leading zeros fill what is left of `most`: `0.000…1e1000000000000000000`.
+std::string LongNumber(size_t room) {
+    constexpr std::string_view Tail = "1e1000000000000000000";
+    return "0." + std::string(room - Tail.size() - 2, '0') + std::string(Tail);
+}
+
 /// Keys of `KeyBytes` letters and digits, all of which have one and the same value of the standard library's string
 /// hash when `colliding`, otherwise none alike; either way an object of them: `{"key":0,...}`.
 std::string MakeObjectOfKeys(bool colliding) {
@@ -137,6 +143,10 @@ std::string HandshakeReply(const std::string& shape) {
             value += fmt::format(R"("k{}":0,)", key);
         return head + R"(,"settings":)" + Quoted(R"({"maxEnergy":)" + value + R"("z":1e400}})") + "}";
     }
+    if (shape == "numbers beyond a double")
+        return Filled(head + R"(,"x":[)", "1e400", "]}", most);
+    if (shape == "a long number")
+        return head + R"(,"x":)" + LongNumber(most - head.size() - 10) + "}";
     if (shape == "deep settings") // nothing to escape, so the text in the string is as long as the reply allows
         return Filled(head + R"(,"settings":"{\"x\":[)", Deep, "]}\"}", most);
     const std::string item = shape == "tiny objects" ? R"({"a":0})" : shape == "[]" ? "[]" : shape == "0" ? "0" : Deep;
@@ -175,6 +185,10 @@ std::string RankingReply(const std::string& shape) {
     }
     if (shape == "ordinary keys" || shape == "colliding keys")
         return head + ObjectOfKeys(shape == "colliding keys") + "]}]";
+    if (shape == "numbers beyond a double")
+        return Filled(head, R"({"score":1e400})", "]}]", most);
+    if (shape == "a long number")
+        return head + R"({"score":)" + LongNumber(most - head.size() - 20) + "}]}]";
     return Filled("[", shape == "[]" ? "[]" : shape == "0" ? "0" : Deep, "]", most);
 }
 
@@ -224,11 +238,23 @@ const std::vector<std::string>& ReplyShapes(ReplyKind kind) {
                                                        "colliding keys",
                                                        "settings of many keys",
                                                        "deep settings",
-                                                       "a bad number in a setting"};
-    static const std::vector<std::string> ranking = {
-        "2 rows",    "10,000 rows",  "3 boards of 10,000 rows", "a long name",
-        "tiny rows", "tiny objects", "empty profiles",          "[]",
-        "0",         "deep",         "ordinary keys",           "colliding keys"};
+                                                       "a bad number in a setting",
+                                                       "numbers beyond a double",
+                                                       "a long number"};
+    static const std::vector<std::string> ranking = {"2 rows",
+                                                     "10,000 rows",
+                                                     "3 boards of 10,000 rows",
+                                                     "a long name",
+                                                     "tiny rows",
+                                                     "tiny objects",
+                                                     "empty profiles",
+                                                     "[]",
+                                                     "0",
+                                                     "deep",
+                                                     "ordinary keys",
+                                                     "colliding keys",
+                                                     "numbers beyond a double",
+                                                     "a long number"};
     return kind == ReplyKind::Handshake ? handshake : ranking;
 }
 
