@@ -277,6 +277,33 @@ TEST_F(ProfileScenario, WhatStandsInPlaceOfAFileOfTheProfileIsNeitherFollowedNor
     }
 }
 
+TEST_F(ProfileScenario, FoldersOnTheWayToTheProfileAreFollowed) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    const fs::path real = outside.Path() / "real";
+    fs::create_directory(real);
+    fs::create_directory_symlink(real, outside.Path() / "linked");
+    struct Case {
+        const char* Name;
+        GameRun::Setup Setup;
+        fs::path Saved; ///< Where the saved game must be.
+    };
+    const std::vector<Case> cases = {
+        {"the profile is a link", {.ProfileFolder = outside.Path() / "linked"}, real},
+        {"a folder above it is a link", {.ProfileFolder = outside.Path() / "linked/new"}, real / "new"},
+        {"the user's data folder is reached through a link",
+         {.ProfileFolder = "", .Variables = {"XDG_DATA_HOME=" + (outside.Path() / "linked/data").string()}},
+         real / "data/velotrix"},
+    };
+    for (const Case& run : cases) {
+        const TestProfile scratch;
+        GameRun game(scratch, run.Setup);
+        EXPECT_EQ(game.Do({"wait 0.5", "status"})["initialized"], Json(true)) << run.Name;
+        EXPECT_EQ(game.Finish(), 0) << run.Name << game.Errors();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(run.Saved / "preferences.sqlite"))) << run.Name;
+    }
+}
+
 TEST(BackendScenario, ServedSettingsOverrideDefaultsAndServeALaterOfflineStart) {
     const TestProfile profile;
     {

@@ -31,14 +31,17 @@ std::vector<std::string> Variables(const std::string& locale) {
 // The patience is only there so that a hung game cannot hang the tests.
 GameRun::GameRun(const TestProfile& profile, const Setup& setup) : _patienceMilliseconds(setup.PatienceSeconds * 1000) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("velotrix-playtest");
-    std::vector<std::string> arguments = {program,   "--profile", profile.Folder(),          "--now",
-                                          setup.Now, "--seed",    std::to_string(setup.Seed)};
+    std::vector<std::string> arguments = {program, "--now", setup.Now, "--seed", std::to_string(setup.Seed)};
+    if (const std::string folder = setup.ProfileFolder.value_or(profile.Folder()); !folder.empty())
+        arguments.insert(arguments.end(), {"--profile", folder});
     if (!setup.Settings.empty())
         arguments.insert(arguments.end(), {"--settings", _scratch.WriteFile("settings.json", setup.Settings)});
     if (!setup.Backend.empty())
         arguments.insert(arguments.end(), {"--backend", setup.Backend});
     arguments.insert(arguments.end(), setup.Options.begin(), setup.Options.end());
     std::vector<std::string> variables = Variables(setup.Locale);
+    // The first of a name is the one that counts.
+    variables.insert(variables.begin(), setup.Variables.begin(), setup.Variables.end());
 
     std::array<int, 2> ends{};
     socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data());

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <initializer_list>
+#include <optional>
 
 /// One run of `velotrix-playtest` in a process of its own. Unless the test ends the run itself, the destructor quits
 /// and fails the test if the exit status is not 0.
@@ -24,6 +25,9 @@ public:
         std::vector<std::string> Options; ///< Any further ones.
         std::string Locale = "C.UTF-8";
         int PatienceSeconds = 300; ///< How long an answer may take before the run counts as hung and is killed.
+        /// Given as `--profile` in place of the test profile's folder; empty for none, the user's data folder.
+        std::optional<std::string> ProfileFolder;
+        std::vector<std::string> Variables; ///< Further environment variables, "NAME=value".
     };
 
     explicit GameRun(const TestProfile& profile) : GameRun(profile, Setup()) {}

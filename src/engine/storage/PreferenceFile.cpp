@@ -74,8 +74,15 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nu
         throw Error("it is " + oddity +
                         ", and the game saves only into a file of its own: move it away, or put a copy in its place",
                     false);
+    // SQLite's no-follow flag refuses a link anywhere in the path, but only the file is ours: the folders on the way
+    // to it, the profile's own included, may be links, as a home on another disk has them.
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::canonical(std::filesystem::absolute(path).parent_path(), error);
+    if (error)
+        throw Error(error.message(), false);
     sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(std::filesystem::absolute(path).c_str(), &database,
+    const int result = sqlite3_open_v2((folder / path.filename()).c_str(), &database,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database);
     Check(database, result);
