@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,6 +57,16 @@ RegularFile::Error WriteError(const fs::path& path, int number) {
 
 fs::path DraftOf(const fs::path& path) {
     return path.string() + ".new";
+}
+
+/// Puts the folder's names on the disk. As for SQLite, this is a best effort: some file systems cannot sync a folder,
+/// and the file is in place all the same.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 } // namespace
@@ -116,13 +127,24 @@ RegularFile RegularFile::OpenInPlace(const fs::path& path) {
 
 RegularFile RegularFile::Create(const fs::path& path) {
     const fs::path draft = DraftOf(path);
-    // A draft is ours alone: one left by a run that ended before putting it in place goes, whatever it is.
-    if (unlink(draft.c_str()) != 0 && errno != ENOENT && errno != EISDIR)
-        throw SystemError("write", draft, errno);
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // A draft's name is ours alone: what a run that ended before putting it in place left there goes, a link as a
+    // link, never what it leads to. A folder goes only when empty, since what is in it was never ours.
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT) {
+        const int unlinkError = errno;
+        if (rmdir(draft.c_str()) != 0 && errno != ENOTEMPTY && errno != EEXIST)
+            throw SystemError("write", draft, unlinkError);
+    }
+    int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0)
+        return {descriptor, path, draft};
+    if (errno != EEXIST)
+        throw WriteError(draft, errno);
+    // Whatever stays in the way, the draft takes a name beside it that nothing else has.
+    std::string unique = draft.string() + ".XXXXXX";
+    descriptor = mkostemp(unique.data(), O_CLOEXEC);
     if (descriptor < 0)
         throw WriteError(draft, errno);
-    return {descriptor, path, draft};
+    return {descriptor, path, unique};
 }
 
 std::string RegularFile::Read(const fs::path& path, std::size_t maxBytes) {
@@ -177,9 +199,14 @@ void RegularFile::Write(std::string_view bytes) {
 void RegularFile::PutInPlace() {
     if (_draft.empty())
         return;
+    // As SQLite keeps its own files: the bytes are on the disk before the name is, so that a power cut leaves the old
+    // file or the new, never one that is empty or cut short.
+    if (fdatasync(_descriptor) != 0)
+        throw SystemError("write", _path, errno);
     if (rename(_draft.c_str(), _path.c_str()) != 0)
         throw WriteError(_path, errno);
     _draft.clear();
+    SyncFolder(_path.parent_path());
 }
 
 } // namespace Engine

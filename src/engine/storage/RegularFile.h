@@ -28,7 +28,8 @@ public:
     /// program must find in the same file. Throws `Error`.
     static RegularFile OpenInPlace(const std::filesystem::path& path);
 
-    /// Opens a new empty file beside `path`, which `PutInPlace` gives its name. Throws `Error`.
+    /// Opens a new empty file beside `path`, which `PutInPlace` gives its name. Whatever a run that ended too soon
+    /// left at the draft's name is taken away, or, when it is a folder with something in it, passed by. Throws `Error`.
     static RegularFile Create(const std::filesystem::path& path);
 
     /// The bytes of the file at `path`. Throws `Error`, also when it holds more than `maxBytes`.
@@ -53,7 +54,8 @@ public:
     /// Writes all of `bytes` at the end. Throws `Error`.
     void Write(std::string_view bytes);
 
-    /// Renames a created file to the name it was created for. Throws `Error`, for instance when a folder is there.
+    /// Renames a created file to the name it was created for, once its bytes are on the disk, and then syncs the
+    /// folder. Throws `Error`, for instance when a folder is there.
     void PutInPlace();
 
     /// For a library that reads or writes through it; it stays ours to close.

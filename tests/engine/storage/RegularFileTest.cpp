@@ -98,17 +98,43 @@ TEST_F(RegularFileTest, AMissingFileIsToldApartAndALongOneIsRefusedAtItsLimit) {
     EXPECT_EQ(RegularFile::Read(At(), 100'000).size(), 100'000u);
     EXPECT_THROW(RegularFile::Read(At(), 99'999), RegularFile::Error);
 
-    // A draft that a run left behind, of whatever kind, is ours to replace.
-    fs::create_symlink(Outside(), At().string() + ".new");
-    RegularFile::Replace(At(), "new");
-    EXPECT_EQ(RegularFile::Read(At(), 100), "new");
-    EXPECT_EQ(Content(Outside()), "outside");
-
     {
         RegularFile lock = RegularFile::OpenInPlace(_profile.Path() / "lock");
         EXPECT_GE(lock.Descriptor(), 0);
     }
     EXPECT_TRUE(fs::is_regular_file(_profile.Path() / "lock"));
+}
+
+TEST_F(RegularFileTest, WhateverARunLeftAtTheDraftsNameNeverStopsAWrite) {
+    const fs::path draft = At().string() + ".new";
+    const fs::path kept = _outside.Path() / "kept";
+    fs::create_directory(kept);
+    std::ofstream(kept / "inner") << "kept";
+    const std::vector<std::pair<const char*, std::function<void()>>> leftovers = {
+        {"a file", [&] { std::ofstream(draft) << "half"; }},
+        {"a fifo", [&] { mkfifo(draft.c_str(), S_IRUSR | S_IWUSR); }},
+        {"a link", [&] { fs::create_symlink(Outside(), draft); }},
+        {"a link to a folder", [&] { fs::create_directory_symlink(kept, draft); }},
+        {"an empty folder", [&] { fs::create_directory(draft); }},
+        {"a folder with a file in it", [&] { fs::copy(kept, draft); }},
+    };
+    int saves = 0;
+    for (const auto& [name, leave] : leftovers) {
+        leave();
+        for (int again = 0; again < 2; ++again) {
+            const std::string bytes = std::to_string(++saves);
+            RegularFile::Replace(At(), bytes);
+            EXPECT_EQ(RegularFile::Read(At(), 100), bytes) << name;
+        }
+        EXPECT_EQ(Content(Outside()), "outside") << name;
+        EXPECT_EQ(Content(kept / "inner"), "kept") << name;
+        // Only the draft's own name is taken away, and a draft under another name never stays.
+        const bool isFull = fs::exists(draft / "inner");
+        EXPECT_EQ(isFull, std::string(name) == "a folder with a file in it") << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(_profile.Path()), fs::directory_iterator()), isFull ? 2 : 1)
+            << name;
+        fs::remove_all(draft);
+    }
 }
 
 } // namespace
