@@ -32,6 +32,11 @@ std::string OrvLog::ComponentName() const {
     return _componentName.empty() ? std::string() : fmt::format("[{}] ", _componentName);
 }
 
+std::string OrvLog::Line(std::string_view log, std::string_view prefix) const {
+    const std::string bracketedPrefix = prefix.empty() ? std::string() : fmt::format("[{}]", prefix);
+    return fmt::format("{}{}: {}", ComponentName(), bracketedPrefix, log);
+}
+
 void OrvLog::Debug(std::string_view log, std::string_view prefix) const {
     ShowIfWanted(log, DebugLevels::Debug, prefix);
 }
@@ -48,6 +53,10 @@ void OrvLog::Error(std::string_view log, std::string_view prefix) const {
     ShowIfWanted(log, DebugLevels::Error, prefix);
 }
 
+void OrvLog::Notice(std::string_view log, std::string_view prefix) const {
+    Log::Notice(Line(log, prefix));
+}
+
 void OrvLog::ShowIfWanted(std::string_view log, DebugLevels debugLevel, std::string_view prefix) const {
     if (DebugLevel <= debugLevel)
         ShowLog(log, debugLevel, prefix);
@@ -56,8 +65,7 @@ void OrvLog::ShowIfWanted(std::string_view log, DebugLevels debugLevel, std::str
 void OrvLog::ShowLog(std::string_view log, DebugLevels debugLevel, std::string_view prefix) const {
     if (!IsDebugModeOn())
         return;
-    const std::string bracketedPrefix = prefix.empty() ? std::string() : fmt::format("[{}]", prefix);
-    const std::string line = fmt::format("{}{}: {}", ComponentName(), bracketedPrefix, log);
+    const std::string line = Line(log, prefix);
     switch (debugLevel) {
     case DebugLevels::Debug: Log::Warning("[DEBUG] " + line); break;
     case DebugLevels::Info: Log::Message(line); break;

@@ -27,12 +27,17 @@ public:
     void Warning(std::string_view log, std::string_view prefix = {}) const;
     void Error(std::string_view log, std::string_view prefix = {}) const;
 
+    /// Says that data was turned away or not saved: written whatever the switch and the level, as the person running
+    /// the game must hear of it.
+    void Notice(std::string_view log, std::string_view prefix = {}) const;
+
     /// Writes at that level whatever `DebugLevel` is.
     void ShowLog(std::string_view log, DebugLevels debugLevel, std::string_view prefix = {}) const;
 
     DebugLevels DebugLevel; ///< The lowest level that this logger writes.
 
 private:
+    std::string Line(std::string_view log, std::string_view prefix) const;
     void ShowIfWanted(std::string_view log, DebugLevels debugLevel, std::string_view prefix) const;
 
     std::string _componentName;

@@ -52,7 +52,7 @@ TEST_F(RewardsTest, OnlyValidRewardsAreShownAndThoseOfOneRankAreMergedIntoTheFir
     // The second 1:5 is the same grant, and those that cannot be paid are not kept; the rest as the game writes them.
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5", "1:6", "1:7"}));
     EXPECT_EQ(OrvPlayerData::UnclaimedRewards()[1].Reward, League(6, 1, 4, 200).Reward);
-    EXPECT_EQ(log.Count("Skipped 4 rewards that cannot be paid"), 1);
+    EXPECT_EQ(log.CountNotices("Skipped 4 rewards that cannot be paid"), 1);
 
     const std::vector<RewardData> merged = OrvRewardsController::ExtractAndMergeRewards();
     ASSERT_EQ(merged.size(), 2u);
@@ -202,8 +202,8 @@ TEST_F(RewardsTest, ABatchSentAgainPaysOnlyWhatItsFirstSendingTurnedAway) {
         }
         EXPECT_EQ(paid.size(), 2u * OrvRewardsController::MostWaiting);
         EXPECT_EQ(std::set<std::string>(paid.begin(), paid.end()).size(), paid.size()) << "one was paid twice";
-        EXPECT_EQ(log.Count(fmt::format("Turned away {} rewards that arrived", batch - 100)), 1);
-        EXPECT_EQ(log.Count(fmt::format("Turned away {} rewards that arrived", batch - 200)), 1);
+        EXPECT_EQ(log.CountNotices(fmt::format("Turned away {} rewards that arrived", batch - 100)), 1);
+        EXPECT_EQ(log.CountNotices(fmt::format("Turned away {} rewards that arrived", batch - 200)), 1);
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(RewardsTest, AStoreBeyondTheBoundKeepsItsOldestRewards) {
     ASSERT_EQ(kept.size(), size_t{OrvRewardsController::MostWaiting});
     EXPECT_EQ(kept.front(), "1:2");
     EXPECT_EQ(kept.back(), "1:101");
-    EXPECT_EQ(log.Count("Turned away 150 stored rewards"), 1);
+    EXPECT_EQ(log.CountNotices("Turned away 150 stored rewards"), 1);
 }
 
 using ServerRewardsTest = BackendTest;

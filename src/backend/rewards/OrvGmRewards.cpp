@@ -32,7 +32,7 @@ void OrvGmRewards::PushRewardData(const std::string& rewardsData) {
         if (std::optional<RewardDTO> reward = RewardDTO::FromWire(records[index]))
             rewards.push_back(std::move(*reward));
         else
-            Logger.Warning(
+            Logger.Notice(
                 fmt::format("Skipped reward {} of {}, which is not a reward record", index + 1, records.size()));
     }
     OrvRewardsController::AddRewards(rewards);

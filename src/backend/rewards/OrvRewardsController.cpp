@@ -44,8 +44,8 @@ size_t Room() {
 
 void TurnAway(size_t count, std::string_view what) {
     if (count > 0)
-        Logger.Warning(fmt::format("Turned away {} {}: no more than {} wait to be claimed", count, what,
-                                   OrvRewardsController::MostWaiting));
+        Logger.Notice(fmt::format("Turned away {} {}: no more than {} wait to be claimed", count, what,
+                                  OrvRewardsController::MostWaiting));
 }
 
 /// Where the merged rewards of one descriptor are: the first, and the last opened because a sum did not fit.
@@ -87,7 +87,7 @@ void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
         arrived.push_back(reverseMapper->Map(reward));
     }
     if (unpayable > 0)
-        Logger.Warning(fmt::format("Skipped {} rewards that cannot be paid", unpayable));
+        Logger.Notice(fmt::format("Skipped {} rewards that cannot be paid", unpayable));
     TurnAway(turnedAway, "rewards that arrived");
     unclaimed.AddRange(arrived);
     // The backend sends a reward only once, so it cannot wait for the next save pass.

@@ -37,7 +37,7 @@ void Log::Error(std::string_view text) {
     Write(LogKind::Error, spdlog::level::err, text, isVerbose);
 }
 void Log::Notice(std::string_view text) {
-    Write(LogKind::Error, spdlog::level::err, text, true);
+    Write(LogKind::Notice, spdlog::level::err, text, true);
 }
 void Log::Exception(std::string_view text) {
     Write(LogKind::Exception, spdlog::level::critical, text, true);

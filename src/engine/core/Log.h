@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-enum class LogKind { Message, Warning, Error, Exception };
+/// `Notice` is what the person running the game must see; the others but exceptions are for developers.
+enum class LogKind { Message, Warning, Error, Exception, Notice };
 
 /// The engine's log, written to standard error.
 class Log {
@@ -22,7 +23,7 @@ public:
     static void Error(std::string_view text);
     static void Exception(std::string_view text);
 
-    /// An error that the person running the game must see, such as a damaged save.
+    /// An error that the person running the game must see, such as a damaged save or data that is lost.
     static void Notice(std::string_view text);
 
     /// Runs `action`; an exception that leaves it is logged and counted instead of passed on. False if one did.

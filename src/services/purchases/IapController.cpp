@@ -282,7 +282,7 @@ void IapController::OnInAppProductBought(bool opResult, const LocalProduct& prod
     if (PlayerStats::TrySaveDirtyStats())
         ConfirmPendingPurchase(product.PurchaseProduct);
     else
-        Log.Error("The goods of " + product.TransactionId + " could not be saved; the purchase stays open.");
+        Log.Notice("The goods of " + product.TransactionId + " could not be saved; the purchase stays open.");
 }
 
 void IapController::ConfirmPendingPurchase(const StoreProduct& product) {
