@@ -229,6 +229,19 @@ TEST_F(RewardsTest, GrantsMergedIntoAWaitingRewardFillTheQueueToo) {
     EXPECT_EQ(ClaimAll(), OrvRewardsController::MostWaiting);
 }
 
+// The merged count belongs to the queue: a stored count that outlived it, however large, turns no grant away.
+TEST_F(RewardsTest, AMergedCountWithNothingWaitingHoldsNoGrantBack) {
+    for (const int count : {OrvRewardsController::MostWaiting, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(count);
+        OrvPlayerData::SetMergedRewardCount(count);
+        OrvRewardsController::AddRewards({League(count % 1000, 2, 1, 720)});
+        EXPECT_EQ(StoredIds().size(), 1U);
+        EXPECT_EQ(OrvPlayerData::MergedRewardCount(), 0);
+        OrvRewardsController::NotifyRewards();
+        EXPECT_EQ(ClaimAll(), 720);
+    }
+}
+
 // A store that an older build filled beyond the bound keeps its oldest rewards.
 TEST_F(RewardsTest, AStoreBeyondTheBoundKeepsItsOldestRewards) {
     const LoggedLines log;

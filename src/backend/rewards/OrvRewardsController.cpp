@@ -30,10 +30,17 @@ std::string HashOf(const RewardDTO& record) {
     return std::to_string(std::hash<std::string>()(record.ToJson().ToText()));
 }
 
+/// The grants merged into those that wait. They go with the queue, so a stored count that outlived it (a damaged or
+/// edited value) is cleared here before it can hold a grant back.
+int MergedCount() {
+    if (OrvPlayerData::UnclaimedRewards().Count() == 0 && OrvPlayerData::MergedRewardCount() != 0)
+        OrvPlayerData::SetMergedRewardCount(0);
+    return std::clamp(OrvPlayerData::MergedRewardCount(), 0, OrvRewardsController::MostWaiting);
+}
+
 /// The records that may wait: grants merged into them count against the bound as well.
 size_t MostRecords() {
-    const int merged = std::clamp(OrvPlayerData::MergedRewardCount(), 0, OrvRewardsController::MostWaiting);
-    return static_cast<size_t>(OrvRewardsController::MostWaiting - merged);
+    return static_cast<size_t>(OrvRewardsController::MostWaiting - MergedCount());
 }
 
 /// Grants that may still join the queue.
