@@ -11,6 +11,9 @@ using namespace Engine;
 
 namespace {
 
+/// Between tries at a state that could not be saved, for a disk that may have room again.
+constexpr float SaveRetrySeconds = 5.0f;
+
 Routine Answer(float seconds, std::function<void()> answer) {
     co_await RealSeconds(seconds);
     answer();
@@ -19,7 +22,8 @@ Routine Answer(float seconds, std::function<void()> answer) {
 } // namespace
 
 StandIn::StandIn(Environment& environment, std::string name, std::vector<std::string> outcomes)
-    : _environment(environment), _name(std::move(name)), _outcomes(std::move(outcomes)) {
+    : _environment(environment), _name(std::move(name)), _outcomes(std::move(outcomes)),
+      _stateFile(_environment.ProfileFolder / (_name + ".json")) {
     _environment.ByName[_name] = this;
     if (IsDriven() && !_outcomes.empty())
         _outcome = _outcomes.front();
@@ -46,8 +50,32 @@ void StandIn::AnswerLater(float seconds, std::function<void()> answer) {
     Routines::Start(Answer(seconds, std::move(answer)), this);
 }
 
-StateFile StandIn::State() const {
-    return StateFile(_environment.ProfileFolder / (_name + ".json"));
+StandIn::~StandIn() {
+    if (_unsaved)
+        _stateFile.Save(*_unsaved);
+}
+
+Json StandIn::LoadState() const {
+    return _stateFile.Load();
+}
+
+void StandIn::SaveState(Json state) {
+    const bool isRetrying = _unsaved.has_value();
+    _unsaved = std::move(state);
+    if (isRetrying)
+        return; // the routine takes the newest
+    if (_stateFile.Save(*_unsaved))
+        _unsaved.reset();
+    else
+        Routines::Start(SaveWhenItCan(), this);
+}
+
+Routine StandIn::SaveWhenItCan() {
+    while (_unsaved) {
+        co_await RealSeconds(SaveRetrySeconds);
+        if (_stateFile.Save(*_unsaved))
+            _unsaved.reset();
+    }
 }
 
 } // namespace StandIns

@@ -2,11 +2,13 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "standins/Environment.h"
 #include "standins/StateFile.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     /// fit it; else the empty text.
     std::string Script(const std::string& outcome, const Details& details = {});
 
+    ~StandIn() override;
+
 protected:
     /// Under the driver the first of `outcomes` is scripted from the start.
     StandIn(Environment& environment, std::string name, std::vector<std::string> outcomes = {});
@@ -43,18 +47,26 @@ protected:
     /// Runs `answer` after that much real time, in a later frame at the earliest.
     void AnswerLater(float seconds, std::function<void()> answer);
 
-    /// This stand-in's file in the profile folder.
-    StateFile State() const;
+    /// What this stand-in saved in an earlier run: an empty object when there is none.
+    Engine::Json LoadState() const;
+
+    /// Replaces the state in this stand-in's file in the profile folder. When it cannot, it tries again every few
+    /// seconds with the newest state, and once more when the stand-in ends, until it can.
+    void SaveState(Engine::Json state);
 
     /// Takes the details of a scripted outcome, all at once; gives what is wrong with them, or the empty text. A
     /// stand-in that takes none refuses any.
     virtual std::string TakeDetails(const std::string& outcome, const Details& details);
 
 private:
+    Engine::Routine SaveWhenItCan();
+
     Environment& _environment;
     std::string _name;
     std::vector<std::string> _outcomes;
     std::string _outcome;
+    StateFile _stateFile;
+    std::optional<Engine::Json> _unsaved; ///< The newest state, while it has not reached the file.
 };
 
 } // namespace StandIns

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace StandIns {
 
 using namespace Engine;
@@ -22,17 +24,21 @@ Json StateFile::Load() const {
 
 bool StateFile::Save(const Json& state) const {
     const std::string text = state.ToText(2) + '\n';
-    if (text.size() > MaxBytes) {
-        Log::Error(fmt::format("{} is not saved: it would be longer than {} bytes", _path.string(), MaxBytes));
-        return false;
-    }
+    if (text.size() > MaxBytes)
+        return Failed(fmt::format("it would be longer than {} bytes", MaxBytes));
     try {
         RegularFile::Replace(_path, text);
-        return true;
     } catch (const RegularFile::Error& error) {
-        Log::Error(error.what()); // what stands in its way was named when it was loaded
-        return false;
+        return Failed(error.what());
     }
+    _isFailing = false;
+    return true;
+}
+
+bool StateFile::Failed(const std::string& why) const {
+    if (!std::exchange(_isFailing, true))
+        Log::Notice(fmt::format("{} is not saved ({}). It will keep trying.", _path.string(), why));
+    return false;
 }
 
 } // namespace StandIns

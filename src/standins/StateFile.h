@@ -19,12 +19,15 @@ public:
     /// An empty object when the file is missing or unreadable; a line says why, unless it is missing.
     Engine::Json Load() const;
 
-    /// Replaces the file in one step, so that a crash leaves the old state or the new. False, with a line, when it
-    /// cannot.
+    /// Replaces the file in one step, so that a crash leaves the old state or the new. False when it cannot, with a
+    /// line that the player sees, once until a save succeeds again.
     bool Save(const Engine::Json& state) const;
 
 private:
+    bool Failed(const std::string& why) const;
+
     std::filesystem::path _path;
+    mutable bool _isFailing = false; ///< So that a full disk is reported once, not at every try.
 };
 
 } // namespace StandIns

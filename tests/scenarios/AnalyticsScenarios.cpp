@@ -123,6 +123,11 @@ TEST(AnalyticsScenarios, TheMenusLessonsUpgradesItemsAndOfferReachBothServices) 
         game.Do({"tap StarterPack", "until PremiumShopStarterPackPanel 5", "wait 0.5", "tap Buy",
                  "until PurchaseSuccessOverlay 10", "wait 1", "tap Close", "until MainMenuPanel 5"});
     }
+    const std::vector<Json> bought = profile.Journal("store", "velotrix_equipmentoffer1");
+    const auto charge = std::ranges::find(bought, std::optional<std::string>("buy"),
+                                          [](const Json& line) { return line["call"].AsString(); });
+    ASSERT_NE(charge, bought.end());
+    const std::string transaction = (*charge)["data"]["transaction"].AsString().value_or("");
     ExpectSent(profile,
                {
                    {"TutorialFunnel", {R"({"Step":1})", R"({"Step":2})"}, {R"({"Step":"1"})", R"({"Step":"2"})"}},
@@ -141,8 +146,8 @@ TEST(AnalyticsScenarios, TheMenusLessonsUpgradesItemsAndOfferReachBothServices) 
                    {"af_purchase",
                     {},
                     {R"({"af_content_id":"velotrix_equipmentoffer1","af_revenue":"2.093","af_currency":"USD",)"
-                     R"("Product Title":"Starter Pack","af_description":"","af_receipt_id":"T000001",)"
-                     R"("Source":"Organic"})"}},
+                     R"("Product Title":"Starter Pack","af_description":"","af_receipt_id":")" +
+                     transaction + R"(","Source":"Organic"})"}},
                });
 
     // The social service hears of the purchase itself, at its full price.
@@ -152,7 +157,8 @@ TEST(AnalyticsScenarios, TheMenusLessonsUpgradesItemsAndOfferReachBothServices) 
     EXPECT_EQ(purchases[0]["value"].AsFloat(), 2.99f);
     EXPECT_EQ(purchases[0]["data"].ToText(),
               R"({"Content ID":"velotrix_equipmentoffer1","Product Title":"Starter Pack",)"
-              R"("Description":"","Transaction Identifier":"T000001","Source":"Organic"})");
+              R"("Description":"","Transaction Identifier":")" +
+                  transaction + R"(","Source":"Organic"})");
 }
 
 // The leagues and a player's card, opened from one of their rows.

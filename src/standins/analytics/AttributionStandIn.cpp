@@ -41,12 +41,11 @@ void AttributionStandIn::DeliverConversionData() {
             _listener.ConversionDataSuccess("{\"af_status\": \"Organic\", ");
         return;
     }
-    const StateFile state = State();
-    Json stored = state.Load();
+    Json stored = LoadState();
     const bool isFirstLaunch = !stored["launched"].AsBool().value_or(false);
     if (isFirstLaunch) {
         stored.Set("launched", true);
-        state.Save(stored);
+        SaveState(stored);
     }
     Json data = outcome == "campaign" ? Json::Object({{"af_status", "Non-organic"},
                                                       {"media_source", "test_network"},

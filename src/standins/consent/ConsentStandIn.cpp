@@ -46,7 +46,7 @@ TrackingConsent::Status StatusOf(std::string_view outcome) {
 
 ConsentStandIn::ConsentStandIn(Environment& environment, DevicePlatform platform)
     : StandIn(environment, "consent", {"allow", "deny", "restricted"}), _hasPrompt(platform == DevicePlatform::Ios) {
-    _status = StatusNamed(State().Load()["status"].AsString().value_or(""));
+    _status = StatusNamed(LoadState()["status"].AsString().value_or(""));
 }
 
 void ConsentStandIn::RequestAuthorization(AnswerCallback onAnswer) {
@@ -75,7 +75,7 @@ void ConsentStandIn::RequestAuthorization(AnswerCallback onAnswer) {
 
 void ConsentStandIn::Answer(Status status, const AnswerCallback& onAnswer) {
     _status = status;
-    State().Save(Json::Object({{"status", NameOf(status)}}));
+    SaveState(Json::Object({{"status", NameOf(status)}}));
     Record(NameOf(status), "");
     onAnswer(status);
 }

@@ -31,14 +31,14 @@ std::string DesktopLocale() {
 
 DeviceStandIn::DeviceStandIn(Environment& environment, DevicePlatform platform)
     : StandIn(environment, "device"), _platform(platform), _locale(DesktopLocale()) {
-    const Json stored = State().Load();
+    const Json stored = LoadState();
     RandomGenerator random(~environment.Seed);
     _uniqueId = stored["uniqueId"].AsString().value_or(fmt::format("{:016x}", random.Next()));
     _advertisingId = stored["advertisingId"].AsString().value_or(NewGuid(random));
 
     const Json ids = Json::Object({{"uniqueId", _uniqueId}, {"advertisingId", _advertisingId}});
     if (ids != stored)
-        State().Save(ids);
+        SaveState(ids);
 }
 
 std::string DeviceStandIn::OperatingSystem() const {

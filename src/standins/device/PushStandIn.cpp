@@ -20,7 +20,7 @@ std::string Masked(const std::string& token) {
 } // namespace
 
 PushStandIn::PushStandIn(Environment& environment) : StandIn(environment, "push") {
-    const Json stored = State().Load();
+    const Json stored = LoadState();
     _userId = stored["userId"].AsString().value_or("");
     _pushToken = stored["pushToken"].AsString().value_or("");
     _registered = stored["registered"].AsBool().value_or(false);
@@ -125,15 +125,15 @@ std::string PushStandIn::Open(const std::optional<Json>& data) {
     return templateId;
 }
 
-void PushStandIn::Save() const {
+void PushStandIn::Save() {
     std::vector<Json> ids(_reminderIds.begin(), _reminderIds.end());
-    State().Save(Json::Object({{"userId", _userId},
-                               {"pushToken", _pushToken},
-                               {"registered", _registered},
-                               {"subscribed", _subscribed},
-                               {"reminders", Json::Array(_reminders)},
-                               {"reminderIds", Json::Array(ids)},
-                               {"posted", _posted}}));
+    SaveState(Json::Object({{"userId", _userId},
+                            {"pushToken", _pushToken},
+                            {"registered", _registered},
+                            {"subscribed", _subscribed},
+                            {"reminders", Json::Array(_reminders)},
+                            {"reminderIds", Json::Array(ids)},
+                            {"posted", _posted}}));
 }
 
 } // namespace StandIns

@@ -31,7 +31,7 @@ public:
     std::string Open(const std::optional<Engine::Json>& data);
 
 private:
-    void Save() const;
+    void Save();
 
     std::string _userId;
     std::string _pushToken;

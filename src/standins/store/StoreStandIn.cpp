@@ -1,11 +1,16 @@
 #include "standins/store/StoreStandIn.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "standins/ui/StandInSheet.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <fmt/format.h>
+#include <random>
 
 namespace StandIns {
 
@@ -146,7 +151,6 @@ void StoreStandIn::RestoreTransactions(std::function<void(bool)> onDone) {
             if (_listener)
                 _listener->ProcessPurchase(WithPurchase(productId, NextTransactionId()));
         }
-        Save();
         if (onDone)
             onDone(true);
     });
@@ -194,12 +198,23 @@ StoreProduct StoreStandIn::WithPurchase(const std::string& productId, const std:
 }
 
 std::string StoreStandIn::NextTransactionId() {
-    return fmt::format("T{:06}", ++_transactionCount);
+    // A store's own servers number its transactions, whatever becomes of the phone; here the system's randomness
+    // stands in for them, as the profile, the seed and the calendar can all come back as they were.
+    std::uint64_t bits = 0;
+    try {
+        std::random_device source;
+        bits = (std::uint64_t{source()} << 32U) ^ source();
+    } catch (const std::exception& failure) {
+        Log::Error(std::string("The system gives no random numbers: ") + failure.what());
+        RandomGenerator fallback(
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        bits = fallback.Next();
+    }
+    return fmt::format("T{:016X}", bits);
 }
 
 void StoreStandIn::Load() {
-    const Json state = State().Load();
-    _transactionCount = state["transactions"].AsInt().value_or(0);
+    const Json state = LoadState();
     for (const Json& entry : state["pending"].Items()) {
         const std::optional<std::string> product = entry["product"].AsString();
         const std::optional<std::string> id = entry["transaction"].AsString();
@@ -212,7 +227,7 @@ void StoreStandIn::Load() {
     }
 }
 
-void StoreStandIn::Save() const {
+void StoreStandIn::Save() {
     Json pending = Json::Array();
     for (const Transaction& transaction : _pending)
         pending.Add(Json::Object(
@@ -220,7 +235,7 @@ void StoreStandIn::Save() const {
     Json owned = Json::Array();
     for (const std::string& product : _owned)
         owned.Add(product);
-    State().Save(Json::Object({{"transactions", _transactionCount}, {"pending", pending}, {"owned", owned}}));
+    SaveState(Json::Object({{"pending", pending}, {"owned", owned}}));
 }
 
 } // namespace StandIns

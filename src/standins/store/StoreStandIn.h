@@ -13,7 +13,7 @@ namespace StandIns {
 /// A store that charges nothing. Each purchase shows a sheet that says so, on which the player, or the script, buys,
 /// cancels, fails or defers; the detail "price" sets what every product costs, in its currency. Like a real store it
 /// keeps the purchases that the game has not confirmed, and the products that it owns, across runs: an unconfirmed one
-/// is reported again at the next start.
+/// is reported again at the next start. No two transactions share an id, whatever becomes of its file.
 class StoreStandIn final : public Engine::Store, public StandIn {
 public:
     explicit StoreStandIn(Environment& environment);
@@ -42,17 +42,17 @@ private:
     Engine::StoreProduct ProductOf(const std::string& productId) const;
     std::vector<Engine::StoreProduct> Catalogue() const;
     Engine::StoreProduct WithPurchase(const std::string& productId, const std::string& transactionId) const;
-    std::string NextTransactionId();
+    /// One that no other transaction has, in this run or any other. The journal therefore differs between runs here.
+    static std::string NextTransactionId();
 
     void Load();
-    void Save() const;
+    void Save();
 
     Engine::StoreListener* _listener = nullptr;
     std::vector<Engine::StoreProduct> _catalogue;
     std::vector<Transaction> _pending; ///< Charged, and not yet confirmed by the game.
     std::vector<std::string> _owned;   ///< Confirmed products that are not used up.
-    int _transactionCount = 0;
-    std::optional<float> _price; ///< Of every product, in place of the price list's.
+    std::optional<float> _price;       ///< Of every product, in place of the price list's.
     Engine::Ref<Engine::SceneObject> _sheet;
 };
 

@@ -1,0 +1,107 @@
+#include "standins/store/StoreStandIn.h"
+#include "support/LoggedLines.h"
+#include "support/TemporaryFolder.h"
+#include "support/UiTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <set>
+
+using namespace Engine;
+using StandIns::Environment;
+
+namespace {
+
+constexpr const char* CoinPack = "velotrix_coinpack1";
+
+/// A game that takes every purchase, and confirms it at once or leaves it open.
+class Listener : public StoreListener {
+public:
+    void OnInitialized(std::vector<StoreProduct> /*catalogue*/) override {}
+    void OnInitializeFailed(StoreInitializationFailure /*reason*/) override {}
+    PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override {
+        Transactions.push_back(product.TransactionId);
+        return Result;
+    }
+    void OnPurchaseFailed(const StoreProduct& /*product*/, PurchaseFailureReason /*reason*/) override {}
+
+    PurchaseProcessingResult Result = PurchaseProcessingResult::Complete;
+    std::vector<std::string> Transactions;
+};
+
+/// Runs of the store on one profile, scripted to buy, as under the driver.
+class StoreStandInTest : public UiTest {
+protected:
+    /// A run of the store that buys the coin pack `purchases` times.
+    void Run(Listener& listener, int purchases) {
+        Environment services(Folder.Path(), 1, true);
+        StandIns::StoreStandIn store(services);
+        store.Initialize({{.Id = CoinPack, .StoreSpecificId = CoinPack}}, listener);
+        RunSeconds(1);
+        for (int purchase = 0; purchase < purchases; ++purchase) {
+            store.InitiatePurchase(CoinPack);
+            RunSeconds(2);
+        }
+    }
+
+    std::filesystem::path File(const char* name) const { return Folder.Path() / name; }
+
+    TemporaryFolder Folder;
+};
+
+// The game pays each transaction once, so an id that came again would be a purchase charged and never granted: the ids
+// stay new when the store's file is lost between runs, or cannot be written.
+TEST_F(StoreStandInTest, NoTwoTransactionsShareAnIdWhateverBecomesOfItsFile) {
+    const std::vector<std::pair<std::string, std::function<void()>>> fates = {
+        {"deleted", [this] { std::filesystem::remove(File("store.json")); }},
+        {"a folder in its place",
+         [this] {
+             std::filesystem::remove(File("store.json"));
+             std::filesystem::create_directories(File("store.json") / "x");
+         }},
+        {"a folder at its draft", [this] { std::filesystem::create_directories(File("store.json.new") / "x"); }},
+    };
+    for (const auto& [fate, befall] : fates) {
+        SCOPED_TRACE(fate);
+        std::filesystem::remove_all(File("store.json"));
+        std::filesystem::remove_all(File("store.json.new"));
+        Listener listener;
+        Run(listener, 1);
+        befall();
+        Run(listener, 2);
+        Run(listener, 1);
+        ASSERT_EQ(listener.Transactions.size(), 4U);
+        EXPECT_EQ(std::set<std::string>(listener.Transactions.begin(), listener.Transactions.end()).size(), 4U)
+            << testing::PrintToString(listener.Transactions);
+    }
+}
+
+// A purchase charged while its state cannot be written is written once there is room again, with one line that the
+// player sees, and a later run still reports it.
+TEST_F(StoreStandInTest, AStateThatCouldNotBeSavedIsSavedOnceItCanBe) {
+    const LoggedLines log;
+    std::filesystem::create_directories(File("store.json") / "x");
+    Listener open;
+    open.Result = PurchaseProcessingResult::Pending;
+    {
+        Environment services(Folder.Path(), 1, true);
+        StandIns::StoreStandIn store(services);
+        store.Initialize({{.Id = CoinPack, .StoreSpecificId = CoinPack}}, open);
+        RunSeconds(1);
+        store.InitiatePurchase(CoinPack);
+        RunSeconds(12);
+        EXPECT_FALSE(std::filesystem::is_regular_file(File("store.json")));
+        std::filesystem::remove_all(File("store.json"));
+        RunSeconds(6);
+        EXPECT_TRUE(std::filesystem::is_regular_file(File("store.json")));
+    }
+    EXPECT_EQ(log.CountNotices("store.json is not saved"), 1);
+    ASSERT_EQ(open.Transactions.size(), 1U);
+
+    Listener later;
+    Run(later, 0);
+    EXPECT_EQ(later.Transactions, open.Transactions) << "the open purchase is reported again";
+}
+
+} // namespace
