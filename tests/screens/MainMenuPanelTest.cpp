@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localization.h"
-#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Ui.h"
 #include "match/GameBaseController.h"
 #include "match/flow/MatchEndPanelController.h"
@@ -46,7 +45,7 @@ protected:
     static Rect PictureOf(const std::string& button) {
         for (ButtonElement* shown : Nav::Panel()->ActiveView()->Owner().GetAllInChildren<ButtonElement>()) {
             if (shown->Owner().Name() == button)
-                return Ref(shown->Owner().FindDescendant("Icon"))->Require<AnchoredRect>().WorldRect();
+                return RectOf(shown->Owner(), "Icon");
         }
         throw std::runtime_error("no button " + button);
     }

@@ -1,10 +1,8 @@
 #include "data/PlayerData.h"
-#include "engine/core/Rect.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Localization.h"
-#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Label.h"
 #include "screens/elements/OfferCountdown.h"
 #include "screens/elements/StarterPackButtonElement.h"
@@ -116,16 +114,14 @@ TEST_F(SpecialOffersTest, ASuccessfulPurchasePaysOnceAndLeadsHomeWithTheBonus) {
 
 TEST_F(SpecialOffersTest, TheTitleStaysClearOfTheSeasonsIcon) {
     UseRemoteSettings(R"({"spEnabled": true})");
-    const auto rectOf = [](const char* name) {
-        return Ref(Nav::Panel()->ActiveView()->Owner().FindDescendant(name))->Require<AnchoredRect>().WorldRect();
-    };
     for (const char* language : {"en", "de", "ru"}) {
         Localization::SetLanguageCode(language);
         OpenMenu(5);
         Tap("StarterPack");
         RunSeconds(0.2);
         ASSERT_EQ(ActivePanel(), "StarterPackPanel");
-        EXPECT_LE(rectOf("LimitedOffer").Max.x, rectOf("SeasonIcon").Min.x) << language;
+        const SceneObject& panel = Nav::Panel()->ActiveView()->Owner();
+        EXPECT_LE(RectOf(panel, "LimitedOffer").Max.x, RectOf(panel, "SeasonIcon").Min.x) << language;
         EXPECT_NE(TextOf("LimitedOffer"), "") << language;
     }
     Localization::SetLanguageCode("en");

@@ -1,8 +1,8 @@
 #include "data/PlayerData.h"
-#include "engine/core/Rect.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 #include "match/GameBaseController.h"
 #include "progression/tutorials/TutorialController.h"
@@ -199,17 +199,24 @@ TEST_F(UpgradeWidgetsTest, AThreeRowCardShowsTheNextLevelAndHowItIsPaidFor) {
     EXPECT_NE(TextOf("SpeedUpgrade").find("LEVEL 4"), std::string::npos) << TextOf("SpeedUpgrade");
 }
 
-TEST_F(UpgradeWidgetsTest, AThreeRowCardsLevelStandsClearOfItsPrice) {
+// From the top of the card down: the lighter band with the picture, the name clear of it, the level's line, and the
+// strip with the price below them, each whole, on the usual screen and on a tall one.
+TEST_F(UpgradeWidgetsTest, AThreeRowCardsNameLevelAndPriceEachStandClearOfTheOthers) {
     StartWith(R"({"newUpgradeSystemEnabled": true})", 3);
     OpenThreeRowMenu();
-    const auto rectOf = [](NewUpgradeMenuItemElement& card, const char* name) {
-        return Ref(card.Owner().FindDescendant(name))->Require<AnchoredRect>().WorldRect();
-    };
-    for (const char* id : {"Speed", "Strength", "Income"}) {
-        NewUpgradeMenuItemElement& card = Card(id);
-        // y grows upwards: the level's line ends above the top of the strip that holds the price.
-        EXPECT_GE(rectOf(card, "Level").Min.y, rectOf(card, "Strip").Max.y) << id;
-        EXPECT_GE(rectOf(card, "Title").Min.y, rectOf(card, "Level").Max.y) << id;
+    for (const IVec2& size : {IVec2(540, 960), IVec2(600, 1300)}) {
+        Screen::SetSize(size);
+        RunFrames();
+        for (const char* id : {"Speed", "Strength", "Income"}) {
+            SCOPED_TRACE(testing::Message() << id << " at " << size.x << "x" << size.y);
+            const SceneObject& card = Card(id).Owner();
+            // y grows upwards.
+            EXPECT_GE(RectOf(card, "Gloss").Min.y, RectOf(card, "Title").Max.y);
+            EXPECT_GE(RectOf(card, "Title").Min.y, RectOf(card, "Level").Max.y);
+            EXPECT_GE(RectOf(card, "Level").Min.y, RectOf(card, "Strip").Max.y);
+            for (const char* text : {"Title", "Level"})
+                EXPECT_FALSE(card.FindDescendant(text)->Require<Label>().IsClipped()) << text;
+        }
     }
 }
 

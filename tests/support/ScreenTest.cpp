@@ -3,6 +3,7 @@
 #include "characters/input/DragHandler.h"
 #include "content/ui/UiRoot.h"
 #include "engine/input/Input.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Ui.h"
 #include "match/GameController.h"
 #include "match/flow/LevelProgress.h"
@@ -49,4 +50,11 @@ bool ScreenTest::Shows(const std::string& name) {
 
 std::string ScreenTest::TextOf(const std::string& name) {
     return Ui::FindWidget(name).value_or(Ui::Widget()).Text;
+}
+
+Rect ScreenTest::RectOf(const SceneObject& root, std::string_view name) {
+    const SceneObject* found = root.FindDescendant(name);
+    if (!found)
+        throw std::runtime_error(std::string("no ") + std::string(name) + " under " + root.Name());
+    return found->Require<AnchoredRect>().WorldRect();
 }

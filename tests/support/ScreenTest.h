@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -18,4 +19,7 @@ protected:
 
     /// Empty for a widget that does not show.
     static std::string TextOf(const std::string& name);
+
+    /// Where the first descendant of that name lies, in world space; throws when there is none.
+    static Engine::Rect RectOf(const Engine::SceneObject& root, std::string_view name);
 };

@@ -55,7 +55,8 @@ Node AddButtonLook(Node parent, std::string name, const ButtonStyle& style) {
 
     const auto face = AddBox(root, "Face", style.Color, radius).Fill({.Bottom = lip});
     const float rim = std::round(style.Size.y * 0.06f);
-    AddBox(face, "Gloss", Theme::White.WithAlpha(0.2f), radius - rim).AlongTop(style.Size.y * 0.38f, rim, rim * 1.4f);
+    AddBox(face, "Gloss", Theme::White.WithAlpha(0.2f), radius - rim)
+        .AlongTop(style.Size.y * style.GlossShare, rim, rim * 1.4f);
     AddContent(face, style);
 
     AddBox(root, "Disabled", DisabledCover, radius).Hidden();

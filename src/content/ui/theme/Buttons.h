@@ -6,15 +6,16 @@
 
 namespace Game {
 
-/// A button's parts can be found by name: "Lip", "Face" (which moves when pressed), "Content" (a row), "IconSpot"
-/// (the icon's place in the row, which sizes it), "Icon" (which fills its spot unless moved), "Caption", and
-/// "Disabled" (a hidden grey cover).
+/// A button's parts can be found by name: "Lip", "Face" (which moves when pressed), "Gloss" (the lighter band along
+/// its top), "Content" (a row), "IconSpot" (the icon's place in the row, which sizes it), "Icon" (which fills its spot
+/// unless moved), "Caption", and "Disabled" (a hidden grey cover).
 struct ButtonStyle {
     Engine::Color Color = Theme::Green;
     Engine::Vec2 Size{560, 150};
     std::string Term; ///< Of the caption. A button that is not square has a caption even without a term.
     std::string Icon;
-    bool Silent = false; ///< Leaves out the click sound, for a button that causes another.
+    bool Silent = false;      ///< Leaves out the click sound, for a button that causes another.
+    float GlossShare = 0.38f; ///< Of the height, covered by the lighter band along the top.
 };
 
 inline constexpr Engine::Vec2 IconButtonSize{124, 124};

@@ -60,20 +60,21 @@ void BuildUpgradeMenuRow(SceneObject& object) {
 void BuildNewUpgradeCard(SceneObject& object) {
     const auto row = Node(object).Size(CardSize.x, CardSize.y).Add<NewUpgradeMenuItemElement>();
     AddUpgradeIcons(*row);
-    const auto button = AddButton(row, "Upgrade", {.Color = Theme::Navy, .Size = CardSize});
+    // The lighter band behind the picture stops short of the name, which stands on the face's own colour.
+    const auto button = AddButton(row, "Upgrade", {.Color = Theme::Navy, .Size = CardSize, .GlossShare = 0.3f});
     button.Find("Content").Hidden();
     row->UpgradeButtonElement = button;
     OnClick(button, *row, &NewUpgradeMenuItemElement::OnButtonClicked);
     const Node face = button.Find("Face");
 
-    // Stacked from the top of the face, which the button's lip makes shorter than the card, so that the level's line
-    // stays clear of the strip below it.
-    row->Icon = AddIcon(face, "speed", 96, Theme::Gold).At(Anchor::Top, 0, -62);
-    row->Title = AddLabel(face, "Title", 40).Size(290, 50).At(Anchor::Top, 0, -136);
-    row->UpgradeLevelText = AddPlainLabel(face, "Level", 30, {}, Theme::Sky).Size(290, 40).At(Anchor::Top, 0, -182);
+    // Stacked from the top of the face, which the button's lip makes shorter than the card: the picture in the band,
+    // then the name below it and the level's line above the strip.
+    row->Icon = AddIcon(face, "speed", 84, Theme::Gold).At(Anchor::Top, 0, -63);
+    row->Title = AddLabel(face, "Title", 40).Size(290, 50).At(Anchor::Top, 0, -137);
+    row->UpgradeLevelText = AddPlainLabel(face, "Level", 30, {}, Theme::Sky).Size(290, 40).At(Anchor::Top, 0, -184);
 
     // The strip that says how the next level is paid for.
-    const Node strip = AddBox(face, "Strip", Theme::Ink.WithAlpha(0.55f), 30).Size(280, 70).At(Anchor::Bottom, 0, 44);
+    const Node strip = AddBox(face, "Strip", Theme::Ink.WithAlpha(0.55f), 30).Size(280, 64).At(Anchor::Bottom, 0, 40);
     const auto price = AddAmount(strip, "Price", 40);
     row->PriceText = price;
     row->Containers.PriceTextContainer = price;
