@@ -1,6 +1,7 @@
 #include "data/PlayerData.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -11,6 +12,7 @@
 #include "progression/upgrades/UpgradeController.h"
 #include "screens/elements/upgrades/NewUpgradeMenuItemElement.h"
 #include "screens/elements/upgrades/RewardedUpgradeElement.h"
+#include "screens/elements/upgrades/UpgradeItemElement.h"
 #include "screens/elements/upgrades/UpgradeItemListElement.h"
 #include "screens/elements/upgrades/UpgradeNotificationElement.h"
 #include "screens/params/MainMenuPanelParams.h"
@@ -218,6 +220,25 @@ TEST_F(UpgradeWidgetsTest, AThreeRowCardsNameLevelAndPriceEachStandClearOfTheOth
                 EXPECT_FALSE(card.FindDescendant(text)->Require<Label>().IsClipped()) << text;
         }
     }
+}
+
+// A row's level is made again whenever a language is applied, and it goes to the row's own line only: a text of the
+// shared level made after it still shows its own.
+TEST_F(UpgradeWidgetsTest, ARowsLevelReachesItsOwnLineOnly) {
+    SceneObject& object = Scene::Create("Row");
+    auto& row = object.Add<UpgradeItemElement>();
+    row.Title = &object.AddChild("Title").Add<Label>();
+    row.UpgradeLevelText = &object.AddChild("Level").Add<Label>();
+    row.LevelTerm = "Popups/Lvl";
+    row.SetData({.UpgradeId = "Speed", .Level = 7});
+    Localization::SetParameter("Level", "2");
+    Label& playersLevel = Scene::Create("PlayersLevel").Add<Label>();
+    playersLevel.SetTerm("Popups/Lvl");
+
+    Localization::SetLanguageCode("de");
+    EXPECT_EQ(row.UpgradeLevelText->Text(), "Stufe 7");
+    EXPECT_EQ(playersLevel.Text(), "Stufe 2");
+    Localization::SetLanguageCode("en");
 }
 
 TEST_F(UpgradeWidgetsTest, TheThreeRowsComeOnceTheOpenMenuReachesTheirLevelAndGoWithIt) {

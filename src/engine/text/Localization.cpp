@@ -8,7 +8,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -53,17 +55,24 @@ LocalizationState& State() {
     return Global<LocalizationState>();
 }
 
-std::string ApplyParameters(std::string_view text) {
-    const Table& parameters = State().Parameters;
+std::string ApplyParameters(std::string_view text, std::initializer_list<Localization::Parameter> own) {
+    const Table& shared = State().Parameters;
+    const auto valueOf = [&](std::string_view name) -> std::optional<std::string_view> {
+        if (const auto mine = std::ranges::find(own, name, &Localization::Parameter::Name); mine != own.end())
+            return mine->Value;
+        if (const auto found = shared.find(name); found != shared.end())
+            return found->second;
+        return std::nullopt;
+    };
     std::string result;
     for (size_t at = 0; at < text.size(); ++at) {
         const size_t close = text[at] == '{' ? text.find('}', at) : std::string_view::npos;
-        const auto parameter =
-            close == std::string_view::npos ? parameters.end() : parameters.find(text.substr(at + 1, close - at - 1));
-        if (parameter == parameters.end()) {
+        const auto value =
+            close == std::string_view::npos ? std::nullopt : valueOf(text.substr(at + 1, close - at - 1));
+        if (!value) {
             result += text[at];
         } else {
-            result += parameter->second;
+            result += *value;
             at = close;
         }
     }
@@ -108,9 +117,13 @@ std::span<const Localization::Language> Localization::Languages() {
 }
 
 std::string Localization::Translate(std::string_view term) {
+    return Translate(term, {});
+}
+
+std::string Localization::Translate(std::string_view term, std::initializer_list<Parameter> own) {
     const auto entry = State().Terms.find(term);
     if (entry != State().Terms.end())
-        return ApplyParameters(entry->second);
+        return ApplyParameters(entry->second, own);
     Log::Error(fmt::format("Unknown term {}", term));
     return std::string(term);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,15 @@ public:
     /// is.
     static std::string Translate(std::string_view term);
     static bool HasTerm(std::string_view term);
+
+    /// A parameter of one translation alone.
+    struct Parameter {
+        std::string_view Name;
+        std::string_view Value;
+    };
+
+    /// The same with `own` parameters, which come before the shared ones and reach no other text.
+    static std::string Translate(std::string_view term, std::initializer_list<Parameter> own);
 
     /// There is one set of parameters, so set them just before translating.
     static void SetParameter(std::string_view name, std::string value);

@@ -23,8 +23,8 @@ void UpgradeItemElement::SetData(const UpgradeData& viewData) {
 std::string UpgradeItemElement::GetLevelString() const {
     if (LevelTerm.empty())
         return std::to_string(Data.Level);
-    Localization::SetParameter("Level", std::to_string(Data.Level));
-    return Localization::Translate(LevelTerm);
+    // Composed at any later time, so the level goes to this text alone and never to the shared parameters.
+    return Localization::Translate(LevelTerm, {{"Level", std::to_string(Data.Level)}});
 }
 
 void UpgradeItemElement::ShowPrice(Label& label, float price) {
