@@ -112,6 +112,7 @@ TEST_F(SpecialOffersTest, ASuccessfulPurchasePaysOnceAndLeadsHomeWithTheBonus) {
     EXPECT_EQ(Nav::Panel()->ActiveParams()->As<MainMenuPanelParams>().BonusCoinAmount, 25000);
 }
 
+// A long title shrinks to fit beside the icon in the corner, rather than running under it.
 TEST_F(SpecialOffersTest, TheTitleStaysClearOfTheSeasonsIcon) {
     UseRemoteSettings(R"({"spEnabled": true})");
     for (const char* language : {"en", "de", "ru"}) {
@@ -123,6 +124,7 @@ TEST_F(SpecialOffersTest, TheTitleStaysClearOfTheSeasonsIcon) {
         const SceneObject& panel = Nav::Panel()->ActiveView()->Owner();
         EXPECT_LE(RectOf(panel, "LimitedOffer").Max.x, RectOf(panel, "SeasonIcon").Min.x) << language;
         EXPECT_NE(TextOf("LimitedOffer"), "") << language;
+        EXPECT_FALSE(panel.FindDescendant("LimitedOffer")->Require<Label>().IsClipped()) << language;
     }
     Localization::SetLanguageCode("en");
 }
