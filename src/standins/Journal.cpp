@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 
 namespace StandIns {
 
@@ -29,8 +30,11 @@ void Journal::Write(std::string_view service, std::string_view call, std::string
     }
     try {
         _file.Write(line.ToText() + '\n');
+        _isFailing = false;
     } catch (const RegularFile::Error& error) {
-        Log::Error(error.what()); // a full disk, say: the game goes on without the line
+        // A full disk, say: the game goes on without the line, and says so once until one is written again.
+        if (!std::exchange(_isFailing, true))
+            Log::Notice(fmt::format("{}. The journal leaves out its lines until it can write again.", error.what()));
     }
 }
 

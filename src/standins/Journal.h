@@ -21,6 +21,7 @@ public:
 
 private:
     Engine::RegularFile _file;
+    bool _isFailing = false; ///< So that a full disk is reported once, not at every line.
 };
 
 } // namespace StandIns
