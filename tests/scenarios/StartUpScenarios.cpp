@@ -209,6 +209,33 @@ TEST_F(ProfileScenario, AKillDuringASaveLeavesTheOldStateOrTheNew) {
     }
 }
 
+// A profile that cannot be written, as on a full or read-only disk, is told on screen, once a run: the popup comes
+// with the first failed save, and not again when saves fail once more after they had come through.
+TEST_F(ProfileScenario, APlayerIsToldOnceThatProgressCannotBeSaved) {
+    const TestProfile profile;
+    const std::filesystem::path away = profile.Folder().string() + "-away";
+    GameRun game(profile);
+    game.Do({"until Play", "wait 1"});
+    const auto saveWithoutTheFolder = [&] {
+        std::filesystem::rename(profile.Folder(), away);
+        const Json answer = game.Do({"pause", "wait 0.5", "resume", "wait 1", "ui"});
+        std::filesystem::rename(away, profile.Folder());
+        return answer;
+    };
+    const Json told = saveWithoutTheFolder();
+    ASSERT_EQ(told["popup"], Json("GeneralInfoPopup")) << game.Errors();
+    const std::vector<Json> widgets = told["widgets"].Items();
+    const auto description =
+        std::ranges::find(widgets, Json("Description"), [](const Json& widget) { return widget["name"]; });
+    ASSERT_NE(description, widgets.end());
+    EXPECT_THAT((*description)["text"].AsString().value_or(""), HasSubstr("progress cannot be saved"));
+    game.Do({"tap Option1", "wait 1", "pause", "wait 0.5", "resume", "wait 1"});
+
+    EXPECT_EQ(saveWithoutTheFolder()["popup"], Json());
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+    EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 2) << "a line for each time saves began to fail";
+}
+
 TEST_F(ProfileScenario, ADamagedFileIsSetAsideEachTimeAndTheGameStarts) {
     const TestProfile profile;
     const std::set<std::string> damages = {std::string(5000, 'x'), "SQLite format 3" + std::string(5000, 'y')};

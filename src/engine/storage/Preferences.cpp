@@ -39,8 +39,10 @@ bool Flush(Store& store) {
         if (store.File && !store.Unwritten.empty())
             store.File->Write(store.Unwritten);
     } catch (const PreferenceFile::Error& error) {
-        if (!std::exchange(store.IsFailing, true))
+        if (!std::exchange(store.IsFailing, true)) {
             Log::Notice(fmt::format("The game could not be saved ({}). It will keep trying.", error.what()));
+            SavingFailed.Raise();
+        }
         return false;
     }
     store.Unwritten.clear();

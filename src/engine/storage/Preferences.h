@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,9 @@
 /// A write goes to the file at once, unless it is part of a `Transaction`. One that fails is reported, still reads
 /// back, and goes along with the next.
 namespace Engine::Preferences {
+
+/// Writes have begun to fail, on a full or read-only disk say; raised again only after one has succeeded since.
+inline StaticEvent<> SavingFailed;
 
 /// Loads the file, creating it when there is none. A damaged one is set aside under another name, with a notice, and
 /// the run starts empty. Throws `std::runtime_error` when the file cannot be used at all.
