@@ -16,8 +16,14 @@ Json StateFile::Load() const {
         const std::optional<Json> state = Json::Parse(RegularFile::Read(_path, MaxBytes));
         return state && state->IsObject() ? *state : Json::Object();
     } catch (const RegularFile::Error& error) {
-        if (!error.IsMissing)
-            Log::Notice(std::string(error.what()) + ". What it holds starts afresh.");
+        if (error.IsMissing)
+            return Json::Object();
+        // A folder at its name keeps the new state out as well, which this line says once for both.
+        std::error_code unknown;
+        _isFailing = std::filesystem::is_directory(std::filesystem::symlink_status(_path, unknown));
+        Log::Notice(std::string(error.what()) + (_isFailing ? ". What it holds starts afresh, and is not saved while "
+                                                              "the folder stands there."
+                                                            : ". What it holds starts afresh."));
         return Json::Object();
     }
 }

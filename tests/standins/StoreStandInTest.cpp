@@ -81,7 +81,6 @@ TEST_F(StoreStandInTest, NoTwoTransactionsShareAnIdWhateverBecomesOfItsFile) {
 // player sees, and a later run still reports it.
 TEST_F(StoreStandInTest, AStateThatCouldNotBeSavedIsSavedOnceItCanBe) {
     const LoggedLines log;
-    std::filesystem::create_directories(File("store.json") / "x");
     Listener open;
     open.Result = PurchaseProcessingResult::Pending;
     {
@@ -89,6 +88,7 @@ TEST_F(StoreStandInTest, AStateThatCouldNotBeSavedIsSavedOnceItCanBe) {
         StandIns::StoreStandIn store(services);
         store.Initialize({{.Id = CoinPack, .StoreSpecificId = CoinPack}}, open);
         RunSeconds(1);
+        std::filesystem::create_directories(File("store.json") / "x");
         store.InitiatePurchase(CoinPack);
         RunSeconds(12);
         EXPECT_FALSE(std::filesystem::is_regular_file(File("store.json")));
