@@ -1,10 +1,9 @@
 #include "engine/video/VideoEncoder.h"
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
+#include "support/Oddities.h"
 #include "support/ScriptedServer.h"
 #include "support/TemporaryFolder.h"
-
-#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -122,14 +121,14 @@ TEST_F(CrossPromotionScenario, AStoredVideoIsPlayedOnlyFromAFileOfTheCache) {
     _server.On("/elsewhere.mp4", Reply{.Body = ClipBytes(), .ContentType = "video/mp4"});
     ServeHandshake(true);
     const TemporaryFolder outside;
-    ASSERT_EQ(mkfifo((outside.Path() / "fifo.mp4").c_str(), S_IRUSR | S_IWUSR), 0);
+    Oddities::Fifo.Make(outside.Path() / "fifo.mp4", {});
     // Where the video of the promotion that the server sends is stored as being, given the profile's cache.
     const std::vector<std::function<std::string(const fs::path& cache)>> storedPaths = {
         [&](const fs::path&) { return _server.Url() + "/elsewhere.mp4"; },
         [&](const fs::path&) { return (outside.Path() / "fifo.mp4").string(); },
         [](const fs::path& cache) {
             fs::create_directories(cache);
-            mkfifo((cache / "promo 1.mp4").c_str(), S_IRUSR | S_IWUSR);
+            Oddities::Fifo.Make(cache / "promo 1.mp4", {});
             return (cache / "promo 1.mp4").string();
         },
     };

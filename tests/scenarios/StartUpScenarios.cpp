@@ -2,14 +2,12 @@
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
 #include "support/Held.h"
+#include "support/Oddities.h"
 #include "support/ScriptedServer.h"
 #include "support/TemporaryFolder.h"
 
-#include <sys/stat.h>
-
 #include <csignal>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -264,24 +262,16 @@ TEST_F(ProfileScenario, WhatStandsInPlaceOfAFileOfTheProfileIsNeitherFollowedNor
         "consent.json",         "device.json",          "attribution.json",
         "backend-address.json", "backend-leagues.json", "preferences.sqlite-journal"};
     const std::vector<std::string> needed = {"preferences.sqlite", "lock"};
-    const std::vector<std::function<void(const fs::path& path, const fs::path& outside)>> shapes = {
-        [](const fs::path& path, const fs::path&) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); },
-        [](const fs::path& path, const fs::path& outside) { fs::create_symlink(outside, path); },
-        [](const fs::path& path, const fs::path&) {
-            fs::create_directory(path);
-            std::ofstream(path / "inner") << "kept";
-        },
-    };
     for (const std::string& name : Concatenated(remade, needed)) {
-        for (size_t shape = 0; shape < shapes.size(); ++shape) {
-            const std::string label = name + " in shape " + std::to_string(shape);
+        for (const Oddity& shape : Oddities::All) {
+            const std::string label = name + " as " + std::string(shape.Name);
             const TestProfile profile;
             profile.Write({{"Level", 3}});
             const TemporaryFolder outside;
             std::ofstream(outside.Path() / "target") << "outside";
             const fs::path path = profile.Folder() / name;
             fs::remove(path);
-            shapes[shape](path, outside.Path() / "target");
+            shape.Make(path, outside.Path() / "target");
 
             GameRun game(profile, {.Options = {"--platform", "ios"}, .PatienceSeconds = 30});
             const bool isJournalFolder = name == "journal.jsonl" && fs::is_directory(fs::symlink_status(path));
@@ -295,7 +285,7 @@ TEST_F(ProfileScenario, WhatStandsInPlaceOfAFileOfTheProfileIsNeitherFollowedNor
             }
             EXPECT_EQ(LinesNaming(game.Errors(), path.string()), 1) << label << game.Errors();
             EXPECT_EQ(ReadText(outside.Path() / "target"), "outside") << label;
-            if (shape == 2) {
+            if (shape.Name == Oddities::Folder.Name) {
                 const auto isInner = [](const fs::directory_entry& file) { return file.path().filename() == "inner"; };
                 EXPECT_EQ(std::ranges::count_if(fs::recursive_directory_iterator(profile.Folder()), isInner), 1)
                     << label;

@@ -2,12 +2,10 @@
 
 #include "support/EngineTest.h"
 #include "support/LoggedLines.h"
+#include "support/Oddities.h"
 #include "support/TestProfile.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
-#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -91,13 +89,6 @@ TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsAnErrorRatherThanDamage) {
     EXPECT_THROW(Preferences::Open(_profile.Folder() / "missing" / "preferences.sqlite"), std::runtime_error);
 }
 
-/// Ways to put something other than a file of its own at a name; a link leads to `outside`.
-const std::vector<std::pair<const char*, std::function<void(const fs::path&, const fs::path& outside)>>> Shapes = {
-    {"a fifo", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), S_IRUSR | S_IWUSR); }},
-    {"a link", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }},
-    {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
-};
-
 TEST_F(PreferencesTest, WhatStandsWhereSqliteKeepsItsJournalIsSetAsideAndTheGameOpens) {
     const TemporaryFolder outside;
     const fs::path target = outside.Path() / "target";
@@ -105,16 +96,16 @@ TEST_F(PreferencesTest, WhatStandsWhereSqliteKeepsItsJournalIsSetAsideAndTheGame
     Preferences::SetInt("saved", 0); // a file with pages, whose journal SQLite would play
     int saves = 0;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        for (const auto& [shape, make] : Shapes) {
-            const std::string label = std::string(suffix) + " as " + shape;
+        for (const Oddity& shape : Oddities::All) {
+            const std::string label = std::string(suffix) + " as " + std::string(shape.Name);
             const fs::path companion = File().string() + suffix;
             std::ofstream(target) << "outside";
             RestartEngine();
-            make(companion, target);
+            shape.Make(companion, target);
             {
                 const LoggedLines log;
                 Preferences::Open(File());
-                EXPECT_EQ(log.Count(companion.string() + " was " + shape), 1) << label;
+                EXPECT_EQ(log.Count(companion.string() + " was " + std::string(shape.Name)), 1) << label;
             }
             Preferences::SetInt("saved", ++saves);
             Reopen();
@@ -131,22 +122,22 @@ TEST_F(PreferencesTest, WhatStandsWhereSqliteKeepsItsJournalIsSetAsideAndTheGame
 TEST_F(PreferencesTest, ASavedGameThatIsNotARegularFileIsRefusedWithoutFollowingOrWaiting) {
     const TemporaryFolder outside;
     const fs::path target = outside.Path() / "target";
-    for (const auto& [shape, make] : Shapes) {
+    for (const Oddity& shape : Oddities::All) {
         fs::remove_all(File());
         fs::remove(target);
-        make(File(), target);
+        shape.Make(File(), target);
         try {
             Reopen();
-            ADD_FAILURE() << shape << " was opened";
+            ADD_FAILURE() << shape.Name << " was opened";
         } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(std::string("preferences.sqlite: it is ") + shape));
+            EXPECT_THAT(error.what(), testing::HasSubstr("preferences.sqlite: it is " + std::string(shape.Name)));
         }
-        EXPECT_FALSE(fs::exists(target)) << shape;
+        EXPECT_FALSE(fs::exists(target)) << shape.Name;
     }
     // SQLite writes in place, and so would write through another name of the same file.
     fs::remove_all(File());
     std::ofstream(target) << "outside";
-    fs::create_hard_link(target, File());
+    Oddities::SecondName.Make(File(), target);
     EXPECT_THROW(Reopen(), std::runtime_error);
     std::ostringstream text;
     text << std::ifstream(target).rdbuf();

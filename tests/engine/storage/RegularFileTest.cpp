@@ -1,10 +1,10 @@
 #include "engine/storage/RegularFile.h"
 
+#include "support/Oddities.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -25,8 +25,7 @@ std::string Content(const fs::path& file) {
 
 /// Something other than a file of its own at a name, and how reading it is refused.
 struct Shape {
-    const char* Name;
-    std::function<void(const fs::path& at, const fs::path& outside)> Make;
+    Oddity What;
     const char* Refusal; ///< Null when it reads as a file.
     bool IsReplaced;     ///< By a new file, leaving what it led to as it was.
 };
@@ -39,18 +38,15 @@ protected:
     fs::path At() const { return _profile.Path() / "store.json"; }
 
     static std::vector<Shape> Shapes() {
+        const Oddity linkToNothing{"a link to nothing", [](const fs::path& at, const fs::path& outside) {
+                                       fs::create_symlink(outside.string() + "-none", at);
+                                   }};
         return {
-            {"a fifo", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), S_IRUSR | S_IWUSR); },
-             "it is a fifo", true},
-            {"a link", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); },
-             "it is a link, which the game does not follow", true},
-            {"a link to nothing",
-             [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside.string() + "-none", at); },
-             "it is a link, which the game does not follow", true},
-            {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, "it is a folder",
-             false},
-            {"another name", [](const fs::path& at, const fs::path& outside) { fs::create_hard_link(outside, at); },
-             nullptr, true},
+            {Oddities::Fifo, "it is a fifo", true},
+            {Oddities::Link, "it is a link, which the game does not follow", true},
+            {linkToNothing, "it is a link, which the game does not follow", true},
+            {Oddities::Folder, "it is a folder", false},
+            {Oddities::SecondName, nullptr, true},
         };
     }
 
@@ -61,29 +57,29 @@ protected:
 TEST_F(RegularFileTest, OnlyARegularFileIsReadAndWhatStandsInItsPlaceIsReplacedNeverWrittenThrough) {
     for (const Shape& shape : Shapes()) {
         fs::remove_all(At());
-        shape.Make(At(), Outside());
+        shape.What.Make(At(), Outside());
         if (shape.Refusal) {
             try {
                 RegularFile::Read(At(), 100);
-                ADD_FAILURE() << shape.Name << " was read";
+                ADD_FAILURE() << shape.What.Name << " was read";
             } catch (const RegularFile::Error& error) {
-                EXPECT_EQ(error.Reason, shape.Refusal) << shape.Name;
-                EXPECT_THAT(error.what(), HasSubstr(At().string())) << shape.Name;
-                EXPECT_FALSE(error.IsMissing) << shape.Name;
+                EXPECT_EQ(error.Reason, shape.Refusal) << shape.What.Name;
+                EXPECT_THAT(error.what(), HasSubstr(At().string())) << shape.What.Name;
+                EXPECT_FALSE(error.IsMissing) << shape.What.Name;
             }
-            EXPECT_THROW(RegularFile::OpenInPlace(At()), RegularFile::Error) << shape.Name;
+            EXPECT_THROW(RegularFile::OpenInPlace(At()), RegularFile::Error) << shape.What.Name;
         }
-        EXPECT_FALSE(RegularFile::Oddity(At()).empty()) << shape.Name;
+        EXPECT_FALSE(RegularFile::Oddity(At()).empty()) << shape.What.Name;
 
         if (shape.IsReplaced) {
             RegularFile::Replace(At(), "ours");
-            EXPECT_EQ(RegularFile::Read(At(), 100), "ours") << shape.Name;
-            EXPECT_EQ(RegularFile::Oddity(At()), "") << shape.Name;
+            EXPECT_EQ(RegularFile::Read(At(), 100), "ours") << shape.What.Name;
+            EXPECT_EQ(RegularFile::Oddity(At()), "") << shape.What.Name;
         } else {
-            EXPECT_THROW(RegularFile::Replace(At(), "ours"), RegularFile::Error) << shape.Name;
+            EXPECT_THROW(RegularFile::Replace(At(), "ours"), RegularFile::Error) << shape.What.Name;
         }
-        EXPECT_EQ(Content(Outside()), "outside") << shape.Name;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(At().string() + ".new"))) << shape.Name << " left its draft";
+        EXPECT_EQ(Content(Outside()), "outside") << shape.What.Name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(At().string() + ".new"))) << shape.What.Name << " left its draft";
     }
 }
 
@@ -112,8 +108,8 @@ TEST_F(RegularFileTest, WhateverARunLeftAtTheDraftsNameNeverStopsAWrite) {
     std::ofstream(kept / "inner") << "kept";
     const std::vector<std::pair<const char*, std::function<void()>>> leftovers = {
         {"a file", [&] { std::ofstream(draft) << "half"; }},
-        {"a fifo", [&] { mkfifo(draft.c_str(), S_IRUSR | S_IWUSR); }},
-        {"a link", [&] { fs::create_symlink(Outside(), draft); }},
+        {"a fifo", [&] { Oddities::Fifo.Make(draft, Outside()); }},
+        {"a link", [&] { Oddities::Link.Make(draft, Outside()); }},
         {"a link to a folder", [&] { fs::create_directory_symlink(kept, draft); }},
         {"an empty folder", [&] { fs::create_directory(draft); }},
         {"a folder with a file in it", [&] { fs::copy(kept, draft); }},

@@ -4,10 +4,9 @@
 #include "engine/video/VideoEncoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/EngineTest.h"
+#include "support/Oddities.h"
 #include "support/ScriptedServer.h"
 #include "support/TemporaryFolder.h"
-
-#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -21,14 +20,24 @@ constexpr std::uint32_t Blue = 0xFF0000FF;
 
 /// Ten pictures at 10 a second: five red, then five blue, each with a white corner of its own so that none repeats
 /// the one before (a repeated picture may be coded as none at all).
-std::filesystem::path WriteClip(const TemporaryFolder& folder) {
-    const std::filesystem::path file = folder.Path() / "clip.mp4";
+void WriteClip(const std::filesystem::path& file) {
     VideoEncoder::Write(file, 48, 24, 10, 10, [](int index, Bitmap& picture) {
         std::ranges::fill(picture.Pixels, index < 5 ? Red : Blue);
         for (int y = 0; y < 4; ++y)
             std::fill_n(picture.Pixels.begin() + y * picture.Width + index * 4, 4, 0xFFFFFFFFu);
     });
+}
+
+std::filesystem::path WriteClip(const TemporaryFolder& folder) {
+    const std::filesystem::path file = folder.Path() / "clip.mp4";
+    WriteClip(file);
     return file;
+}
+
+std::string Content(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
 }
 
 /// Whether the middle of the picture is near that colour, as lossy coding leaves it.
@@ -76,14 +85,12 @@ TEST(VideoDecoderTest, PlaysOnlyARegularFileAndOpensNothingThatItNames) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
     const fs::path clip = WriteClip(folder);
-    std::ostringstream bytes;
-    bytes << std::ifstream(clip, std::ios::binary).rdbuf();
     ScriptedServer server;
-    server.On("/clip.mp4", ScriptedServer::Reply{.Body = bytes.str(), .ContentType = "video/mp4"});
+    server.On("/clip.mp4", ScriptedServer::Reply{.Body = Content(clip), .ContentType = "video/mp4"});
 
-    mkfifo((folder.Path() / "fifo.mp4").c_str(), S_IRUSR | S_IWUSR);
-    fs::create_symlink(clip, folder.Path() / "link.mp4");
-    fs::create_directory(folder.Path() / "folder.mp4");
+    Oddities::Fifo.Make(folder.Path() / "fifo.mp4", clip);
+    Oddities::Link.Make(folder.Path() / "link.mp4", clip);
+    Oddities::Folder.Make(folder.Path() / "folder.mp4", clip);
     std::ofstream(folder.Path() / "list.mp4") << "ffconcat version 1.0\nfile 'clip.mp4'\n";
     const std::vector<std::pair<std::string, std::string>> sources = {
         {folder.Path() / "fifo.mp4", "it is a fifo"},     {folder.Path() / "link.mp4", "it is a link"},
