@@ -106,6 +106,31 @@ TEST(VideoDecoderTest, PlaysOnlyARegularFileAndOpensNothingThatItNames) {
     EXPECT_EQ(decoder.Open(clip), "");
 }
 
+// A video is written apart and put in place of whatever stood at its name: what a link or a second name there led to
+// stays as it was, a fifo never holds the writing up, and a folder makes it fail without leaving a draft.
+TEST(VideoEncoderTest, PutsAVideoInPlaceOfWhatStoodAtItsNameNeverWritingThroughIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path outside = folder.Path() / "outside";
+    const fs::path video = folder.Path() / "promo.mp4";
+    for (const Oddity& shape : {Oddities::Link, Oddities::SecondName, Oddities::Fifo}) {
+        std::ofstream(outside) << "outside";
+        shape.Make(video, outside);
+        WriteClip(video);
+        EXPECT_TRUE(Content(outside) == "outside") << shape.Name << " was written through";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(video))) << shape.Name;
+        EXPECT_EQ(fs::hard_link_count(video), 1u) << shape.Name;
+        VideoDecoder decoder;
+        EXPECT_EQ(decoder.Open(video), "") << shape.Name;
+        fs::remove(video);
+    }
+
+    Oddities::Folder.Make(video, outside);
+    EXPECT_THROW(WriteClip(video), std::runtime_error);
+    EXPECT_EQ(Content(video / "inner"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2) << "a draft stayed";
+}
+
 class VideoPlayerTest : public EngineTest {
 protected:
     VideoPlayerTest() : Player(Scene::Create("Video").Add<VideoPlayer>()) {
