@@ -156,12 +156,13 @@ TEST_F(RewardsTest, ALocalRewardIsShownAndPaidWithoutTouchingTheStore) {
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5"}));
 }
 
-// Only what was paid is remembered: a grant dropped as unpayable may come again corrected.
+// Only what was paid is remembered: a grant dropped as unpayable is never stored, so it may come again corrected, also
+// before any notification.
 TEST_F(RewardsTest, AGrantDroppedAsUnpayableMayComeAgainCorrected) {
     OrvRewardsController::AddRewards({League(5, 2, 1, 0)});
-    OrvRewardsController::NotifyRewards();
     EXPECT_TRUE(StoredIds().empty());
     OrvRewardsController::AddRewards({League(5, 2, 1, 250)});
+    EXPECT_EQ(StoredIds(), std::vector<std::string>{"1:5"});
     OrvRewardsController::NotifyRewards();
     RunSeconds(0.5);
     Tap("Claim");
@@ -169,6 +170,22 @@ TEST_F(RewardsTest, AGrantDroppedAsUnpayableMayComeAgainCorrected) {
     EXPECT_EQ(Coins(), 250);
     OrvRewardsController::AddRewards({League(5, 2, 1, 250)});
     EXPECT_TRUE(StoredIds().empty());
+}
+
+// What a full queue has no room for is turned away before it is read: a broken grant beyond the bound counts as turned
+// away like any other, and is never read to find it broken.
+TEST_F(RewardsTest, WhatAFullQueueHasNoRoomForIsTurnedAwayUnread) {
+    const LoggedLines log;
+    std::vector<RewardDTO> grants;
+    for (int sourceId = 0; sourceId < OrvRewardsController::MostWaiting; ++sourceId)
+        grants.push_back(League(sourceId, 2, sourceId + 1, 1));
+    grants.push_back({1, 1'000, "not json"});
+    grants.push_back(League(1'001, 2, 1, 0));
+    grants.push_back(League(1'002, 2, 1, 5));
+    OrvRewardsController::AddRewards(grants);
+    EXPECT_EQ(StoredIds().size(), size_t{OrvRewardsController::MostWaiting});
+    EXPECT_EQ(log.CountNotices("Turned away 3 rewards that arrived"), 1);
+    EXPECT_EQ(log.Count("cannot be paid"), 0);
 }
 
 /// Claims every stored reward as its popup would, without showing any, and gives the coins that they paid.
@@ -248,13 +265,14 @@ TEST_F(RewardsTest, AStoreBeyondTheBoundKeepsItsOldestRewards) {
     std::vector<RewardDTO> stored{{1, 1, "not json"}};
     for (int sourceId = 2; sourceId < 252; ++sourceId)
         stored.push_back(League(sourceId, 0, sourceId, 10));
+    stored.push_back({1, 252, "not json"}); // beyond the bound, so turned away unread like the rest there
     OrvPlayerData::UnclaimedRewards().AddRange(stored);
     OrvRewardsController::NotifyRewards();
     const std::vector<std::string> kept = StoredIds();
     ASSERT_EQ(kept.size(), size_t{OrvRewardsController::MostWaiting});
     EXPECT_EQ(kept.front(), "1:2");
     EXPECT_EQ(kept.back(), "1:101");
-    EXPECT_EQ(log.CountNotices("Turned away 150 stored rewards"), 1);
+    EXPECT_EQ(log.CountNotices("Turned away 151 stored rewards"), 1);
 }
 
 using ServerRewardsTest = BackendTest;
