@@ -11,8 +11,11 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> shape, std::shared_ptr<Material
 }
 
 void MeshRenderer::Submit(RenderQueue& queue, const Viewpoint& /*viewpoint*/) const {
-    RenderQueue::MeshItem item{
-        .Shape = Shape, .Surface = Surface, .ToWorld = Owner().WorldMatrix(), .CastsShadow = CastsShadow};
+    RenderQueue::MeshItem item{.Shape = Shape,
+                               .Surface = Surface,
+                               .ToWorld = Owner().WorldMatrix(),
+                               .CastsShadow = CastsShadow,
+                               .Source = InstanceId()};
     item.Bones.reserve(Bones.size());
     for (const Bone& bone : Bones)
         item.Bones.push_back(glm::translate(bone.Joint->WorldMatrix(), -bone.RestPosition));

@@ -18,6 +18,7 @@ public:
         Mat4 ToWorld{1.0f};      ///< With bones, this only says roughly where the mesh is.
         std::vector<Mat4> Bones; ///< From the mesh's space to the world, for each bone; empty for a rigid mesh.
         bool CastsShadow = false;
+        int Source = 0; ///< The instance id of what submitted it, by which the next picture knows it again; 0 for none.
     };
 
     /// World-space triangles that were made for this picture alone.

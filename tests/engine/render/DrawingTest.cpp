@@ -35,6 +35,19 @@ protected:
                                      std::make_shared<Material>(Material{.Light = Shading::Unlit}), true);
     }
 
+    /// A box whose colour tells the form that it is drawn in: red for the closest, green for the near one, blue else.
+    static MeshRenderer& AddBoxShowingItsForm(Vec3 position) {
+        SceneObject& box = Scene::Create("Box");
+        box.SetPosition(position);
+        return box.Add<MeshRenderer>(Mesh::Generated([](MeshBuilder& mesh) {
+                                         const MeshDetail detail = mesh.Detail();
+                                         mesh.Box(Vec3(1), Color::Hex(detail == MeshDetail::Close  ? Red
+                                                                      : detail == MeshDetail::Near ? Green
+                                                                                                   : Blue));
+                                     }),
+                                     std::make_shared<Material>(Material{.Light = Shading::Unlit}), true);
+    }
+
     static void CoverScreen(DrawList2D& list, const std::shared_ptr<Texture>& texture, Color tint = {}) {
         list.AddQuad(texture, {Vertex2D{{0, 0}, {0, 0}, tint},
                                {{64, 0}, {1, 0}, tint},
@@ -74,22 +87,10 @@ TEST_F(DrawingTest, AMeshShowsWhereTheCameraSaysAtEveryQualityAndScale) {
 // quality however low the quality and the render scale are; a smaller one, as a figure in play, goes coarse at Low.
 TEST_F(DrawingTest, ACloseUpKeepsItsFinestFormAtEveryQualityAndScale) {
     Screen::SetSize({540, 1920});
-    const auto addBox = [](Vec3 position) {
-        // Its colour tells the form that it is drawn in.
-        SceneObject& box = Scene::Create("Box");
-        box.SetPosition(position);
-        box.Add<MeshRenderer>(Mesh::Generated([](MeshBuilder& mesh) {
-                                  const MeshDetail detail = mesh.Detail();
-                                  mesh.Box(Vec3(1), Color::Hex(detail == MeshDetail::Close  ? Red
-                                                               : detail == MeshDetail::Near ? Green
-                                                                                            : Blue));
-                              }),
-                              std::make_shared<Material>(Material{.Light = Shading::Unlit}), true);
-    };
     const Vec3 closeUp(0.0f, 1.2f, 6.0f);  // a unit spans a seventh of the screen's height
     const Vec3 inPlay(0.0f, -3.0f, 17.0f); // a twentieth
-    addBox(closeUp);
-    addBox(inPlay);
+    AddBoxShowingItsForm(closeUp);
+    AddBoxShowingItsForm(inPlay);
 
     using enum Graphics::Quality;
     const struct {
@@ -106,6 +107,27 @@ TEST_F(DrawingTest, ACloseUpKeepsItsFinestFormAtEveryQualityAndScale) {
         };
         EXPECT_EQ(PixelAt(picture, closeUp), Red) << name();
         EXPECT_EQ(PixelAt(picture, inPlay), test.InPlay) << name();
+    }
+}
+
+// The line lies at 6 % of the picture's height: the figures as the versus screen opens span 6.5 % and are close-ups,
+// and those of play, at most 5.7 %, are not. A close-up stays one until it spans less than 5.5 %, so that a figure that
+// sways about the line keeps its form from one picture to the next.
+TEST_F(DrawingTest, ACloseUpBeginsAtSixPercentOfThePictureAndEndsABitBelowIt) {
+    Screen::SetSize({540, 1920});
+    Graphics::SetQualityLevel(Graphics::Quality::Low);
+    MeshRenderer& box = AddBoxShowingItsForm({});
+    const float spanAtOne = 0.5f / std::tan(glm::radians(Eye.FieldOfView) / 2.0f); // share times distance
+    // Nearer and away again, one picture each; the form that High gives is red from 6 % on and green below.
+    const struct {
+        float Share;
+        std::uint32_t Form;
+    } steps[] = {{0.057f, Blue},  {0.059f, Blue}, {0.065f, Red},  {0.059f, Green}, {0.057f, Green},
+                 {0.056f, Green}, {0.054f, Blue}, {0.059f, Blue}, {0.061f, Red}};
+    for (const auto& step : steps) {
+        const Vec3 at(0.0f, 0.0f, spanAtOne / step.Share);
+        box.Owner().SetPosition(at);
+        EXPECT_EQ(PixelAt(Display.Capture(), at), step.Form) << "at " << step.Share;
     }
 }
 

@@ -105,7 +105,8 @@ void FrameRenderer::DrawMainPicture(GLuint framebuffer, IVec2 size) {
                     {.Width = scaled.x,
                      .Height = scaled.y,
                      .DetailFactor = quality == Graphics::Quality::Low ? LowQualityDetailFactor : 1.0f,
-                     .Stretch = static_cast<float>(size.y) / static_cast<float>(scaled.y)});
+                     .Stretch = static_cast<float>(size.y) / static_cast<float>(scaled.y),
+                     .LastCloseUps = &_closeUps});
     // A smooth picture of the screen's size merges its samples straight onto the screen, sparing a full copy.
     if (!smooth || scaled != size || !_mainTarget.FinishInto(framebuffer)) {
         _mainTarget.Finish();

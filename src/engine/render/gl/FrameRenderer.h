@@ -34,6 +34,7 @@ private:
     RenderQueue _queue;
     DrawList2D _overlay;
     bool _stillLifeRehearsed = false;
+    ScenePass::CloseUps _closeUps; ///< Of the last main picture.
 };
 
 } // namespace Engine

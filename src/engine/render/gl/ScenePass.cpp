@@ -21,8 +21,11 @@ constexpr float CloseDetailPixels = 115.0f;
 /// A mesh takes its far form once a unit is at most this long even at its nearest point.
 constexpr float FarDetailPixels = NearDetailPixels / 2.0f;
 /// A mesh is seen close up once a unit spans this share of the picture's height, as a figure does on the menu, in the
-/// item shop and on the versus screen; the figures of play stay below 0.05.
+/// item shop and as the versus screen opens (0.065); the figures of play stay below 0.057.
 constexpr float CloseUpShare = 0.06f;
+/// A close-up stays one until a unit spans less than this, so that a figure that sways about the line, or a camera that
+/// comes to rest on it, does not change its form from one picture to the next.
+constexpr float CloseUpLeavingShare = 0.055f;
 
 /// Bones swing limbs beyond the ball that holds the resting mesh, and a shadow falls beside its caster.
 constexpr float CullingSlack = 2.0f;
@@ -134,6 +137,7 @@ std::vector<ScenePass::Visible> ScenePass::Cull(const RenderQueue& queue, const 
     const float focalLength =
         static_cast<float>(canvas.Height) / 2.0f / std::tan(glm::radians(_viewpoint.FieldOfView) / 2.0f);
     std::vector<Visible> meshes;
+    CloseUps closeUps;
     for (const RenderQueue::MeshItem& item : queue.Meshes()) {
         const Mesh::Extent& extent = item.Shape->BoundingBall();
         const glm::mat3 axes(item.ToWorld);
@@ -150,11 +154,20 @@ std::vector<ScenePass::Visible> ScenePass::Cull(const RenderQueue& queue, const 
             distance > radius ? focalLength * scale / (distance - radius) : std::numeric_limits<float>::infinity();
         // Coarse forms for longer spare the work of many small things; a close-up is a single thing that fills much of
         // the screen, and keeps the form that it has at the highest quality, drawn at the screen's own size.
-        const bool closeUp = unitPixels >= CloseUpShare * static_cast<float>(canvas.Height);
+        const bool closeUp = IsCloseUp(unitPixels / static_cast<float>(canvas.Height), item, canvas);
+        if (closeUp && item.Source != 0)
+            closeUps.insert(item.Source);
         const float factor = closeUp ? std::max(canvas.DetailFactor, canvas.Stretch) : canvas.DetailFactor;
         meshes.push_back({&item, DetailFor(unitPixels * factor, nearestUnitPixels * factor), radius, distance});
     }
+    if (canvas.LastCloseUps)
+        *canvas.LastCloseUps = std::move(closeUps);
     return meshes;
+}
+
+bool ScenePass::IsCloseUp(float share, const RenderQueue::MeshItem& item, const Canvas& canvas) {
+    const bool wasCloseUp = canvas.LastCloseUps && item.Source != 0 && canvas.LastCloseUps->contains(item.Source);
+    return share >= (wasCloseUp ? CloseUpLeavingShare : CloseUpShare);
 }
 
 void ScenePass::DrawOpaque(const RenderQueue& queue, std::vector<Visible> meshes) {

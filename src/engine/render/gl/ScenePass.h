@@ -6,6 +6,8 @@
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/ShaderFamily.h"
 
+#include <unordered_set>
+
 namespace Engine {
 
 class TextureCache;
@@ -13,6 +15,9 @@ class TextureCache;
 /// Draws one 3D picture into the bound target: opaque meshes, the sky, shadows, then everything see-through.
 class ScenePass {
 public:
+    /// The sources of the meshes that one picture of a series showed close up, so that the next knows them again.
+    using CloseUps = std::unordered_set<int>;
+
     /// What the picture is drawn into.
     struct Canvas {
         int Width = 0;
@@ -21,6 +26,8 @@ public:
         float DetailFactor = 1.0f; ///< Below 1, meshes must be larger on the screen to get their fine form, but for
                                    ///< close-ups.
         float Stretch = 1.0f;      ///< Screen pixels that each pixel of the picture covers when it is shown.
+        /// Those of the last picture of its series, replaced by this one's; none for a picture judged alone.
+        CloseUps* LastCloseUps = nullptr;
     };
 
     explicit ScenePass(TextureCache& textures);
@@ -42,6 +49,8 @@ private:
     };
 
     std::vector<Visible> Cull(const RenderQueue& queue, const Canvas& canvas) const;
+    /// Whether a mesh of which one unit spans that share of the picture's height is seen close up.
+    static bool IsCloseUp(float share, const RenderQueue::MeshItem& item, const Canvas& canvas);
     void DrawOpaque(const RenderQueue& queue, std::vector<Visible> meshes);
     void DrawSky();
     void DrawShadows(const std::vector<Visible>& meshes);
