@@ -79,10 +79,11 @@ MatchRecord FillRewardQueue(Playtest::Driver& driver, std::uint64_t seed, const 
     RewardCosts& costs = record.Rewards;
     costs.FreshBytes = PreferencesBytes(folder);
 
-    // The memory of paid ids full of the longest ids, as it stays after a thousand claims.
+    // The memory of paid grants full of the longest runs, as a source that numbers its grants far apart leaves it: each
+    // claim then joins the nearest two.
     std::vector<std::string> paid;
-    for (size_t id = 0; id < OrvPlayerData::RememberedClaims; ++id)
-        paid.push_back(fmt::format("1:{}", -1'000'000'000 - static_cast<int>(id)));
+    for (int run = 0; run < static_cast<int>(OrvPlayerData::RememberedClaims); ++run)
+        paid.push_back(fmt::format("1:{}..{}", -2'000'000'000 + 3 * run, -1'999'999'999 + 3 * run));
     OrvPlayerData::ClaimedRewards().AddRange(paid);
 
     // Popups are queued but never opened: no frame runs until the end.

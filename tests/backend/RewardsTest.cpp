@@ -1,4 +1,5 @@
 #include "backend/rewards/OrvRewardsController.h"
+#include "backend/rewards/PaidRewards.h"
 #include "data/PlayerData.h"
 #include "data/player/OrvPlayerData.h"
 #include "data/rewards/LeagueReward.h"
@@ -13,6 +14,7 @@
 
 #include <limits>
 #include <set>
+#include <tuple>
 
 using namespace Engine;
 using namespace Game;
@@ -199,9 +201,9 @@ int ClaimAll() {
     return coins;
 }
 
-// A long batch fills the queue and the rest is turned away with a line; sent again, it pays those that were turned
-// away, and none of those that were paid.
-TEST_F(RewardsTest, ABatchSentAgainPaysOnlyWhatItsFirstSendingTurnedAway) {
+// A long batch fills the queue and the rest is turned away with a line. Sent again at every launch, as a server that
+// cannot know what was taken may do, it pays each of its grants once, however many sendings that takes.
+TEST_F(RewardsTest, ABatchSentAgainAndAgainPaysEachOfItsGrantsOnce) {
     for (const int batch : {1'001, 1'500}) {
         SCOPED_TRACE(batch);
         const LoggedLines log;
@@ -209,19 +211,44 @@ TEST_F(RewardsTest, ABatchSentAgainPaysOnlyWhatItsFirstSendingTurnedAway) {
         for (int sourceId = 0; sourceId < batch; ++sourceId)
             grants.push_back(League(batch * 10 + sourceId, 2, sourceId + 1, 1)); // each of its own rank
         std::multiset<std::string> paid;
-        for (int sending = 0; sending < 2; ++sending) {
+        for (int sending = 0; sending < batch / OrvRewardsController::MostWaiting + 3; ++sending) {
             OrvRewardsController::AddRewards(grants);
-            ASSERT_EQ(StoredIds().size(), size_t{OrvRewardsController::MostWaiting});
             OrvRewardsController::NotifyRewards();
             const std::vector<std::string> waiting = StoredIds();
             paid.insert(waiting.begin(), waiting.end());
-            EXPECT_EQ(ClaimAll(), OrvRewardsController::MostWaiting);
+            ClaimAll();
         }
-        EXPECT_EQ(paid.size(), 2u * OrvRewardsController::MostWaiting);
+        EXPECT_EQ(paid.size(), size_t(batch));
         EXPECT_EQ(std::set<std::string>(paid.begin(), paid.end()).size(), paid.size()) << "one was paid twice";
         EXPECT_EQ(log.CountNotices(fmt::format("Turned away {} rewards that arrived", batch - 100)), 1);
         EXPECT_EQ(log.CountNotices(fmt::format("Turned away {} rewards that arrived", batch - 200)), 1);
     }
+}
+
+// The paid grants are kept as runs of ids, the single ids of older builds among them, and forget none: past the runs
+// that are kept the two nearest are joined, whatever the ids.
+TEST_F(RewardsTest, PaidGrantsAreKeptAsRunsThatForgetNone) {
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    constexpr int Highest = std::numeric_limits<int>::max();
+    OrvPlayerData::ClaimedRewards().AddRange({"1:7", "1:8", "1:3..5", "not a run", "1:9..2", "0:7"});
+    PaidRewards paid = PaidRewards::Load();
+    EXPECT_EQ(paid.RunCount(), 3U) << "1:3..5 and 1:7..8 of source 1, 0:7 of source 0";
+    for (const auto& [sourceType, sourceId, isPaid] : std::vector<std::tuple<int, int, bool>>{
+             {1, 3, true}, {1, 6, false}, {1, 8, true}, {1, 9, false}, {0, 7, true}, {0, 8, false}, {2, 7, false}})
+        EXPECT_EQ(paid.Contains(sourceType, sourceId), isPaid) << sourceType << ":" << sourceId;
+
+    // Every other id, from both ends of an int: one more run than are kept.
+    PaidRewards scattered;
+    std::vector<int> ids;
+    for (int step = 0; step <= static_cast<int>(OrvPlayerData::RememberedClaims) / 2; ++step)
+        ids.insert(ids.end(), {Lowest + 2 * step, Highest - 2 * step});
+    for (const int id : ids)
+        scattered.Add(1, id);
+    scattered.Save();
+    const PaidRewards stored = PaidRewards::Load();
+    EXPECT_EQ(stored.RunCount(), OrvPlayerData::RememberedClaims);
+    EXPECT_TRUE(std::ranges::all_of(ids, [&](int id) { return stored.Contains(1, id); })) << "one was forgotten";
+    EXPECT_FALSE(stored.Contains(1, 0));
 }
 
 // Grants merged into a reward that waits are part of the queue, so that however many batches of one rank arrive

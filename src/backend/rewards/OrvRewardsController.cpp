@@ -1,6 +1,7 @@
 #include "backend/rewards/OrvRewardsController.h"
 
 #include "backend/rewards/OrvRewardPopupParams.h"
+#include "backend/rewards/PaidRewards.h"
 #include "data/player/OrvPlayerData.h"
 #include "engine/core/Global.h"
 #include "framework/JsonCodec.h"
@@ -65,8 +66,8 @@ struct Places {
 
 void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
-    const ObservableList<std::string>& claimed = OrvPlayerData::ClaimedRewards();
-    std::unordered_set<std::string> known(claimed.begin(), claimed.end());
+    const PaidRewards paid = PaidRewards::Load();
+    std::unordered_set<std::string> known;
     for (const RewardDTO& record : unclaimed)
         known.insert(record.GetId());
     const auto mapper = OrvTypeMapper::GetMapper<RewardDTO, RewardData>();
@@ -77,7 +78,7 @@ void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     size_t turnedAway = 0;
     for (const RewardDTO& record : rewards) {
         // A grant sent again while it waits, or after it was paid, is the same grant.
-        if (!known.insert(record.GetId()).second)
+        if (paid.Contains(record.SourceType, record.SourceId) || !known.insert(record.GetId()).second)
             continue;
         if (arrived.size() == room) {
             ++turnedAway;
@@ -111,14 +112,19 @@ void OrvRewardsController::NotifyRewards() {
         return;
     // A reward merged into another is paid with it: from now on the store no longer names it, and it counts against
     // the bound until the queue is empty.
-    std::vector<std::string> mergedIds;
-    const std::vector<RewardData> merged = ExtractAndMergeRewards(&mergedIds);
-    OrvPlayerData::ClaimedRewards().AddRange(mergedIds);
-    OrvPlayerData::SetMergedRewardCount(OrvPlayerData::MergedRewardCount() + static_cast<int>(mergedIds.size()));
+    std::vector<RewardData> mergedAway;
+    const std::vector<RewardData> merged = ExtractAndMergeRewards(&mergedAway);
+    if (!mergedAway.empty()) {
+        PaidRewards paid = PaidRewards::Load();
+        for (const RewardData& reward : mergedAway)
+            paid.Add(reward.SourceType, reward.SourceId);
+        paid.Save();
+    }
+    OrvPlayerData::SetMergedRewardCount(OrvPlayerData::MergedRewardCount() + static_cast<int>(mergedAway.size()));
     NotifyRewardsAsPack(merged);
 }
 
-std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards(std::vector<std::string>* mergedIds) {
+std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards(std::vector<RewardData>* mergedAway) {
     const auto mapper = OrvTypeMapper::GetMapper<RewardDTO, RewardData>();
     const ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
     // Only a store that an older build wrote holds more than may wait.
@@ -144,8 +150,8 @@ std::vector<RewardData> OrvRewardsController::ExtractAndMergeRewards(std::vector
             CustomRewardBase& first = *merged[kind->second.First].CustomReward;
             CustomRewardBase& last = *merged[kind->second.Last].CustomReward;
             if (first.Merge(*reward.CustomReward) || (&last != &first && last.Merge(*reward.CustomReward))) {
-                if (mergedIds)
-                    mergedIds->push_back(reward.GetId());
+                if (mergedAway)
+                    mergedAway->push_back(std::move(reward));
                 continue;
             }
             kind->second.Last = merged.size();
@@ -199,7 +205,9 @@ void OrvRewardsController::ClaimReward(const std::string& rewardId) {
     ObservableList<RewardDTO>& unclaimed = OrvPlayerData::UnclaimedRewards();
     const auto match = std::ranges::find(unclaimed, rewardId, &RewardDTO::GetId);
     if (match != unclaimed.end()) {
-        OrvPlayerData::ClaimedRewards().Add(rewardId);
+        PaidRewards paid = PaidRewards::Load();
+        paid.Add(match->SourceType, match->SourceId);
+        paid.Save();
         unclaimed.Remove(*match);
         if (!HasRewards())
             OrvPlayerData::SetMergedRewardCount(0);

@@ -12,8 +12,8 @@ namespace Orvanta {
 class OrvRewardsController {
 public:
     /// The most grants that wait to be claimed, those merged into another included. A player is on three boards at
-    /// once, each paying once a season, so this is over thirty seasons left unclaimed; and it is a tenth of the
-    /// claimed ids remembered, so that every grant of a full queue is still known when it is sent again.
+    /// once, each paying once a season, so this is over thirty seasons left unclaimed. What is turned away may come
+    /// again, as often as a server likes: the paid ones are all known (`PaidRewards`).
     static constexpr int MostWaiting = 100;
 
     /// A reward whose popup is waiting or open has grown by a merged arrival; the id.
@@ -28,9 +28,8 @@ public:
     static bool HasRewards();
 
     /// The stored rewards that are valid, as many as may wait, those that may be merged merged into the first of them
-    /// (or, where the sum would not fit, into the last of them); the ids of those merged into another go to
-    /// `mergedIds`.
-    static std::vector<RewardData> ExtractAndMergeRewards(std::vector<std::string>* mergedIds = nullptr);
+    /// (or, where the sum would not fit, into the last of them); those merged into another go to `mergedAway`.
+    static std::vector<RewardData> ExtractAndMergeRewards(std::vector<RewardData>* mergedAway = nullptr);
 
     /// Stores these rewards in place of the others, and queues a popup for each that has none waiting.
     static void NotifyRewardsAsPack(const std::vector<RewardData>& rewardsList);

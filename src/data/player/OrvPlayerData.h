@@ -131,11 +131,11 @@ public:
     /// Server-granted rewards not yet claimed.
     static ObservableList<RewardDTO>& UnclaimedRewards() { return PlayerStats::GetList<RewardDTO>("UnclaimedRewards"); }
 
-    /// The claimed ids remembered: a grant is sent again in the next handshakes, not years later.
+    /// The runs of paid ids kept.
     static constexpr size_t RememberedClaims = 1000;
 
-    /// Ids of the server-granted rewards claimed lately, those merged into another included, so that one delivered
-    /// again is not paid again. The newest `RememberedClaims` are kept.
+    /// The server-granted rewards paid, those merged into another included, as runs of ids ("1:42", "1:40..99"), so
+    /// that one delivered again is not paid again; `PaidRewards` reads and writes them.
     static ObservableList<std::string>& ClaimedRewards() {
         return PlayerStats::GetList<std::string>("ReceivedRewards");
     }
