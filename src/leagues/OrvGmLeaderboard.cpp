@@ -147,6 +147,7 @@ Routine Deliver(std::optional<HttpCall> call, ReplyKind<Record> kind, OrvGmLeade
 } // namespace
 
 OrvGmLeaderboard::OrvGmLeaderboard() {
+    _unsent.Load();
     OrvGm::DoAfterInitialized([this](const Json& parameters, const OrvGmGameSettings&) { Initialize(parameters); });
 }
 
@@ -189,42 +190,78 @@ Routine OrvGmLeaderboard::GetRankingList(Callback<RankingDTO> onDataLoad, const 
     return Deliver(call, RankingReply, std::move(onDataLoad));
 }
 
-Routine OrvGmLeaderboard::IncreaseScore(Callback<IncreaseScoreRankingDTO> onRankChange, int deltaScore,
+std::uint64_t OrvGmLeaderboard::KeepIncrease(int deltaScore, const std::vector<int>& ids) {
+    return _unsent.Keep(OrvGm::PlayerId(), deltaScore, ids);
+}
+
+Routine OrvGmLeaderboard::IncreaseScore(Callback<IncreaseScoreRankingDTO> onRankChange, std::uint64_t kept,
                                         const std::vector<int>& ids) {
     std::optional<HttpCall> call;
-    if (OrvGm::IsInitialized() && InternetConnectionController::HasConnection()) {
-        Logger.Info("Sending IncreaseScore request for " + JoinIds(ids));
-        call = Post("increaseScore",
-                    PlayerForm()
-                        .Add("leaderboards", JoinIds(ids))
-                        .Add("playerData", LeaderboardWire::OwnPlayerData())
-                        .Add("deltaScore", deltaScore),
-                    MaxRankingReplyBytes);
-        Always(*call, [this, request = call->Request()](const HttpResponse& response) {
-            Logger.Debug("Should Resend webRequest: " + Text::FromBool(!IsSettled(response)));
-            if (!IsSettled(response))
-                _nonSentRequests.push_back(request);
-        });
+    UnsentIncreases::Increase* increase = _unsent.Find(kept);
+    if (increase && OrvGm::IsInitialized() && InternetConnectionController::HasConnection()) {
+        if (increase->Ids != ids) {
+            increase->Ids = ids;
+            _unsent.Save();
+        }
+        call = PostIncrease(kept);
+    } else {
+        _unsent.Drop(kept);
     }
     return Deliver(call, IncreaseReply, std::move(onRankChange));
+}
+
+HttpCall OrvGmLeaderboard::PostIncrease(std::uint64_t kept) {
+    const UnsentIncreases::Increase& increase = *_unsent.Find(kept);
+    Logger.Info("Sending IncreaseScore request for " + JoinIds(increase.Ids));
+    HttpCall call = Post("increaseScore",
+                         PlayerForm()
+                             .Add("leaderboards", JoinIds(increase.Ids))
+                             .Add("playerData", LeaderboardWire::OwnPlayerData())
+                             .Add("deltaScore", increase.Delta),
+                         MaxRankingReplyBytes);
+    Always(call, [this, kept](const HttpResponse& response) {
+        Logger.Debug("Should Resend webRequest: " + Text::FromBool(!IsSettled(response)));
+        if (IsSettled(response))
+            _unsent.Drop(kept);
+        else if (UnsentIncreases::Increase* unsettled = _unsent.Find(kept))
+            unsettled->IsHeld = false;
+    });
+    return call;
 }
 
 Routine OrvGmLeaderboard::EmptyNonSentRequests() {
     while (true) {
         // Never two at a time: the same points would count twice.
-        if (!_nonSentRequests.empty() && !_isResending)
+        if (!_isResending)
             ResendOldestIncrease();
         co_await Seconds(ResendSeconds);
     }
 }
 
 void OrvGmLeaderboard::ResendOldestIncrease() {
-    _isResending = true;
-    Always(Http::Send(_nonSentRequests.front()), [this](const HttpResponse& response) {
-        _isResending = false;
-        if (IsSettled(response))
-            _nonSentRequests.pop_front();
-    });
+    const Ref<OrvLeaderboardController> boards = OrvLeaderboardController::Instance();
+    // Until the player's boards are known, it cannot be told whether they still run.
+    if (!boards || !boards->IsInitialized())
+        return;
+    while (UnsentIncreases::Increase* increase = _unsent.NextUnheld()) {
+        std::vector<int> running;
+        std::ranges::copy_if(increase->Ids, std::back_inserter(running), [&](int id) { return boards->IsRunning(id); });
+        if (running.empty() || increase->PlayerId != OrvGm::PlayerId()) {
+            Log::Notice(
+                fmt::format("{} league points were never settled by the server, and are dropped: {}.", increase->Delta,
+                            running.empty() ? "their boards have ended" : "they were won under another player's id"));
+            _unsent.Drop(increase->Number);
+            continue;
+        }
+        if (running != increase->Ids) {
+            increase->Ids = running;
+            _unsent.Save();
+        }
+        increase->IsHeld = true;
+        _isResending = true;
+        Always(PostIncrease(increase->Number), [this](const HttpResponse&) { _isResending = false; });
+        return;
+    }
 }
 
 } // namespace Orvanta

@@ -3,14 +3,15 @@
 #include "backend/OrvGmGameSettings.h"
 #include "engine/net/Http.h"
 #include "leagues/LeaderboardDTO.h"
+#include "leagues/UnsentIncreases.h"
 
-#include <deque>
 #include <functional>
 
 namespace Orvanta {
 
 /// The backend client's module for the leaderboards: takes the boards from the handshake, and sends the three requests
-/// of `OrvLeaderboardController`. An increase that fails on its way is sent again until it gets through.
+/// of `OrvLeaderboardController`. An increase that fails on its way is sent again until it gets through, at a later
+/// start if need be, as long as its boards run.
 class OrvGmLeaderboard : public Engine::Object {
 public:
     /// Rankings are long by nature: a board of 10,000 rows is about 2.5 MB, and all three of a player's may come whole.
@@ -31,16 +32,24 @@ public:
     Engine::Routine RefreshLeaderboardData(Callback<LeaderboardDTO> onRefresh, const std::vector<int>& ids);
     Engine::Routine GetRankingList(Callback<RankingDTO> onDataLoad, const std::vector<int>& ids);
 
-    /// Without a connection the points are neither sent nor kept.
-    Engine::Routine IncreaseScore(Callback<IncreaseScoreRankingDTO> onRankChange, int deltaScore,
+    /// Keeps an increase in the saved game from the moment it is made until the server has settled it, and gives its
+    /// number for `IncreaseScore`.
+    std::uint64_t KeepIncrease(int deltaScore, const std::vector<int>& ids);
+
+    /// Forgets a kept increase that has no board to go to.
+    void DropIncrease(std::uint64_t kept) { _unsent.Drop(kept); }
+
+    /// Posts a kept increase to these boards of its own. Without a connection the points are neither sent nor kept.
+    Engine::Routine IncreaseScore(Callback<IncreaseScoreRankingDTO> onRankChange, std::uint64_t kept,
                                   const std::vector<int>& ids);
 
 private:
     void Initialize(const Engine::Json& parameters);
+    Engine::HttpCall PostIncrease(std::uint64_t kept);
     Engine::Routine EmptyNonSentRequests();
     void ResendOldestIncrease();
 
-    std::deque<Engine::HttpRequest> _nonSentRequests;
+    UnsentIncreases _unsent;
     bool _isResending = false;
 };
 

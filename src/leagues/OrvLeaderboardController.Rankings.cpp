@@ -67,7 +67,8 @@ void OrvLeaderboardController::OnUpdateRankingList(const OrvGmLeaderboard::Answe
 void OrvLeaderboardController::IncreaseScore(int delta, const Ids& ids) {
     if (delta == 0)
         return;
-    _waitingIncreases.push_back({delta, BoardsOf(ids)});
+    // Kept from now on, so that a game closed while this waits for its turn or its answer still sends it later.
+    _waitingIncreases.push_back({delta, BoardsOf(ids), OrvGm::Leaderboard().KeepIncrease(delta, ids)});
     SendWaitingIncrease();
 }
 
@@ -78,8 +79,10 @@ void OrvLeaderboardController::SendWaitingIncrease() {
 
         Boards asked;
         std::ranges::remove_copy_if(increase.Targets, std::back_inserter(asked), &Leaderboard::HasEnded);
-        if (asked.empty())
+        if (asked.empty()) {
+            OrvGm::Leaderboard().DropIncrease(increase.Kept);
             continue;
+        }
 
         const auto onRankChange = [increase, asked](const auto& records) {
             if (records) {
@@ -90,7 +93,7 @@ void OrvLeaderboardController::SendWaitingIncrease() {
         };
         // It overrides, because a routine that has just ended still holds its key while it reports that.
         CoroutineController::StartCoroutine(
-            OrvGm::Leaderboard().IncreaseScore(onRankChange, increase.Delta, IdsOf(asked)), IncreaseScoreRoutineKey,
+            OrvGm::Leaderboard().IncreaseScore(onRankChange, increase.Kept, IdsOf(asked)), IncreaseScoreRoutineKey,
             true, WhileAlive(this, [this](bool) { SendWaitingIncrease(); }));
         for (const Board& board : asked)
             board->SetState(LeaderboardState::Pending);

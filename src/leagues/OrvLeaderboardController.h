@@ -42,6 +42,9 @@ public:
     /// -1 when the player has no such board.
     int GetLeaderboardIdByMode(LeaderboardModes mode) const;
 
+    /// The player has a board of that id, and it has not ended.
+    bool IsRunning(int id) const;
+
     /// The board exists and is ready.
     bool ValidateLeaderboardByMode(LeaderboardModes mode) const;
     bool ValidateLeaderboardById(int id) const;
@@ -78,7 +81,8 @@ private:
 
     struct Increase {
         int Delta;
-        Boards Targets; ///< Not ids, which may change while it waits.
+        Boards Targets;     ///< Not ids, which may change while it waits.
+        std::uint64_t Kept; ///< Its number in the saved game.
     };
 
     static Ids IdsOf(const Boards& boards);

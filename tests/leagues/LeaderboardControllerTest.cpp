@@ -1,11 +1,14 @@
 #include "leagues/OrvLeaderboardController.h"
+#include "leagues/UnsentIncreases.h"
 
 #include "backend/OrvGm.h"
 #include "data/PlayerData.h"
 #include "data/stats/PlayerStats.h"
+#include "engine/storage/Preferences.h"
 #include "support/BackendTest.h"
 #include "support/BoardRecord.h"
 #include "support/Held.h"
+#include "support/LoggedLines.h"
 
 using namespace Engine;
 using namespace Orvanta;
@@ -188,6 +191,40 @@ TEST_F(LeaderboardControllerTest, AnIncreaseAnswered200IsCountedWhateverBecomesO
     EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "9"));
 }
 
+TEST_F(LeaderboardControllerTest, AnIncreaseIsInTheSavedGameFromItsMakingUntilItIsSettled) {
+    StartWithBoards();
+    ExpectSilence();
+    // The first is held until the game would be closed; the second waits its turn behind it.
+    _server.On(IncreasePath, {Reply::Silence(), Reply::Failure(503), Reply::Ok("[]"), Reply::Ok("[]")});
+    Controller().IncreaseScore(3, {LeagueId});
+    Controller().IncreaseScore(6, {GeneralId, LeagueId});
+    RunSeconds(1);
+    const std::string stored = Preferences::GetString(UnsentIncreases::PreferenceKey).value_or("");
+    EXPECT_EQ(stored, R"([{"playerId":5000000001,"deltaScore":3,"leaderboards":[9]},)"
+                      R"({"playerId":5000000001,"deltaScore":6,"leaderboards":[5,9]}])");
+    RunSeconds(30);
+    EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "3", "6"));
+    EXPECT_FALSE(Preferences::HasKey(UnsentIncreases::PreferenceKey));
+}
+
+TEST_F(LeaderboardControllerTest, IncreasesAnEarlierRunLeftArePostedOnceWhileTheirBoardsRun) {
+    Preferences::SetString(UnsentIncreases::PreferenceKey,
+                           R"([{"playerId":5000000001,"deltaScore":3,"leaderboards":[9]},)"
+                           R"({"playerId":5000000001,"deltaScore":2,"leaderboards":[4]},)"
+                           R"({"playerId":5000000001,"deltaScore":6,"leaderboards":[4,5,9]},)"
+                           R"({"playerId":77,"deltaScore":1,"leaderboards":[9]},)"
+                           R"({"playerId":5000000001,"deltaScore":"nine","leaderboards":[9]}])");
+    _server.On(IncreasePath, {Reply::Failure(503), Reply::Ok("[]")});
+    const LoggedLines log;
+    StartWithBoards();
+    RunSeconds(30);
+    EXPECT_THAT(DeltasSent(), ElementsAre("3", "3", "6"));
+    EXPECT_EQ(LastRequest(IncreasePath).Field("leaderboards"), "5,9");
+    EXPECT_EQ(log.Count("were never settled by the server, and are dropped"), 2);
+    EXPECT_EQ(log.Count("cannot be read"), 1);
+    EXPECT_FALSE(Preferences::HasKey(UnsentIncreases::PreferenceKey));
+}
+
 TEST_F(LeaderboardControllerTest, OfflinePointsAreDroppedAndABoardWithoutARankingIsNotReady) {
     Start({Boards({BoardRecord(LeagueId, 2)})});
     _network.Value = NetworkReachability::NotReachable;
@@ -196,6 +233,7 @@ TEST_F(LeaderboardControllerTest, OfflinePointsAreDroppedAndABoardWithoutARankin
     _network.Value = NetworkReachability::ViaLocalAreaNetwork;
     RunSeconds(11);
     EXPECT_EQ(RequestCount(IncreasePath), 0);
+    EXPECT_FALSE(Preferences::HasKey(UnsentIncreases::PreferenceKey));
     EXPECT_EQ(League().State(), UpdatedWithNoChange);
     EXPECT_FALSE(Controller().GetLeaderboardPanelParams({LeagueId}).at(0).Ready);
 }
