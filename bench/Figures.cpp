@@ -219,6 +219,20 @@ void ReportRewards(const std::vector<MatchRecord>& runs, Report& report) {
     }
 }
 
+/// What a save costs, now that a file's bytes and then its name reach the disk before the next is made.
+void ReportSaves(const std::vector<MatchRecord>& runs, Report& report) {
+    for (const MatchRecord& run : runs) {
+        const SaveCosts& saves = run.Saves;
+        if (saves.StateFile.empty() || saves.LongStateFile.empty() || saves.Preference.empty())
+            continue;
+        report.Note(fmt::format("A save of a state file of 1 KB: median {:.2f} ms, longest {:.2f} ms; of 256 KiB: "
+                                "median {:.2f} ms, longest {:.2f} ms; of one preference: median {:.2f} ms",
+                                Median(saves.StateFile), *std::ranges::max_element(saves.StateFile),
+                                Median(saves.LongStateFile), *std::ranges::max_element(saves.LongStateFile),
+                                Median(saves.Preference)));
+    }
+}
+
 /// Each shape of a long reply: the longest frame that took it, and what it added to the peak of the short one's run.
 void ReplyFigures(Report& report, const char* what, ReplyKind kind, const std::vector<MatchRecord>& runs) {
     const std::string& shortShape = ReplyShapes(kind).front();
@@ -399,6 +413,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
     ReplyFigures(report, "handshake", ReplyKind::Handshake, results.Handshake);
     ReplyFigures(report, "ranking list", ReplyKind::Ranking, results.Rankings);
     ReportRewards(results.Rewards, report);
+    ReportSaves(results.Rewards, report);
     return report.AllMet();
 }
 

@@ -24,7 +24,7 @@ struct MatchSetup {
     bool League = false; ///< Instead of playing, flicks through a league list of 10,000 rows, timing every frame.
     /// Instead of playing, takes a handshake whose reply has the `Shape`, timing the frames that read it.
     bool Handshake = false;
-    /// Instead of playing, fills the queue of unclaimed rewards and times what it costs.
+    /// Instead of playing, fills the queue of unclaimed rewards and times what it costs, and what saves cost.
     bool Rewards = false;
     /// Of the handshake's reply, or with `League`, of the ranking list that the game fetches at its start instead of
     /// the list that is flicked: one of `ReplyShapes`.
@@ -54,6 +54,13 @@ struct RewardCosts {
     int OlderStoreKept = 0;
     double FreshBytes = 0; ///< The preferences of a new profile.
     double FullBytes = 0;  ///< The same with the queue and the memory of paid ids full.
+};
+
+/// What a save of the profile costs, in milliseconds each: a file put in place, and one preference stored.
+struct SaveCosts {
+    std::vector<double> StateFile;     ///< A stand-in's state of 1 KB, as the store's is.
+    std::vector<double> LongStateFile; ///< One at the limit of a state file, 256 KiB.
+    std::vector<double> Preference;    ///< One stat of the saved game changed and saved.
 };
 
 /// What one match showed.
@@ -88,6 +95,7 @@ struct MatchRecord {
     std::vector<std::string> Unreached;    ///< Of a walk through the views: the buttons that never came.
     double ResidentMegabytes = 0;          ///< The most that the process has held in memory.
     RewardCosts Rewards;                   ///< Of a run that fills the queue of unclaimed rewards.
+    SaveCosts Saves;                       ///< Of the same run.
 
     /// Of each second of play: the mean distance from each bot to its nearest team-mate among the bots.
     std::vector<double> BotSpacing;

@@ -80,7 +80,10 @@ Json MatchRecord::ToJson() const {
                                                    {"olderStore", Rewards.OlderStoreMilliseconds},
                                                    {"olderStoreKept", Rewards.OlderStoreKept},
                                                    {"freshBytes", Rewards.FreshBytes},
-                                                   {"fullBytes", Rewards.FullBytes}})}});
+                                                   {"fullBytes", Rewards.FullBytes}})},
+                         {"saves", Json::Object({{"stateFile", Numbers(Saves.StateFile)},
+                                                 {"longStateFile", Numbers(Saves.LongStateFile)},
+                                                 {"preference", Numbers(Saves.Preference)}})}});
 }
 
 MatchRecord MatchRecord::FromJson(const Json& json) {
@@ -128,6 +131,10 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
                       .OlderStoreKept = rewards["olderStoreKept"].AsInt().value_or(0),
                       .FreshBytes = rewards["freshBytes"].AsDouble().value_or(0),
                       .FullBytes = rewards["fullBytes"].AsDouble().value_or(0)};
+    const Json& saves = json["saves"];
+    record.Saves = {.StateFile = NumbersOf(saves["stateFile"]),
+                    .LongStateFile = NumbersOf(saves["longStateFile"]),
+                    .Preference = NumbersOf(saves["preference"])};
     return record;
 }
 

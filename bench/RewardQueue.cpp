@@ -1,7 +1,9 @@
 #include "Runs.h"
 
 #include "backend/rewards/OrvRewardsController.h"
+#include "data/PlayerData.h"
 #include "data/player/OrvPlayerData.h"
+#include "engine/storage/RegularFile.h"
 #include "playtest/Driver.h"
 #include "ui/navigation/Nav.h"
 
@@ -70,6 +72,33 @@ std::vector<double> TimeClaims(int waiting, int& next) {
     return claims;
 }
 
+/// Saves timed at each size.
+constexpr int TimedSaves = 50;
+constexpr size_t StateFileBytes = 1024;
+constexpr size_t LongStateFileBytes = 256 * 1024;
+
+std::vector<double> TimeFileSaves(const std::filesystem::path& file, size_t bytes) {
+    const std::string content(bytes, 'x');
+    std::vector<double> saves;
+    for (int save = 0; save < TimedSaves; ++save)
+        saves.push_back(Milliseconds([&] { Engine::RegularFile::Replace(file, content); }));
+    std::filesystem::remove(file);
+    return saves;
+}
+
+/// In the profile's own folder, on the disk where the game saves.
+SaveCosts TimeSaves(const std::string& folder) {
+    SaveCosts costs;
+    const std::filesystem::path file = std::filesystem::path(folder) / "bench-state.json";
+    costs.StateFile = TimeFileSaves(file, StateFileBytes);
+    costs.LongStateFile = TimeFileSaves(file, LongStateFileBytes);
+    for (int save = 0; save < TimedSaves; ++save) {
+        Game::PlayerData::Instance().SetEnergy(1000 + save);
+        costs.Preference.push_back(Milliseconds([] { PlayerStats::SaveDirtyStats(); }));
+    }
+    return costs;
+}
+
 } // namespace
 
 MatchRecord FillRewardQueue(Playtest::Driver& driver, std::uint64_t seed, const std::string& folder) {
@@ -119,6 +148,7 @@ MatchRecord FillRewardQueue(Playtest::Driver& driver, std::uint64_t seed, const 
     costs.OlderStoreMilliseconds = Milliseconds([] { OrvRewardsController::NotifyRewards(); });
     costs.OlderStoreKept = OrvPlayerData::UnclaimedRewards().Count();
     Nav::Popup()->EmptyQueue();
+    record.Saves = TimeSaves(folder);
     return record;
 }
 
