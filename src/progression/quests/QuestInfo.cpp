@@ -42,7 +42,7 @@ QuestCollection::Infos ReadInfos(const Json& entries, QuestDifficulty difficulty
         const std::optional<std::uint8_t> category = ReadStoredNumber<std::uint8_t>(entry["Category"]);
         const std::optional<unsigned> progress = ReadStoredNumber<unsigned>(entry["Progress"]);
         if (!info || id.empty() || !target || *target == 0 || !category || !progress) {
-            Log.Notice("A quest that cannot be read is left out: " + entry.ToText());
+            Log.Error("A quest that cannot be read is left out: " + entry.ToText());
             continue;
         }
         info->DescriptionKey = id;
