@@ -6,6 +6,8 @@
 #include "match/GameFieldBehaviour.h"
 #include "match/SceneController.h"
 #include "match/cameras/CameraController.h"
+#include "match/cameras/CoinRushCamera.h"
+#include "progression/customization/CustomizationController.h"
 #include "support/MatchTest.h"
 
 using namespace Engine;
@@ -101,5 +103,45 @@ TEST_F(SceneCamerasTest, TheCoinRushCameraKeepsThePlayerInViewOverMostlyPitch) {
         SCOPED_TRACE(testing::Message() << "player at " << spot.Human.x << ", " << spot.Human.y);
         EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
         EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
+    }
+}
+
+// Far from the ball, at a corner flag of either half, the camera still looks down on the pitch from inside the stands:
+// where it backed away to show the ball as well, the end stand filled the picture and hid the player.
+TEST_F(SceneCamerasTest, NoStandComesBetweenTheCameraAndThePitchAtTheCornerFlags) {
+    // As close to the flags as a character gets, and in the home goal.
+    const Spot corners[] = {{{-0.96f, -0.97f}, {1.0f, 0.2f}}, {{0.96f, -0.97f}, {-1.0f, 0.2f}},
+                            {{-0.96f, 0.97f}, {1.0f, -0.2f}}, {{0.96f, 0.97f}, {-1.0f, -0.2f}},
+                            {{-0.96f, -0.97f}, {0.0f, 0.0f}}, {{0.96f, -0.97f}, {1.0f, 1.0f}},
+                            {{-0.1f, -1.05f}, {0.9f, 0.6f}}};
+    const int stadiums = static_cast<int>(CustomizationController::Instance()->FieldCollection.Items.size());
+    ASSERT_GE(stadiums, 11);
+    for (int id = 0; id < stadiums; ++id) {
+        SceneController::Instance()->SetGameField(id);
+        RunFrames();
+        for (const bool coinRush : {false, true}) {
+            if (coinRush) {
+                Cameras->ChangeToCoinRushCam(&Human.Owner());
+            } else {
+                Cameras->AdjustVcams(Human, Ball);
+                Cameras->ChangeToInGameCam();
+            }
+            for (const float scale : {1.1f, 0.55f}) {
+                ScalePitch(scale);
+                for (const Spot& spot : corners) {
+                    Human.Owner().SetPosition(OnPitch(spot.Human));
+                    Ball.Owner().SetPosition(OnPitch(spot.Ball) + Vec3(0, 0.5f, 0));
+                    RunSeconds(1.5);
+                    SCOPED_TRACE(testing::Message()
+                                 << "stadium " << id << (coinRush ? ", Coin Rush" : ", match") << ", scale " << scale
+                                 << ", human at " << spot.Human.x << ", " << spot.Human.y << ", ball at " << spot.Ball.x
+                                 << ", " << spot.Ball.y);
+                    EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
+                    EXPECT_FALSE(StadiumHides(Eye(), Human.Owner().Position() + Math::Up));
+                    EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
+                }
+            }
+            Cameras->CoinRushCam->SetCameraEnabled(false);
+        }
     }
 }

@@ -67,10 +67,11 @@ VirtualCamera& AddFollower(SceneObject& parent, std::string name, Vec3 offset, V
     return camera;
 }
 
-/// Trails its character with everything that it must keep in view, over as much of the pitch as that allows.
+/// Trails its character with everything that it must keep in view, over as much of the pitch as that allows. It
+/// stays inside the stands: from behind one, the stand would fill the picture and hide the character in front of it.
 VirtualCamera& AddPlayFollower(SceneObject& parent, std::string name, Vec3 offset, Vec3 aimOffset) {
     VirtualCamera& camera = AddFollower(parent, std::move(name), offset, aimOffset, 0.16f);
-    camera.Confiner = {.Margin = PlayMargin, .Area = PlayingArea};
+    camera.Confiner = {.Margin = PlayMargin, .Area = PlayingArea, .Room = InsideTheStands};
     return camera;
 }
 

@@ -1,6 +1,9 @@
 #include "content/pitch/PlayingArea.h"
 
 #include "content/pitch/PitchDimensions.h"
+#include "content/stadiums/StadiumHeights.h"
+#include "content/stadiums/StadiumParts.h"
+#include "engine/core/Global.h"
 #include "engine/render/Camera.h"
 #include "match/GameFieldBehaviour.h"
 #include "match/SceneController.h"
@@ -14,28 +17,69 @@ namespace {
 constexpr int SamplesAcross = 54;
 constexpr int SamplesDown = 96;
 
-} // namespace
+/// The heights of the stadium in the scene, measured again when another takes its place.
+const StadiumHeights& HeightsOf(SceneObject& pitch) {
+    struct Measured {
+        Ref<SceneObject> Pitch;
+        std::optional<StadiumHeights> Heights;
+    };
+    Measured& measured = Global<Measured>();
+    if (!measured.Heights || measured.Pitch != &pitch) {
+        measured.Heights.emplace(pitch);
+        measured.Pitch = &pitch;
+    }
+    return *measured.Heights;
+}
 
-std::optional<Rect> PlayingArea() {
+Ref<GameFieldBehaviour> CurrentField() {
     const Ref<SceneController> scene = SceneController::TryInstance();
-    const Ref<GameFieldBehaviour> field = scene ? scene->CurrentGameField() : nullptr;
+    return scene ? scene->CurrentGameField() : nullptr;
+}
+
+/// The ground about the middle of the pitch in the scene that reaches `half` of the pitch's own units each way.
+std::optional<Rect> AboutTheMiddle(Vec2 half) {
+    const Ref<GameFieldBehaviour> field = CurrentField();
     if (!field)
         return std::nullopt;
     const Vec3 middle = field->Owner().Position();
     const Vec3 scale = field->Scale();
-    const Vec2 half(PitchDimensions::HalfWidth * scale.x, PitchDimensions::HalfLength * scale.z);
-    return Rect{Vec2(middle.x, middle.z) - half, Vec2(middle.x, middle.z) + half};
+    const Vec2 reach = half * Vec2(scale.x, scale.z);
+    return Rect{Vec2(middle.x, middle.z) - reach, Vec2(middle.x, middle.z) + reach};
+}
+
+} // namespace
+
+std::optional<Rect> PlayingArea() {
+    return AboutTheMiddle({PitchDimensions::HalfWidth, PitchDimensions::HalfLength});
+}
+
+std::optional<Rect> InsideTheStands() {
+    return AboutTheMiddle({StadiumParts::StandsHalfWidth, StadiumParts::StandsHalfLength});
+}
+
+bool StadiumHides(const Camera& camera, Vec3 point) {
+    const Ref<GameFieldBehaviour> field = CurrentField();
+    if (!field)
+        return false;
+    const Mat4 toPitch = glm::inverse(field->Owner().WorldMatrix());
+    return HeightsOf(field->Owner())
+        .Hides(toPitch * Vec4(camera.Owner().Position(), 1.0f), toPitch * Vec4(point, 1.0f));
 }
 
 float PitchShareOfPicture(const Camera& camera) {
+    const Ref<GameFieldBehaviour> field = CurrentField();
     const std::optional<Rect> area = PlayingArea();
-    if (!area)
+    if (!field || !area)
         return 0.0f;
+    const StadiumHeights& heights = HeightsOf(field->Owner());
+    const Mat4 toPitch = glm::inverse(field->Owner().WorldMatrix());
     const Mat4 clipToWorld = glm::inverse(camera.CurrentViewpoint().WorldToClip(camera.Aspect()));
     const auto unproject = [&clipToWorld](Vec2 middle, float depth) {
         const Vec4 point = clipToWorld * Vec4(middle, depth, 1.0f);
         return Vec3(point) / point.w;
     };
+    const Vec3 eye = camera.Owner().Position();
+    const Vec3 eyeOnPitch = toPitch * Vec4(eye, 1.0f);
     int onPitch = 0;
     for (int row = 0; row < SamplesDown; ++row) {
         for (int column = 0; column < SamplesAcross; ++column) {
@@ -46,7 +90,7 @@ float PitchShareOfPicture(const Camera& camera) {
             if (along.y >= 0.0f || from.y <= 0.0f)
                 continue;
             const Vec3 ground = from + along * (-from.y / along.y);
-            if (area->Contains({ground.x, ground.z}))
+            if (area->Contains({ground.x, ground.z}) && !heights.Hides(eyeOnPitch, toPitch * Vec4(ground, 1.0f)))
                 ++onPitch;
         }
     }

@@ -106,6 +106,15 @@ Vec2 TowardsArea(Vec3 eye, const Axes& axes, Vec2 slopes, const Rect& area) {
     return goal - *middle;
 }
 
+/// The sides within which a camera at `eye` stays over `room`.
+void AddRoomSides(std::vector<Side>& sides, Vec3 eye, const Rect& room) {
+    const Vec2 at(eye.x, eye.z);
+    sides.push_back({{-1.0f, 0.0f}, at.x - room.Min.x});
+    sides.push_back({{1.0f, 0.0f}, room.Max.x - at.x});
+    sides.push_back({{0.0f, -1.0f}, at.y - room.Min.y});
+    sides.push_back({{0.0f, 1.0f}, room.Max.y - at.y});
+}
+
 } // namespace
 
 Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float fieldOfView,
@@ -117,24 +126,41 @@ Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float f
     const std::optional<Rect> area = Area ? Area() : std::nullopt;
     const Vec2 wanted = area ? TowardsArea(position, axes, slopes, *area) : Vec2();
 
-    // The subjects in turn, each clear of the edges if it can be and at least inside them if not; one that cannot be
-    // kept in the picture with those before it is let go.
     Vec2 slide = wanted;
     std::vector<Side> sides;
-    for (const SceneObject* subject : {follow, static_cast<const SceneObject*>(Also.Get())}) {
-        if (!subject)
-            continue;
-        const Vec3 fromEye = subject->Position() - position;
+    const auto keep = [&](std::vector<Side> tried, Vec2 goal) {
+        const std::optional<Vec2> within = NearestWithin(tried, goal);
+        if (within) {
+            slide = *within;
+            sides = std::move(tried);
+        }
+        return within.has_value();
+    };
+    // Each subject clear of the edges if it can be and at least inside them if not.
+    const auto keepInView = [&](const SceneObject& subject) {
+        const Vec3 fromEye = subject.Position() - position;
         for (const float margin : {Margin, 0.0f}) {
             std::vector<Side> tried = sides;
             AddSides(tried, axes, fromEye, slopes * (1.0f - margin));
-            if (const std::optional<Vec2> within = NearestWithin(tried, wanted)) {
-                slide = *within;
-                sides = std::move(tried);
-                break;
-            }
+            if (keep(std::move(tried), wanted))
+                return;
+        }
+    };
+
+    if (follow)
+        keepInView(*follow);
+    if (const std::optional<Rect> room = Room ? Room() : std::nullopt) {
+        std::vector<Side> tried = sides;
+        AddRoomSides(tried, position, *room);
+        if (!keep(std::move(tried), wanted)) {
+            const Vec2 at(position.x, position.z);
+            keep(sides, glm::clamp(at + wanted, room->Min, room->Max) - at);
+            return {slide.x, 0.0f, slide.y};
         }
     }
+    // One that cannot be kept in the picture with what came before is let go.
+    if (Also)
+        keepInView(*Also);
     return {slide.x, 0.0f, slide.y};
 }
 

@@ -13,7 +13,7 @@ class Camera;
 class SceneObject;
 
 /// Slides a camera over the ground, never turning it, so that its subjects stay in the picture and, as far as they
-/// let it, the picture stays over an area of the ground.
+/// let it, the camera stays over a room and the picture over an area of the ground.
 struct CameraConfiner {
     /// Kept in the picture with the follow target, whenever the two fit into it together.
     Ref<SceneObject> Also;
@@ -23,6 +23,10 @@ struct CameraConfiner {
     /// The ground that the picture is to show, in x and z at height 0. The point in the middle of the picture is kept
     /// as far inside it as the picture's lower half reaches from there. None lets the body alone place the camera.
     std::function<std::optional<Rect>()> Area;
+    /// The ground, in x and z, over which the camera itself is to stay: beyond it something would stand between the
+    /// camera and what it shows. It gives way only to the follow target, and where it must, the camera stays as near
+    /// it as the follow target lets it and shows nothing more. None lets the camera go anywhere.
+    std::function<std::optional<Rect>()> Room;
 
     /// How far to move the camera at `eye`, which sees through `camera` with a lens of `fieldOfView` degrees, to follow
     /// `follow` (if any) and `Also` within the area.

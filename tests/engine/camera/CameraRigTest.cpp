@@ -18,6 +18,18 @@ protected:
         return object;
     }
 
+    /// A camera on a phone's screen that follows `runner` from high behind, as the match's does.
+    VirtualCamera& HighBehind(SceneObject& runner) {
+        Eye.NarrowestAspect = 9.0f / 16;
+        Screen::SetSize({540, 960});
+        auto& follower = At({}).Add<VirtualCamera>();
+        follower.FieldOfView = 60;
+        follower.Follow = follower.LookAt = &runner;
+        follower.Body = {.Offset = {0, 15, -15}};
+        follower.Aim = CameraAim();
+        return follower;
+    }
+
     Camera& Eye = At({}).Add<Camera>();
     CameraRig& Rig = Eye.Owner().Add<CameraRig>();
 };
@@ -84,15 +96,9 @@ TEST_F(CameraRigTest, FramingKeepsTheGroupOnEveryShapeOfScreenWithinItsDistances
 }
 
 TEST_F(CameraRigTest, AConfinerSlidesWithoutTurningToKeepItsSubjectsInViewOverTheArea) {
-    Eye.NarrowestAspect = 9.0f / 16;
-    Screen::SetSize({540, 960});
     SceneObject& runner = At({0, 0, 0});
     SceneObject& ball = At({0, 0, 0});
-    auto& follower = At({}).Add<VirtualCamera>();
-    follower.FieldOfView = 60;
-    follower.Follow = follower.LookAt = &runner;
-    follower.Body = {.Offset = {0, 15, -15}};
-    follower.Aim = CameraAim();
+    VirtualCamera& follower = HighBehind(runner);
     follower.Confiner = {.Also = &ball, .Margin = 0.2f, .Area = [] { return Rect{{-20, -40}, {20, 40}}; }};
     const auto place = [&](Vec3 runnerAt, Vec3 ballAt) {
         runner.SetPosition(runnerAt);
@@ -121,5 +127,38 @@ TEST_F(CameraRigTest, AConfinerSlidesWithoutTurningToKeepItsSubjectsInViewOverTh
     EXPECT_TRUE(Eye.Shows(runner.Position()));
     EXPECT_FALSE(Eye.Shows(ball.Position()));
     EXPECT_LT(Math::Angle(Eye.Owner().Forward(), upThePitch), 0.01f) << "it never turns";
+    EXPECT_EQ(Eye.Owner().Position().y, 15);
+}
+
+TEST_F(CameraRigTest, AConfinerKeepsTheCameraOverItsRoomAsFarAsTheRunnerLetsIt) {
+    SceneObject& runner = At({0, 0, 0});
+    SceneObject& ball = At({0, 0, 0});
+    VirtualCamera& follower = HighBehind(runner);
+    const Rect room{{-24, -50}, {24, 50}};
+    follower.Confiner = {.Also = &ball,
+                         .Margin = 0.2f,
+                         .Area =
+                             [] {
+                                 return Rect{{-20, -40}, {20, 40}};
+                             },
+                         .Room = [room] { return room; }};
+    const auto place = [&](Vec3 runnerAt, Vec3 ballAt) {
+        runner.SetPosition(runnerAt);
+        ball.SetPosition(ballAt);
+        RunFrames();
+        return Vec2(Eye.Owner().Position().x, Eye.Owner().Position().z);
+    };
+
+    // Without a room, the ball up the pitch would draw the camera far back over the stands behind the runner.
+    const Vec2 atTheFlag = place({-19, 0, -39}, {0, 0, -20});
+    EXPECT_TRUE(room.Contains(atTheFlag));
+    EXPECT_TRUE(Eye.Shows(runner.Position()));
+    EXPECT_FALSE(Eye.Shows(ball.Position())) << "the ball gives way to the room";
+
+    // A runner at the room's edge takes the camera out of it, but no further than to keep him in the picture.
+    const Vec2 inTheGoal = place({0, 0, -49}, {0, 0, -45});
+    EXPECT_TRUE(Eye.Shows(runner.Position()));
+    EXPECT_LT(inTheGoal.y, room.Min.y);
+    EXPECT_GT(inTheGoal.y, -49 - 15 + 5) << "it keeps as near to the room as that allows";
     EXPECT_EQ(Eye.Owner().Position().y, 15);
 }
