@@ -24,7 +24,15 @@ using namespace Game;
 
 namespace {
 
-/// The first of these names that can be tapped, waiting up to `seconds`; empty when none comes.
+/// The waves that a rush sends in its time: the first, and one each time the spawn interval has fully passed.
+int WavesOfARush() {
+    const GameConfig& config = GameConfig::Instance();
+    const float interval = config.CrSpawnInterval;
+    return interval > 0.0f ? std::max(static_cast<int>(std::ceil(config.CrMatchDuration / interval)), 1) : 1;
+}
+
+} // namespace
+
 std::string FirstTappable(Playtest::Driver& driver, const std::vector<std::string>& names, double seconds) {
     std::string found;
     driver.RunUntil(
@@ -41,15 +49,6 @@ std::string FirstTappable(Playtest::Driver& driver, const std::vector<std::strin
         seconds);
     return found;
 }
-
-/// The waves that a rush sends in its time: the first, and one each time the spawn interval has fully passed.
-int WavesOfARush() {
-    const GameConfig& config = GameConfig::Instance();
-    const float interval = config.CrSpawnInterval;
-    return interval > 0.0f ? std::max(static_cast<int>(std::ceil(config.CrMatchDuration / interval)), 1) : 1;
-}
-
-} // namespace
 
 MatchRecord PlayCoinRush(Playtest::Driver& driver, std::uint64_t seed) {
     Expect(driver, "tap Play");

@@ -109,23 +109,25 @@ double Percent(int part, int whole) {
     return whole > 0 ? 100.0 * part / whole : 0;
 }
 
-/// What the game's camera showed of play: the ball and the human's character always, and mostly the pitch.
-void ReportPicture(const std::vector<MatchRecord>& played, const char* what, bool hasBall, Report& report) {
+/// What the game's camera showed of play: the ball and the human's character always, and mostly the pitch. Without
+/// a ball to look for, `noBall` says why.
+void ReportPicture(const std::vector<MatchRecord>& played, const char* what, const char* noBall, Report& report) {
     PictureCounts sum;
     for (const MatchRecord& match : played) {
         sum.Frames += match.Picture.Frames;
         sum.BallOut += match.Picture.BallOut;
         sum.HumanOut += match.Picture.HumanOut;
         sum.PitchUnderHalf += match.Picture.PitchUnderHalf;
+        sum.LeastPitch = std::min(sum.LeastPitch, match.Picture.LeastPitch);
     }
     if (sum.Frames == 0)
         return;
-    if (hasBall)
+    if (!noBall)
         report.Target(fmt::format("Ball out of the picture: {:.1f} % of play frames ({}, {})",
                                   Percent(sum.BallOut, sum.Frames), what, sum.Frames),
                       sum.BallOut == 0);
     else
-        report.Note(fmt::format("Ball out of the picture: no ball in play ({})", what));
+        report.Note(fmt::format("Ball out of the picture: {} ({})", noBall, what));
     report.Target(fmt::format("Human out of the picture: {:.1f} % of play frames ({}, {})",
                               Percent(sum.HumanOut, sum.Frames), what, sum.Frames),
                   sum.HumanOut == 0);
@@ -133,6 +135,8 @@ void ReportPicture(const std::vector<MatchRecord>& played, const char* what, boo
     report.Target(
         fmt::format("Pitch under half of the picture: {:.1f} % of play frames ({}, {})", pitch, what, sum.Frames),
         pitch <= MostPitchUnderHalf, true);
+    report.Note(
+        fmt::format("The least of the picture that showed the pitch: {:.0f} % ({})", 100 * sum.LeastPitch, what));
 }
 
 std::vector<const MatchRecord*> Everything(const Results& results) {
@@ -350,7 +354,17 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
                       median <= LongestFrame && slow <= LongestFrame99, true);
         report.Note(fmt::format("The drawn match held {:.0f} MB at its peak", results.Drawn.front().ResidentMegabytes));
     }
-    ReportPicture(results.Drawn, "drawn match", true, report);
+    ReportPicture(results.Drawn, "drawn match", nullptr, report);
+    if (!results.Corners.empty()) {
+        int held = 0;
+        for (const MatchRecord& tour : results.Corners)
+            held += tour.CornersHeld;
+        const int flags = 4 * static_cast<int>(results.Corners.size());
+        report.Target(fmt::format("Corner flags at which the finger held the character: {} of {}", held, flags),
+                      held == flags);
+    }
+    ReportPicture(results.Corners, fmt::format("corner flags of {} stadiums", results.Corners.size()).c_str(),
+                  "not looked for, as the finger runs away from it", report);
     std::vector<double> rush;
     int rushBots = 0;
     for (const MatchRecord& played : results.CoinRush) {
@@ -364,7 +378,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
                                   rushBots, median, slow, rush.size()),
                       median <= LongestFrame && slow <= LongestFrame99, true);
     }
-    ReportPicture(results.CoinRush, "Coin Rush", false, report);
+    ReportPicture(results.CoinRush, "Coin Rush", "no ball in play", report);
     for (const MatchRecord& walk : results.Views) {
         if (walk.FrameMilliseconds.empty())
             continue;

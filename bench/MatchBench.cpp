@@ -216,10 +216,13 @@ private:
 
 MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
     // The leagues' button shows from the fourth level on, and every button of the menu from a walk's level.
-    const int level = setup.League  ? std::max(setup.Level, 4)
-                      : setup.Views ? std::max(setup.Level, ViewsLevel)
-                                    : setup.Level;
-    WritePreferences(folder, {{"Level", level}});
+    const int level = setup.League                     ? std::max(setup.Level, 4)
+                      : setup.Views || setup.CornersOf ? std::max(setup.Level, ViewsLevel)
+                                                       : setup.Level;
+    std::map<std::string, int> preferences = {{"Level", level}};
+    if (setup.CornersOf)
+        preferences.emplace("CurrentField", *setup.CornersOf);
+    WritePreferences(folder, preferences);
     const std::string seedText = std::to_string(seed);
     const std::string settings = folder + "/settings.json";
     Json served = Json::Object({{"boidsEnabled", setup.Boids}});
@@ -259,6 +262,8 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
         return WalkViews(driver, seed);
     if (setup.CoinRush)
         return PlayCoinRush(driver, seed);
+    if (setup.CornersOf)
+        return TourCorners(driver, seed);
     if (setup.League)
         return ScrollLeague(driver, seed);
     Expect(driver, "tap Play");

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct MatchSetup {
     bool Handshake = false;
     /// Instead of playing, fills the queue of unclaimed rewards and times what it costs, and what saves cost.
     bool Rewards = false;
+    /// Instead of playing to win, runs the human's character to each corner flag of both halves in turn, on this
+    /// stadium, and looks through the game's camera after every frame.
+    std::optional<int> CornersOf;
     /// Of the handshake's reply, or with `League`, of the ranking list that the game fetches at its start instead of
     /// the list that is flicked: one of `ReplyShapes`.
     std::string Shape;
@@ -38,6 +42,7 @@ struct PictureCounts {
     int BallOut = 0;
     int HumanOut = 0;
     int PitchUnderHalf = 0;
+    double LeastPitch = 1; ///< The smallest share of the picture that showed the pitch.
 };
 
 /// What the queue of unclaimed rewards cost, in milliseconds and bytes.
@@ -90,6 +95,7 @@ struct MatchRecord {
     std::vector<double> FrameMilliseconds; ///< Of each drawn frame, update and drawing together.
     PictureCounts Picture;                 ///< Of a drawn match or a Coin Rush.
     int Bots = 0;                          ///< Of a Coin Rush, on the pitch when its clock started.
+    int CornersHeld = 0;                   ///< Of a run to the corner flags, those at which it held the character.
     int RowViews = 0;                      ///< Of a list that was scrolled, the most that existed at once.
     std::vector<std::string> SlowViews;    ///< Of a walk through the views: its slow frames, and what was open.
     std::vector<std::string> Unreached;    ///< Of a walk through the views: the buttons that never came.

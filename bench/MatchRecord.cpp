@@ -62,8 +62,10 @@ Json MatchRecord::ToJson() const {
                          {"picture", Json::Object({{"frames", Picture.Frames},
                                                    {"ballOut", Picture.BallOut},
                                                    {"humanOut", Picture.HumanOut},
-                                                   {"pitchUnderHalf", Picture.PitchUnderHalf}})},
+                                                   {"pitchUnderHalf", Picture.PitchUnderHalf},
+                                                   {"leastPitch", Picture.LeastPitch}})},
                          {"bots", Bots},
+                         {"cornersHeld", CornersHeld},
                          {"rowViews", RowViews},
                          {"slowViews", Texts(SlowViews)},
                          {"unreached", Texts(Unreached)},
@@ -111,8 +113,10 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.Picture = {.Frames = picture["frames"].AsInt().value_or(0),
                       .BallOut = picture["ballOut"].AsInt().value_or(0),
                       .HumanOut = picture["humanOut"].AsInt().value_or(0),
-                      .PitchUnderHalf = picture["pitchUnderHalf"].AsInt().value_or(0)};
+                      .PitchUnderHalf = picture["pitchUnderHalf"].AsInt().value_or(0),
+                      .LeastPitch = picture["leastPitch"].AsDouble().value_or(1)};
     record.Bots = json["bots"].AsInt().value_or(0);
+    record.CornersHeld = json["cornersHeld"].AsInt().value_or(0);
     record.RowViews = json["rowViews"].AsInt().value_or(0);
     record.SlowViews = TextsOf(json["slowViews"]);
     record.Unreached = TextsOf(json["unreached"]);

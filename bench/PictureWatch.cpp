@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "match/cameras/CameraController.h"
 
+#include <algorithm>
+
 namespace Bench {
 
 using namespace Engine;
@@ -17,8 +19,14 @@ void LookThroughCamera(const SceneObject* ball, const SceneObject* human, Pictur
     const Camera& camera = cameras->GameCamera();
     ++counts.Frames;
     counts.BallOut += ball && !camera.Shows(ball->Position()) ? 1 : 0;
-    counts.HumanOut += human && !camera.Shows(human->Position()) ? 1 : 0;
-    counts.PitchUnderHalf += PitchShareOfPicture(camera) < 0.5f ? 1 : 0;
+    // A character behind a stand is as good as out of the picture; a corner flag before his chest is not.
+    const auto hidden = [&camera](Vec3 feet) {
+        return StadiumHides(camera, feet + Math::Up) && StadiumHides(camera, feet + 2.0f * Math::Up);
+    };
+    counts.HumanOut += human && (!camera.Shows(human->Position()) || hidden(human->Position())) ? 1 : 0;
+    const float pitch = PitchShareOfPicture(camera);
+    counts.PitchUnderHalf += pitch < 0.5f ? 1 : 0;
+    counts.LeastPitch = std::min<double>(counts.LeastPitch, pitch);
 }
 
 } // namespace Bench

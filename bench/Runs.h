@@ -28,6 +28,9 @@ constexpr int FramesPerTap = 45;
 /// Runs a command of the driver, and throws with its answer when that is not a success.
 void Expect(Playtest::Driver& driver, const std::string& command);
 
+/// The first of these names that can be tapped, waiting up to `seconds`; empty when none comes.
+std::string FirstTappable(Playtest::Driver& driver, const std::vector<std::string>& names, double seconds);
+
 /// Runs one frame and draws it at full quality.
 void DrawFrame(Playtest::Driver& driver);
 
@@ -44,6 +47,10 @@ MatchRecord WalkViews(Playtest::Driver& driver, std::uint64_t seed);
 /// Wins a match, takes the Coin Rush that its result offers, puts every wave of it on the pitch at once and plays it
 /// with the scripted finger, drawing and timing each frame.
 MatchRecord PlayCoinRush(Playtest::Driver& driver, std::uint64_t seed);
+
+/// Runs the human's character from the kick-off to each corner flag in turn, of his own half and then of the other,
+/// wherever the ball is, holding it there a while, and looks through the game's camera after every frame of play.
+MatchRecord TourCorners(Playtest::Driver& driver, std::uint64_t seed);
 
 /// The popup's League tab, given a ranking of 10,000 rows with the player in the middle, flicked up and down by the
 /// finger while every frame is drawn and timed.

@@ -10,6 +10,8 @@
 #include "Runs.h"
 #include "WindowBench.h"
 
+#include "engine/core/Assets.h"
+
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -137,14 +139,15 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--verbose", verbose, "Shows the games' logs");
     // The window only when asked for: it opens on the desktop.
-    std::vector<std::string> kinds = {"ordinary", "boids",  "drawn",     "views",
+    std::vector<std::string> kinds = {"ordinary", "boids",  "drawn",     "corners", "views",
                                       "coinrush", "league", "handshake", "rewards"};
     parser
-        .add_option("--kind", kinds,
-                    "Which kinds to play: ordinary, boids, drawn, views, coinrush, league, handshake, rewards, window "
-                    "(default: all but window)")
-        ->check(CLI::IsMember(
-            {"ordinary", "boids", "drawn", "views", "coinrush", "league", "handshake", "rewards", "window"}));
+        .add_option(
+            "--kind", kinds,
+            "Which kinds to play: ordinary, boids, drawn, corners, views, coinrush, league, handshake, rewards, "
+            "window (default: all but window)")
+        ->check(CLI::IsMember({"ordinary", "boids", "drawn", "corners", "views", "coinrush", "league", "handshake",
+                               "rewards", "window"}));
     // The game in its window, as the kind "window" starts it.
     parser.add_option("--in-window", inWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -177,6 +180,12 @@ int main(int argc, char** argv) {
     }
     if (wanted("drawn") && frames > 0)
         add({.Name = "drawn", .DrawnFrames = frames}, results.Drawn, 1);
+    if (wanted("corners")) {
+        // Every stadium, as far as the matches asked for go.
+        const int stadiums = static_cast<int>(Engine::Assets::ReadJson("catalogue/stadiums.json").Items().size());
+        for (int stadium = 0; stadium < std::min(stadiums, matches); ++stadium)
+            add({.Name = "corners", .CornersOf = stadium}, results.Corners, 1);
+    }
     if (wanted("views"))
         add({.Name = "views", .Views = true}, results.Views, 1);
     if (wanted("coinrush"))
