@@ -110,9 +110,10 @@ TEST_F(DrawingTest, ACloseUpKeepsItsFinestFormAtEveryQualityAndScale) {
     }
 }
 
-// The line lies at 6 % of the picture's height: the figures as the versus screen opens span 6.5 % and are close-ups,
-// and those of play, at most 5.7 %, are not. A close-up stays one until it spans less than 5.5 %, so that a figure that
-// sways about the line keeps its form from one picture to the next.
+// The line lies at 6 % of the picture's height: the figures span 6.5 % near the end of the camera's way down from the
+// menu's as the versus screen opens, and are close-ups; those of play, at most 5.7 %, are not. A close-up stays one
+// until it spans less than 5.5 %, so that a figure that sways about the line keeps its form from one picture to the
+// next.
 TEST_F(DrawingTest, ACloseUpBeginsAtSixPercentOfThePictureAndEndsABitBelowIt) {
     Screen::SetSize({540, 1920});
     Graphics::SetQualityLevel(Graphics::Quality::Low);

@@ -21,7 +21,8 @@ constexpr float CloseDetailPixels = 115.0f;
 /// A mesh takes its far form once a unit is at most this long even at its nearest point.
 constexpr float FarDetailPixels = NearDetailPixels / 2.0f;
 /// A mesh is seen close up once a unit spans this share of the picture's height, as a figure does on the menu, in the
-/// item shop and as the versus screen opens (0.065); the figures of play stay below 0.057.
+/// item shop and while the camera comes down from the menu's as the versus screen opens; the figures of play reach
+/// 0.057 at most.
 constexpr float CloseUpShare = 0.06f;
 /// A close-up stays one until a unit spans less than this, so that a figure that sways about the line, or a camera that
 /// comes to rest on it, does not change its form from one picture to the next.
