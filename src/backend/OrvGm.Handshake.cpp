@@ -54,17 +54,19 @@ Form HandshakeForm() {
     return form;
 }
 
-/// Null unless the reply's "gameSettings" is a text that holds JSON.
-Json GameSettingsOf(const Json& reply) {
-    return OrvGmHelper::ParseReply(reply["gameSettings"].AsString().value_or("")).value_or(Json());
+/// The object in the reply's text "gameSettings", read within the reply's budget; none when there is none.
+std::optional<Json> GameSettingsOf(const Json& reply) {
+    const Json member = reply["gameSettings"];
+    std::optional<Json> settings = member.IsString() ? member.Carried() : std::nullopt;
+    return settings && settings->IsObject() ? settings : std::nullopt;
 }
 
-/// Whether all that the handshake itself takes from a reply is there and of the right kind.
+/// Whether all that the handshake itself takes from a reply, besides its game settings, is there and of the right kind.
 bool IsComplete(const Json& reply) {
     const bool hasPlayer = reply["playerId"].IsInteger() && reply["playerId"].AsLong().value_or(0) != 0;
     const bool abTestFits = reply["abTestId"].IsNull() || (reply["abTestId"].AsInt() && reply["abTestGroup"].AsInt());
     const bool timeFits = reply["serverTime"].IsNull() || reply["serverTime"].AsLong();
-    return hasPlayer && abTestFits && timeFits && GameSettingsOf(reply).IsObject();
+    return hasPlayer && abTestFits && timeFits;
 }
 
 void OpenLoadingOverlay() {
@@ -116,15 +118,17 @@ Routine OrvGm::InitializeRoutine() {
     CloseLoadingOverlay();
     Logger.Debug("Received initialization response.");
 
-    if (Json reply; OrvGmHelper::IsSuccess(call.Response(), reply) && IsComplete(reply)) {
-        OnInitializationSucceeded(reply, sendsAdvertisingId);
+    Json reply;
+    const bool answered = OrvGmHelper::IsSuccess(call.Response(), reply) && IsComplete(reply);
+    if (const std::optional<Json> gameSettings = answered ? GameSettingsOf(reply) : std::nullopt) {
+        OnInitializationSucceeded(reply, *gameSettings, sendsAdvertisingId);
     } else {
-        Logger.Error("Initialization FAILED!\n" + OrvGmHelper::Describe(call.Response()));
+        OrvGmHelper::LogFailure(Logger, "Initialization FAILED!\n", call.Response());
         OnInitializationFailed();
     }
 }
 
-void OrvGm::OnInitializationSucceeded(const Json& reply, bool sentAdvertisingId) {
+void OrvGm::OnInitializationSucceeded(const Json& reply, const Json& gameSettings, bool sentAdvertisingId) {
     Session& session = Global<Session>();
     session.Parameters = reply;
     session.PlayerId = reply["playerId"].AsLong().value_or(0); // IsComplete has made sure of it.
@@ -135,7 +139,7 @@ void OrvGm::OnInitializationSucceeded(const Json& reply, bool sentAdvertisingId)
     }
     if (sentAdvertisingId)
         OrvPlayerData::SetIsAdvertisingIdUpdated(true);
-    session.GameSettings = OrvGmGameSettings::FromJson(GameSettingsOf(reply));
+    session.GameSettings = OrvGmGameSettings::FromJson(gameSettings);
     if (const std::optional<std::int64_t> serverTime = reply["serverTime"].AsLong())
         SetServerTime(DateTimeExtensions::FromUnixTimestamp(*serverTime));
 

@@ -1,11 +1,11 @@
 #include "backend/OrvGm.h"
 
+#include "backend/OrvGmRemoteSettings.h"
 #include "backend/OrvGmReporting.h"
 #include "backend/progress/OrvGmPlayerProgress.h"
 #include "backend/promotion/OrvGmCrossPromotion.h"
 #include "backend/rewards/OrvGmRewards.h"
 #include "backend/tuning/OrvGmLiveTune.h"
-#include "data/config/OrvGmRemoteSettings.h"
 #include "data/stats/OrvGmPlayerStats.h"
 #include "engine/core/Global.h"
 #include "leagues/OrvGmLeaderboard.h"

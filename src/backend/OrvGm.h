@@ -79,7 +79,8 @@ private:
     };
 
     static Engine::Routine InitializeRoutine();
-    static void OnInitializationSucceeded(const Engine::Json& reply, bool sentAdvertisingId);
+    static void OnInitializationSucceeded(const Engine::Json& reply, const Engine::Json& gameSettings,
+                                          bool sentAdvertisingId);
     static void OnInitializationFailed();
     static void SetServerTime(Engine::DateTime serverTime);
 };

@@ -22,7 +22,8 @@ bool GetServerResult(const std::string& response, Json& result) {
     const std::optional<Json> parsed = ParseReply(response);
     result = parsed && parsed->IsObject() ? *parsed : Json();
     if (!parsed && !Text::Trim(response).empty()) {
-        Logger.Error("Response CAN NOT be parsed: " + response);
+        if (OrvLog::IsDebugModeOn())
+            Logger.Error("Response CAN NOT be parsed: " + response);
         return false;
     }
     if (!result.Has(ReturnCodeKey)) {
@@ -61,12 +62,15 @@ std::string TextOf(DateTime time) {
                        parts.Minute, parts.Second);
 }
 
-std::string DescribeRejection(const HttpResponse& response) {
-    return fmt::format("responseCode: {} errorCode: {}", response.Status, response.Text);
+void LogRejection(const OrvLog& logger, std::string_view heading, const HttpResponse& response) {
+    if (OrvLog::IsDebugModeOn())
+        logger.Error(fmt::format("{}responseCode: {} errorCode: {}", heading, response.Status, response.Text));
 }
 
-std::string Describe(const HttpResponse& response) {
-    return fmt::format("responseCode: {}\nerror: {}\ntext: {}", response.Status, response.Error, response.Text);
+void LogFailure(const OrvLog& logger, std::string_view heading, const HttpResponse& response) {
+    if (OrvLog::IsDebugModeOn())
+        logger.Error(fmt::format("{}responseCode: {}\nerror: {}\ntext: {}", heading, response.Status, response.Error,
+                                 response.Text));
 }
 
 } // namespace Orvanta::OrvGmHelper

@@ -12,6 +12,10 @@ namespace Engine {
 struct HttpResponse;
 }
 
+namespace Orvanta {
+class OrvLog;
+}
+
 /// What the backend client's modules share in reading replies.
 namespace Orvanta::OrvGmHelper {
 
@@ -21,8 +25,9 @@ inline constexpr const char* ReturnCodeKey = "ServerReturnCode";
 /// reading them, whatever their shape, costs some tens of megabytes and a fraction of a second.
 inline constexpr size_t MostReplyValues = 500'000;
 
-/// JSON from the backend, or JSON text that a reply carries: none when it is malformed or holds more values than
-/// `MostReplyValues`, so that the cost of reading it is bounded by more than its length.
+/// A reply from the backend: none when it is malformed or holds more values than `MostReplyValues`, so that the cost of
+/// reading it is bounded by more than its length. What is left of that budget goes with the document, and the JSON
+/// texts that it carries, however deep, are read within it by `Engine::Json::Carried`.
 std::optional<Engine::Json> ParseReply(std::string_view text);
 
 /// True when `response` is an object whose return code is 0. `result` gets the object whatever its code, else null.
@@ -37,10 +42,11 @@ std::string TextOf(const Engine::Json& value);
 /// "01/02/2030 03:04:05", for the log.
 std::string TextOf(Engine::DateTime time);
 
-/// The status and the text of a reply on one line, for the log.
-std::string DescribeRejection(const Engine::HttpResponse& response);
+/// Logs the heading, the status and the text of a reply on one line as an error. A reply may be megabytes long, so the
+/// line is made only when lines are written.
+void LogRejection(const OrvLog& logger, std::string_view heading, const Engine::HttpResponse& response);
 
-/// The status, the error and the text of a reply, a line each, for the log.
-std::string Describe(const Engine::HttpResponse& response);
+/// The same with the heading, the status, the error and the text a line each.
+void LogFailure(const OrvLog& logger, std::string_view heading, const Engine::HttpResponse& response);
 
 } // namespace Orvanta::OrvGmHelper

@@ -159,7 +159,7 @@ Routine OrvGmReporting::AttributionRoutine() {
         OrvPlayerData::SetIsAttributionUpdated(true);
         TakeReferral(reply);
     } else {
-        Logger.Error("UpdatePlayerAppsFlyerAttribution FAILED!\n" + OrvGmHelper::Describe(call.Response()));
+        OrvGmHelper::LogFailure(Logger, "UpdatePlayerAppsFlyerAttribution FAILED!\n", call.Response());
         CoroutineController::DoAfterGivenTime(OrvGm::RetrySeconds, [this] { UpdatePlayerAttribution(); });
     }
 }
@@ -187,7 +187,7 @@ Routine OrvGmReporting::PushAttributesRoutine() {
         Logger.Debug("Push Attributes is updated sucessfully");
         OrvPlayerData::SetPushTokenSent(true);
     } else {
-        Logger.Error("Push Attributes Update FAILED!\n" + OrvGmHelper::Describe(call.Response()));
+        OrvGmHelper::LogFailure(Logger, "Push Attributes Update FAILED!\n", call.Response());
         CoroutineController::DoAfterGivenTime(OrvGm::RetrySeconds, [this] { UpdatePushAttributes(); });
     }
 }

@@ -28,14 +28,18 @@ struct RewardDTO {
     }
 
     /// A record as a server sends it: a missing member reads as 0 or empty, but one of the wrong kind, or anything
-    /// other than an object, gives none.
+    /// other than an object, gives none. Its reward is read within what is left of its reply's budget
+    /// (`Engine::Json::Carried`); one that does not read there reads as empty, a reward that cannot be paid.
     static std::optional<RewardDTO> FromWire(const Engine::Json& json) {
         const auto fits = [&](const char* key, auto read) { return json[key].IsNull() || read(json[key]).has_value(); };
         const auto integer = [](const Engine::Json& value) { return value.AsInt(); };
         const auto text = [](const Engine::Json& value) { return value.AsString(); };
         if (!json.IsObject() || !fits("sourceType", integer) || !fits("sourceId", integer) || !fits("reward", text))
             return std::nullopt;
-        return FromJson(json);
+        RewardDTO record = FromJson(json);
+        if (!record.Reward.empty() && !json["reward"].Carried())
+            record.Reward.clear();
+        return record;
     }
 };
 

@@ -37,6 +37,12 @@ private:
         return value.IsString();
     }
 
+    /// The text itself, so that the JSON in it is read within its reply's budget.
+    static bool Take(const Json& value, Json& field) {
+        field = value;
+        return value.IsString();
+    }
+
     static bool Take(const Json& value, std::vector<PlayerDTO>& field) {
         field = ReadRecords<PlayerDTO>(value).value_or(std::vector<PlayerDTO>());
         return value.IsArray();

@@ -18,7 +18,7 @@ struct LeaderboardDTO {
     std::uint32_t GameId = 0;
     std::uint32_t Mode = 0;
     std::string Region;
-    std::string TotalReward; ///< JSON.
+    Engine::Json TotalReward; ///< A text that holds JSON, as the reply holds it (`Engine::Json::Carried`).
     int RewardedPlayerCount = 0;
     int PromotionRank = 0;
     int RelegationRank = 0;
@@ -30,7 +30,7 @@ struct PlayerDTO {
     std::int64_t PlayerId = 0;
     std::uint32_t Rank = 0;
     std::uint32_t Score = 0;
-    std::string PlayerData; ///< JSON.
+    Engine::Json PlayerData; ///< A text that holds JSON, as the reply holds it (`Engine::Json::Carried`).
 
     static std::optional<PlayerDTO> Read(const Engine::Json& json);
 };

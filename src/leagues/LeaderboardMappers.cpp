@@ -13,10 +13,16 @@ namespace {
 
 const OrvLog Logger{"LeaderboardRankingDataMapper", DebugLevels::Info};
 
-/// The object in a text that carries one; null when the text is blank or "null", none when it is anything else.
-std::optional<Json> ParseCarriedObject(const std::string& text) {
-    const std::optional<Json> json = Text::Trim(text).empty() ? Json() : OrvGmHelper::ParseReply(text);
+/// The object in a text that carries one, read within what is left of its reply's budget; null when the text is absent,
+/// blank or "null", none when it is anything else.
+std::optional<Json> ParseCarriedObject(const Json& text) {
+    const std::optional<Json> json = Text::Trim(text.AsString().value_or("")).empty() ? Json() : text.Carried();
     return json && (json->IsObject() || json->IsNull()) ? json : std::nullopt;
+}
+
+/// The text for a line, which may be megabytes: copied only while lines are written.
+std::string Logged(const Json& text) {
+    return OrvLog::IsDebugModeOn() ? text.AsString().value_or("") : std::string();
 }
 
 PlayerProfile ProfileOf(const PlayerDTO& row, const Json& data) {
@@ -37,7 +43,7 @@ LeaderboardRankingData MapRows(const RankingDTO& source, const std::function<voi
     for (const PlayerDTO& row : source.Players) {
         const std::optional<Json> data = ParseCarriedObject(row.PlayerData);
         if (!data)
-            onBadRow("Can not parse player data. " + row.PlayerData);
+            onBadRow("Can not parse player data. " + Logged(row.PlayerData));
         else if (data->IsObject())
             ranking.Players.push_back(ProfileOf(row, *data));
     }
@@ -49,7 +55,7 @@ LeaderboardRankingData MapRows(const RankingDTO& source, const std::function<voi
 LeaderboardData LeaderboardDataMapper::Map(const LeaderboardDTO& source) const {
     const std::optional<Json> pool = ParseCarriedObject(source.TotalReward);
     if (!pool)
-        throw MappingError("Can not parse total reward. " + source.TotalReward);
+        throw MappingError("Can not parse total reward. " + Logged(source.TotalReward));
     const LeaderboardModes mode{source.Mode};
     if (mode > LeaderboardModes::League)
         throw MappingError(fmt::format("There is no leaderboard mode {}.", source.Mode));

@@ -54,10 +54,10 @@ Json ParseOrNull(const std::string& text) {
     return OrvGmHelper::ParseReply(text).value_or(Json());
 }
 
-/// Throws a `MappingError` unless the text is a JSON array.
+/// Throws a `MappingError` unless the JSON is an array.
 template <class Record>
-std::vector<Record> ParseRecords(const std::string& text) {
-    std::optional<std::vector<Record>> records = ReadRecords<Record>(ParseOrNull(text));
+std::vector<Record> RecordsOf(const Json& array) {
+    std::optional<std::vector<Record>> records = ReadRecords<Record>(array);
     if (!records)
         throw MappingError("Not an array of records.");
     return std::move(*records);
@@ -65,7 +65,7 @@ std::vector<Record> ParseRecords(const std::string& text) {
 
 void PushRewards(const Json& reply) {
     if (reply.Has("rewards"))
-        OrvGm::Rewards().PushRewardData(OrvGmHelper::TextOf(reply["rewards"]));
+        OrvGm::Rewards().PushRewardData(reply["rewards"]);
 }
 
 OrvGmLeaderboard::Answer<LeaderboardDTO> BoardsOf(const Json& reply) {
@@ -73,7 +73,8 @@ OrvGmLeaderboard::Answer<LeaderboardDTO> BoardsOf(const Json& reply) {
         throw MappingError("Not an object.");
     if (!reply.Has("leaderboards"))
         return std::nullopt;
-    const auto boards = ParseRecords<LeaderboardDTO>(OrvGmHelper::TextOf(reply["leaderboards"]));
+    // Sent as text, read within what is left of the reply's budget.
+    const auto boards = RecordsOf<LeaderboardDTO>(reply["leaderboards"].Carried().value_or(Json()));
     for (const LeaderboardDTO& board : boards) {
         const DateTime expiry = DateTimeExtensions::FromUnixTimestamp(board.ExpiresOn);
         Logger.Info(
@@ -87,7 +88,7 @@ OrvGmLeaderboard::Answer<LeaderboardDTO> ReadBoards(const std::string& text) {
 }
 
 OrvGmLeaderboard::Answer<RankingDTO> ReadRankings(const std::string& text) {
-    std::vector<RankingDTO> rankings = ParseRecords<RankingDTO>(text);
+    std::vector<RankingDTO> rankings = RecordsOf<RankingDTO>(ParseOrNull(text));
     Logger.Info(fmt::format("Getting ranking lists for {} leaderboards.", rankings.size()));
     for (const RankingDTO& ranking : rankings)
         Logger.Info(fmt::format("Leaderboard {}, player count: {}", ranking.LeaderboardId, ranking.Players.size()));
@@ -95,7 +96,7 @@ OrvGmLeaderboard::Answer<RankingDTO> ReadRankings(const std::string& text) {
 }
 
 OrvGmLeaderboard::Answer<IncreaseScoreRankingDTO> ReadIncreases(const std::string& text) {
-    std::vector<IncreaseScoreRankingDTO> rankings = ParseRecords<IncreaseScoreRankingDTO>(text);
+    std::vector<IncreaseScoreRankingDTO> rankings = RecordsOf<IncreaseScoreRankingDTO>(ParseOrNull(text));
     std::vector<int> ids;
     for (const IncreaseScoreRankingDTO& ranking : rankings)
         ids.push_back(ranking.LeaderboardId);

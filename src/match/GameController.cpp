@@ -9,6 +9,7 @@
 #include "data/migrations/LevelUnlocksMigration.h"
 #include "data/migrations/NewUpgradeSystemMigration.h"
 #include "engine/text/Localization.h"
+#include "framework/JsonCodec.h"
 #include "leagues/LeaderboardController.h"
 #include "match/SceneController.h"
 #include "match/difficulty/DifficultyController.h"
@@ -55,8 +56,8 @@ void GiveSeasonalStadium(int id) {
 void LoadBotStats() {
     const GameConfig& config = GameConfig::Instance();
     SceneController& scene = *SceneController::Instance();
-    const auto load = [](CharacterStats& stats, const std::string& text) {
-        stats = CharacterStats::Parse(text).value_or(stats);
+    const auto load = [](CharacterStats& stats, const RemoteString& setting) {
+        stats = JsonCodec::Read<CharacterStats>(setting.Table().value_or(Json())).value_or(stats);
     };
     load(scene.EasyBotConfig->BotStats, config.EasyBotConfig);
     load(scene.DefaultBotConfig->BotStats, config.MediumBotConfig);

@@ -207,4 +207,37 @@ TEST_F(HandshakeTest, AQualitySettingScalesTheResolutionFromHalfToWhole) {
     }
 }
 
+TEST_F(HandshakeTest, AStringThatIsNotValidUnicodeCostsOnlyItself) {
+    // A name cut within a surrogate pair by a server of UTF-16 strings, and a byte of Latin-1 from an older database,
+    // in a member, in a key and in the settings.
+    Reply reply = Handshake({{"settings", R"({"maxEnergy":3,"motto":"Ann\ud83d","Ren)"
+                                          "\xe9"
+                                          R"(":1})"}});
+    reply.Body.pop_back();
+    reply.Body += R"(,"nickname":"Ann\ud83d","Ren)"
+                  "\xe9"
+                  R"(":"Ren)"
+                  "\xe9"
+                  R"("})";
+    _server.On(Path, reply);
+    Launch();
+    ASSERT_TRUE(RunUntil(GameBaseController::IsInitialized));
+
+    EXPECT_EQ(OrvGm::PlayerId(), PlayerId);
+    EXPECT_EQ(static_cast<int>(Game::GameConfig::Instance().MaxEnergy), 3);
+}
+
+TEST_F(HandshakeTest, WhatTheTextsOfAReplyCarryIsHeldToOneBudget) {
+    // Each text alone holds fewer values than a reply may, but not both: the game settings, read first, are taken.
+    std::string padding = "[0";
+    for (size_t value = 1; value < OrvGmHelper::MostReplyValues * 3 / 5; ++value)
+        padding += ",0";
+    padding += "]";
+    Start({{"gameSettings", R"({"appStoreId":"other","padding":)" + padding + "}"},
+           {"settings", R"({"maxEnergy":3,"padding":)" + padding + "}"}});
+
+    EXPECT_EQ(Game::GameConfig::Instance().RemoteGameSettings.AppStoreId, "other");
+    EXPECT_NE(static_cast<int>(Game::GameConfig::Instance().MaxEnergy), 3);
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "backend/OrvGmHelper.h"
 #include "backend/rewards/OrvRewardsController.h"
 #include "backend/rewards/PaidRewards.h"
 #include "data/PlayerData.h"
@@ -324,6 +325,37 @@ TEST_F(ServerRewardsTest, ABrokenRecordIsSkippedAndTheRestOfTheReplyKept) {
     RunSeconds(0.5);
     EXPECT_THAT(StoredIds(), ElementsAre("1:5", "1:7", "1:9"));
     EXPECT_EQ(log.Count("which is not a reward record"), 4);
+}
+
+TEST_F(ServerRewardsTest, ABadStringCostsOnlyItselfAndARewardsTextIsHeldToItsReplysBudget) {
+    const LoggedLines log;
+    std::string padding = "[0";
+    for (size_t value = 1; value < OrvGmHelper::MostReplyValues; ++value)
+        padding += ",0";
+    padding += "]";
+    // The second record has a name cut within a surrogate pair, and a byte of Latin-1 in its reward's text; the third
+    // a reward whose text holds more than the reply may.
+    const std::string records =
+        R"([{"sourceType":1,"sourceId":5,"reward":"{\"mode\":2,\"rank\":1,\"soft\":720}"},)"
+        R"({"sourceType":1,"sourceId":6,"by":"Ann\ud83d","reward":"{\"mode\":0,\"rank\":2,\"soft\":720,\"note\":\"Ren)"
+        "\xe9"
+        R"(\"}"},)"
+        R"({"sourceType":1,"sourceId":7,"reward":"{\"mode\":1,\"rank\":3,\"soft\":720,\"padding\":)" +
+        padding + R"(}"}])";
+    Reply reply = Success();
+    reply.Body.pop_back();
+    reply.Body += R"(,"rewards":)" + Json(records).ToText() + "}";
+    _server.On("/leaderboard/refreshLeaderboardData", reply);
+    Start();
+    OrvLeaderboardController::Instance()->RefreshLeaderboards();
+    RunSeconds(0.5);
+    EXPECT_THAT(StoredIds(), ElementsAre("1:5", "1:6"));
+    EXPECT_EQ(log.Count("Skipped 1 rewards that cannot be paid"), 1);
+
+    _server.On("/leaderboard/refreshLeaderboardData", Success({{"rewards", "[" + padding + "]"}}));
+    OrvLeaderboardController::Instance()->RefreshLeaderboards();
+    RunSeconds(0.5);
+    EXPECT_EQ(log.Count("The rewards cannot be read"), 1);
 }
 
 } // namespace

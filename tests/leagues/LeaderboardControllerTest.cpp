@@ -2,6 +2,7 @@
 #include "leagues/UnsentIncreases.h"
 
 #include "backend/OrvGm.h"
+#include "backend/OrvGmHelper.h"
 #include "data/PlayerData.h"
 #include "data/stats/PlayerStats.h"
 #include "engine/storage/Preferences.h"
@@ -313,6 +314,37 @@ TEST_F(LeaderboardControllerTest, ScoresStayInRangeAndAGapInTheRanksIsFound) {
     const std::vector<PlayerProfile>& rows = board.RankingData->Players;
     EXPECT_EQ(std::tuple(rows[0].Score, rows[1].PlayerId, rows[3].Score), std::tuple(4'294'967'295u, 2, 0u));
     EXPECT_EQ(OrvLeaderboardController::SeparationIndex(*board.RankingData), 3);
+}
+
+TEST_F(LeaderboardControllerTest, ARowThatIsNotValidUnicodeCostsOnlyItselfAndRowsShareTheListsBudget) {
+    // A name cut within a surrogate pair in a row's text, and a byte of Latin-1 in a row itself.
+    Reply reply = List({Json::Object(
+        {{"leaderboardId", LeagueId},
+         {"players", Json::Array({Row(1, 1, 10, R"({"playerName":"Ann\ud83d"})"), Row(PlayerId, 2, 4)})}})});
+    reply.Body.insert(reply.Body.find(R"("rank":2)"), "\"club\":\"Ren\xe9\",");
+    _server.On(RankingPath, reply);
+    Start({Boards({BoardRecord(LeagueId, 2)})});
+    RunSeconds(0.2);
+    const std::vector<PlayerProfile>& players = Held(League().RankingData).Players;
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0].PlayerName, "Ann\xef\xbf\xbd");
+
+    // Each row's text holds fewer values than a list may, but not both.
+    std::string padding = "[0";
+    for (size_t value = 1; value < OrvGmHelper::MostReplyValues * 3 / 5; ++value)
+        padding += ",0";
+    const std::string data = R"({"playerName":"B","padding":)" + padding + "]}";
+    _server.On(RankingPath,
+               List({Json::Object({{"leaderboardId", LeagueId},
+                                   {"players", Json::Array({Row(PlayerId, 1, 40), Row(1, 2, 10, data.c_str()),
+                                                            Row(2, 3, 5, data.c_str())})}})}));
+    RunSeconds(60);
+    Controller().UpdateRankingList({LeagueId});
+    RunSeconds(0.5);
+    ASSERT_EQ(RequestCount(RankingPath), 2);
+    const std::vector<PlayerProfile>& kept = Held(League().RankingData).Players;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].PlayerName, "B");
 }
 
 } // namespace

@@ -125,4 +125,29 @@ TEST_F(UpgradeCalculationsTest, AnUpgradableKeepsItsBaseStatsAndFollowsItsContro
     EXPECT_FLOAT_EQ(plain->GetStats().ShootingPower, 100);
 }
 
+TEST_F(UpgradeCalculationsTest, ATableThatSettingsCarryIsReadOncePerSettingsWithinWhatTheyMayCost) {
+    // 300,000 prices fit once into what a reply may hold; a second reading of them would not.
+    constexpr int Prices = 300'000;
+    std::string prices = "[7";
+    for (int price = 1; price < Prices; ++price)
+        prices += ",7";
+    prices += "]";
+    StartWith(Engine::Json::Object({{"upgradeBasePriceList", prices}}).ToText());
+    for (int match = 0; match < 3; ++match) {
+        GameController::PreparingMatch.Raise();
+        EXPECT_EQ(UpgradeController::MaxUpgradeLevel(), Prices) << match;
+    }
+
+    // Two such tables of one reply do not both fit: the second takes its default.
+    const std::string metaData = R"({"speed":{"priceFactor":1},"shootingPower":{"priceFactor":1},)"
+                                 R"("agility":{"priceFactor":1},"strength":{"priceFactor":1},)"
+                                 R"("income":{"priceFactor":2},"padding":)" +
+                                 prices + "}";
+    UseRemoteSettings(
+        Engine::Json::Object({{"upgradeBasePriceList", prices}, {"upgradesMetaData", metaData}}).ToText());
+    GameController::PreparingMatch.Raise();
+    EXPECT_EQ(UpgradeController::MetaData().Income.PriceFactor, 2);
+    EXPECT_EQ(UpgradeController::MaxUpgradeLevel(), 10);
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/OrvGm.h"
-#include "data/config/OrvGmRemoteSettings.h"
+#include "backend/OrvGmRemoteSettings.h"
 #include "engine/storage/Preferences.h"
 
 #include <string>

@@ -110,7 +110,7 @@ Routine OrvGmPlayerProgress::Post() {
 
     const bool delivered = IsDelivered(call.Response());
     if (!delivered || !call.Response().IsOk())
-        Logger.Error("UpdatePlayerProgress REJECTED! " + OrvGmHelper::DescribeRejection(call.Response()));
+        OrvGmHelper::LogRejection(Logger, "UpdatePlayerProgress REJECTED! ", call.Response());
     if (delivered)
         DeleteProgress();
     MergeWaitingProgress();

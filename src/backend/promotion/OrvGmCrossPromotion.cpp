@@ -169,7 +169,7 @@ void OrvGmCrossPromotion::NotifyPromotionShown(const Promotion& data) {
 
 void OrvGmCrossPromotion::OnNextPromotion(const HttpResponse& response) {
     if (!response.Error.empty()) {
-        Logger.Error("GetCrossPromotion FAILED! " + OrvGmHelper::DescribeRejection(response));
+        OrvGmHelper::LogRejection(Logger, "GetCrossPromotion FAILED! ", response);
     } else if (Json reply; OrvGmHelper::GetServerResult(response.Text, reply)) {
         ResolveAndCachePromo(reply);
         Logger.Debug("GetCrossPromotion is sent!");

@@ -1,8 +1,8 @@
 #include "backend/rewards/OrvGmRewards.h"
 
 #include "backend/OrvGm.h"
-#include "backend/OrvGmHelper.h"
 #include "backend/rewards/OrvRewardsController.h"
+#include "engine/core/Text.h"
 #include "framework/OrvLog.h"
 #include "match/GameBaseController.h"
 
@@ -18,14 +18,17 @@ const OrvLog Logger{"OrvGmRewards", DebugLevels::Info};
 
 OrvGmRewards::OrvGmRewards() {
     OrvGm::DoAfterInitialized([this](const Json& parameters, const OrvGmGameSettings&) {
-        PushRewardData(parameters["rewards"].AsString().value_or(""));
+        PushRewardData(parameters["rewards"]);
         OrvRewardsController::NotifyRewards();
     });
     GameBaseController::DoAfterInitialized(&OrvRewardsController::NotifyRewards);
 }
 
-void OrvGmRewards::PushRewardData(const std::string& rewardsData) {
-    const std::vector<Json> records = OrvGmHelper::ParseReply(rewardsData).value_or(Json()).Items();
+void OrvGmRewards::PushRewardData(const Json& rewardsData) {
+    const std::optional<Json> carried = rewardsData.Carried();
+    if (!carried && !Engine::Text::Trim(rewardsData.AsString().value_or("")).empty())
+        Logger.Warning("The rewards cannot be read: the text is malformed or holds more than a reply may");
+    const std::vector<Json> records = carried.value_or(Json()).Items();
     std::vector<RewardDTO> rewards;
     for (size_t index = 0; index < records.size(); ++index) {
         // The others of the reply are sent only once, so a broken one must not cost them.

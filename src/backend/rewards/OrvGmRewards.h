@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "engine/core/Json.h"
 
 namespace Orvanta {
 
@@ -9,8 +9,9 @@ class OrvGmRewards {
 public:
     OrvGmRewards();
 
-    /// Stores the rewards in the text of a JSON array, without showing them. Any other text adds nothing.
-    void PushRewardData(const std::string& rewardsData);
+    /// Stores the rewards of a reply's member, without showing them: a JSON array, or a text that holds one, read
+    /// within what is left of the reply's budget. Anything else adds nothing, and a text that cannot be read says so.
+    void PushRewardData(const Engine::Json& rewardsData);
 };
 
 } // namespace Orvanta

@@ -60,7 +60,7 @@ Routine ReportPerformance(int qualitySetting, int initialFps, int finalFps) {
     if (Json reply; OrvGmHelper::IsSuccess(response, reply))
         Logger.Info("Performance report is sent!");
     else if (!response.IsOk())
-        Logger.Error("Performance report REJECTED! " + OrvGmHelper::DescribeRejection(response));
+        OrvGmHelper::LogRejection(Logger, "Performance report REJECTED! ", response);
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 namespace Game {
 
 std::optional<BoidParameters> BoidParameters::Parse(std::string_view text) {
-    const std::optional<Engine::Json> json = Engine::Json::Parse(text);
-    if (!json || !json->IsObject())
+    return Read(Engine::Json::Parse(text).value_or(Engine::Json()));
+}
+
+std::optional<BoidParameters> BoidParameters::Read(const Engine::Json& json) {
+    if (!json.IsObject())
         return std::nullopt;
-    const auto number = [&](std::string_view key) { return (*json)[key].AsFloat().value_or(0.0f); };
+    const auto number = [&](std::string_view key) { return json[key].AsFloat().value_or(0.0f); };
     return BoidParameters{.ReactionTime = number("reactionTime"),
                           .DesiredDistance = number("desiredDistanceToBoids"),
                           .CriticTackleDistance = number("criticTackleDistance"),

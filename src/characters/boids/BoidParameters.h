@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/core/Json.h"
+
 #include <optional>
 #include <string_view>
 
 namespace Game {
 
-/// One tuning set of the flocking bots. Its JSON form has the members named in `Parse`.
+/// One tuning set of the flocking bots. Its JSON form has the members named in `Read`.
 struct BoidParameters {
-    /// A member that is missing reads as 0, one that is not known is ignored; none unless the text is an object.
+    /// A member that is missing reads as 0, one that is not known is ignored; none unless the JSON is an object.
+    static std::optional<BoidParameters> Read(const Engine::Json& json);
+    /// The same of a text.
     static std::optional<BoidParameters> Parse(std::string_view text);
 
     /// Each number from `easier` towards `harder`, with `t` clamped to 0..1.

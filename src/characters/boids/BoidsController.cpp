@@ -3,6 +3,7 @@
 #include "data/GameConfig.h"
 #include "data/PlayerData.h"
 #include "engine/core/Random.h"
+#include "framework/JsonCodec.h"
 #include "match/difficulty/BotBehaviourConfig.h"
 #include "match/difficulty/DifficultyController.h"
 
@@ -14,13 +15,19 @@ namespace {
 
 constexpr float HalfDifficulty = 50.0f;
 
-void Populate(BoidParameters& set, const std::string& text) {
-    if (const std::optional<BoidParameters> parsed = BoidParameters::Parse(text))
+/// The JSON that a setting holds, read once per settings that arrive.
+Json TableOf(const Orvanta::RemoteString& setting) {
+    return setting.Table().value_or(Json());
+}
+
+void Populate(BoidParameters& set, const Orvanta::RemoteString& setting) {
+    if (const std::optional<BoidParameters> parsed = BoidParameters::Read(TableOf(setting)))
         set = *parsed;
 }
 
-void Populate(const std::shared_ptr<BotBehaviourConfig>& config, const std::string& text) {
-    if (const std::optional<CharacterStats> parsed = CharacterStats::Parse(text); parsed && config)
+void Populate(const std::shared_ptr<BotBehaviourConfig>& config, const Orvanta::RemoteString& setting) {
+    if (const std::optional<CharacterStats> parsed = Orvanta::JsonCodec::Read<CharacterStats>(TableOf(setting));
+        parsed && config)
         config->BotStats = *parsed;
 }
 
@@ -39,7 +46,8 @@ void BoidsController::Initialize() {
     Populate(TutorialConfig, config.BoidsTutorialBotStats);
     Populate(BaseConfig, config.BoidsBaseBotStats);
     Populate(FriendlyConfig, config.BoidsFriendlyBotStats);
-    if (const std::optional<CharacterStats> player = CharacterStats::Parse(config.BoidsPlayerStats.Value()))
+    if (const std::optional<CharacterStats> player =
+            Orvanta::JsonCodec::Read<CharacterStats>(TableOf(config.BoidsPlayerStats)))
         PlayerStats = *player;
     _debugPresetIndex = -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ public:
     virtual float GetFloat(const std::string& key, float defaultValue) const = 0;
     virtual bool GetBool(const std::string& key, bool defaultValue) const = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
+    /// The setting as the settings hold it, null for an absent key: a table sent as text is read from it with
+    /// `Engine::Json::Carried`, within what the reply that carried the settings may still cost.
+    virtual Engine::Json GetJson(const std::string& key) const = 0;
 
 protected:
     void SetRemoteSettingsReceived(bool isSuccess);

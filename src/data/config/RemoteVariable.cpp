@@ -56,8 +56,11 @@ void RemoteVariable<T>::TryUpdateValue(bool /*isSuccess*/) {
         _value = settings.GetInt(_remoteKey, 0);
     else if constexpr (std::same_as<T, float>)
         _value = settings.GetFloat(_remoteKey, 0.0f);
-    else
+    else {
         _value = settings.GetString(_remoteKey, "");
+        _setting = settings.GetJson(_remoteKey);
+        _table.reset();
+    }
 }
 
 template <class T>
@@ -70,6 +73,13 @@ std::string RemoteVariable<T>::ToString() const {
         return Engine::Culture::Current().General(_value);
     else
         return _value;
+}
+
+template <class T>
+const std::optional<Engine::Json>& RemoteVariable<T>::Table() const requires std::same_as<T, std::string> {
+    if (!_table)
+        _table = _setting.IsNull() ? Engine::Json::Parse(_value) : _setting.Carried();
+    return *_table;
 }
 
 template class RemoteVariable<bool>;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/core/Object.h"
 
+#include <concepts>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,12 +24,19 @@ public:
 
     std::string ToString() const;
 
+    /// The JSON that a text setting holds, such as a table (`Engine::Json::Carried`). It is read once for each value
+    /// that the setting takes, so a table that settings carry is read once per settings that arrive, within what the
+    /// reply that carried them may still cost; the built-in text is read without a cap. None when it holds no JSON.
+    const std::optional<Engine::Json>& Table() const requires std::same_as<T, std::string>;
+
 private:
     void TryUpdateValue(bool isSuccess);
 
     std::string _remoteKey;
     T _defaultValue;
     T _value;
+    Engine::Json _setting; ///< As the settings hold it, once they have given the value.
+    mutable std::optional<std::optional<Engine::Json>> _table;
 };
 
 using RemoteBool = RemoteVariable<bool>;
@@ -40,13 +50,23 @@ void ReportMalformed(const RemoteString& setting);
 /// "text". For tools that try the game against every setting.
 const std::map<std::string, std::string>& FollowedRemoteKeys();
 
-/// What `parse` makes of the setting's text. When that is none, it is logged and the built-in text is parsed instead.
+/// What `parse` makes of the setting's text, or of the JSON that it holds (`RemoteString::Table`) for a parser that
+/// takes JSON. When that is none, it is logged and the built-in text is parsed instead.
 template <class Parser>
 auto ParseOrDefault(const RemoteString& setting, Parser parse) {
-    auto parsed = parse(setting.Value());
+    constexpr bool takesJson = std::invocable<Parser, const Engine::Json&>;
+    auto parsed = [&] {
+        if constexpr (takesJson)
+            return parse(setting.Table().value_or(Engine::Json()));
+        else
+            return parse(setting.Value());
+    }();
     if (!parsed) {
         ReportMalformed(setting);
-        parsed = parse(setting.DefaultValue());
+        if constexpr (takesJson)
+            parsed = parse(Engine::Json::Parse(setting.DefaultValue()).value_or(Engine::Json()));
+        else
+            parsed = parse(setting.DefaultValue());
         if (!parsed)
             throw std::logic_error("The built-in value of the remote setting " + setting.RemoteKey() + " is malformed");
     }

@@ -17,6 +17,8 @@ bool AddCoins(int& coins, int more) {
 } // namespace
 
 std::shared_ptr<LeagueReward> LeagueReward::FromText(const std::string& text) {
+    // A stored record is the game's own writing; one from a reply has been read within the reply's budget before it
+    // comes here (`RewardDTO::FromWire`), so neither costs more than that.
     const std::optional<Json> json = Json::Parse(text);
     if (!json || !json->IsObject())
         return nullptr;

@@ -13,7 +13,8 @@ namespace Engine {
 namespace {
 
 using DocumentNode = nlohmann::ordered_json;
-using Members = DocumentNode::object_t::Container;
+/// An object's members while it is being built or copied, before they become the library's ordered map at once.
+using Members = std::vector<std::pair<std::string, DocumentNode>>;
 
 constexpr size_t MaxDepth = 64;
 
@@ -84,53 +85,140 @@ bool IsBeyondDouble(std::string_view number) {
     return error == std::errc::result_out_of_range || std::isinf(value);
 }
 
-/// A text ready for the library's parser: each number beyond a double's range is written as 0, and `Beyond` holds
-/// their places among the text's numbers, counted from 0, for the builder to read them as unreadable.
-struct NumbersInRange {
+/// A text ready for the library's parser, when it had to be changed: each number beyond a double's range is written as
+/// 0, and `Beyond` holds their places among the text's numbers, counted from 0, for the builder to read them as
+/// unreadable; and in strings, keys among them, what is not valid Unicode is written as U+FFFD.
+struct ReadableText {
     std::string Text;
     std::vector<size_t> Beyond;
 };
 
-/// Looks at every number outside the strings. The text is copied only when one of them is beyond a double's range.
-std::optional<NumbersInRange> FindNumbersBeyondDouble(std::string_view text) {
-    std::optional<NumbersInRange> found;
-    size_t kept = 0; // of the text, copied so far
-    size_t count = 0;
+/// The length of the UTF-8 sequence that `bytes` begin with, and whether it is valid. An invalid one is as long as
+/// its maximal subpart, which becomes one U+FFFD, as the library's writer replaces it.
+std::pair<size_t, bool> Utf8Sequence(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80)
+        return {1, true};
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf; // of the byte after the lead, which alone may be narrower
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : low;   // no overlong form
+        high = lead == 0xed ? 0x9f : high; // no surrogate
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : low;
+        high = lead == 0xf4 ? 0x8f : high; // nothing beyond U+10FFFF
+    } else {
+        return {1, false};
+    }
+    for (size_t at = 1; at < length; ++at, low = 0x80, high = 0xbf) {
+        const auto c = at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+        if (c < low || c > high)
+            return {at, false};
+    }
+    return {length, true};
+}
+
+/// The code unit of a `\uXXXX` escape at the start of `text`; none when it is not one.
+std::optional<unsigned> EscapedUnit(std::string_view text) {
+    unsigned unit = 0;
+    if (text.size() < 6 || text[0] != '\\' || text[1] != 'u' ||
+        std::from_chars(text.data() + 2, text.data() + 6, unit, 16).ptr != text.data() + 6)
+        return std::nullopt;
+    return unit;
+}
+
+/// Copies a text as it is read, only from the first change on.
+class Rewriter {
+public:
+    explicit Rewriter(std::string_view text) : _text(text) {}
+
+    void Replace(size_t from, size_t to, std::string_view with) {
+        if (!_result)
+            _result.emplace();
+        _result->Text.append(_text.substr(_kept, from - _kept)).append(with);
+        _kept = to;
+    }
+    void MarkBeyond(size_t number) {
+        if (!_result)
+            _result.emplace();
+        _result->Beyond.push_back(number);
+    }
+    std::optional<ReadableText> Finish() {
+        if (_result)
+            _result->Text.append(_text.substr(std::min(_kept, _text.size())));
+        return std::move(_result);
+    }
+
+private:
+    std::string_view _text;
+    std::optional<ReadableText> _result;
+    size_t _kept = 0; ///< Of the text, copied so far.
+};
+
+/// Reads a string from its opening quote to after its closing one, or to the end of the text, replacing what is not
+/// valid Unicode: a byte that is not UTF-8, or an escaped surrogate that is not one of a pair.
+size_t ScanString(std::string_view text, size_t at, Rewriter& rewriter) {
+    constexpr std::string_view Replacement = "\xef\xbf\xbd"; // U+FFFD
+    for (++at; at < text.size() && text[at] != '"';) {
+        if (text[at] == '\\') {
+            const std::optional<unsigned> unit = EscapedUnit(text.substr(at));
+            if (!unit) {
+                at += 2; // another escape; a malformed one the parser refuses
+                continue;
+            }
+            const bool high = *unit >= 0xd800 && *unit <= 0xdbff, low = *unit >= 0xdc00 && *unit <= 0xdfff;
+            const std::optional<unsigned> next = high ? EscapedUnit(text.substr(at + 6)) : std::nullopt;
+            if (high && next && *next >= 0xdc00 && *next <= 0xdfff) {
+                at += 12;
+            } else {
+                if (high || low)
+                    rewriter.Replace(at, at + 6, Replacement);
+                at += 6;
+            }
+            continue;
+        }
+        const auto [length, valid] = Utf8Sequence(text.substr(at));
+        if (!valid)
+            rewriter.Replace(at, at + length, Replacement);
+        at += length;
+    }
+    return at + 1;
+}
+
+/// Looks at every string and every number. The text is copied only when one of them must change.
+std::optional<ReadableText> MakeReadable(std::string_view text) {
+    Rewriter rewriter(text);
+    size_t count = 0; // numbers so far
     for (size_t at = 0; at < text.size();) {
         const char c = text[at];
         if (c == '"') {
-            // To the closing quote, over escaped characters.
-            for (++at; at < text.size() && text[at] != '"'; ++at) {
-                if (text[at] == '\\')
-                    ++at;
-            }
-            ++at;
+            at = ScanString(text, at, rewriter);
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             const size_t from = at;
             while (at < text.size() && std::string_view("0123456789+-.eE").find(text[at]) != std::string_view::npos)
                 ++at;
             if (IsBeyondDouble(text.substr(from, at - from))) {
-                if (!found)
-                    found.emplace();
-                found->Text.append(text.substr(kept, from - kept)).append("0");
-                found->Beyond.push_back(count);
-                kept = at;
+                rewriter.Replace(from, at, "0");
+                rewriter.MarkBeyond(count);
             }
             ++count;
         } else {
             ++at;
         }
     }
-    if (found)
-        found->Text.append(text.substr(std::min(kept, text.size())));
-    return found;
+    return rewriter.Finish();
 }
 
 /// Builds a document from the parser's events in time and memory that grow with its length. The library's own builder
 /// searches an ordered object's members for every key it reads, which makes a large object take quadratic time; a
-/// hash of the keys would let keys chosen to collide do the same. Copying, comparing and writing a document recurse,
-/// so a container nested deeper than `MaxDepth` is read as unreadable, and so is a number beyond a double's range,
-/// which `FindNumbersBeyondDouble` has written as 0; the rest of the document is read.
+/// hash of the keys would let keys chosen to collide do the same. So each open container gathers its items here, and
+/// becomes the library's array or ordered map, of just their number, when it closes. Copying, comparing and writing a
+/// document recurse, so a container nested deeper than `MaxDepth` is read as unreadable, and so is a number beyond a
+/// double's range, which `MakeReadable` has written as 0; the rest of the document is read.
 class DocumentBuilder {
 public:
     using Node = DocumentNode;
@@ -139,6 +227,8 @@ public:
         : _beyond(std::move(numbersBeyondDouble)), _mostValues(mostValues) {}
 
     Node TakeResult() { return std::move(_result); }
+    /// Read so far, of every kind, one past `mostValues` when there were more.
+    size_t Values() const { return _values; }
 
     // The parser's events, under the names it calls them by.
     bool null() { return PutValue(nullptr); }
@@ -148,46 +238,40 @@ public:
     bool number_float(Node::number_float_t value, const std::string& /*text*/) { return PutNumber(value); }
     bool string(std::string& value) { return PutValue(std::move(value)); }
     bool binary(Node::binary_t& /*value*/) { return false; } // JSON text has none
-    bool start_object(std::size_t /*unknown*/) { return Open(Node::object()); }
-    bool start_array(std::size_t /*unknown*/) { return Open(Node::array()); }
+    bool start_object(std::size_t /*unknown*/) { return Open(true); }
+    bool start_array(std::size_t /*unknown*/) { return Open(false); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(std::string& key);
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception&) {
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Node::exception& /*error*/) {
         return false;
     }
 
 private:
-    /// Where the value goes: the member just named, the end of the array, or the root. Null if there is no room.
-    Node* Put(Node value);
+    /// An open container. Frames are kept for the next container as deep, so that their room is reused.
+    struct Frame {
+        bool IsObject = false;
+        std::vector<Node> Items; ///< Of an array.
+        Members Keyed;           ///< Of an object.
+    };
+
+    /// Puts a complete value where it goes: the member just named, the end of the array, or the root.
+    bool Put(Node value);
     /// Puts a value unless it is inside a container that is too deep; false if there is no room.
     bool PutValue(Node value);
     bool PutNumber(Node value);
-    bool Open(Node container);
+    bool Open(bool isObject);
     bool Close();
 
     Node _result;
-    std::vector<Node*> _open;
-    Node* _member = nullptr;
+    std::vector<Frame> _frames;
+    size_t _open = 0;    ///< Of the frames, those in use.
     size_t _skipped = 0; ///< Containers open inside one that is too deep, itself included.
     std::vector<size_t> _beyond;
     size_t _numbers = 0; ///< Read so far.
     size_t _mostValues;
-    size_t _values = 0; ///< Read so far, of every kind.
+    size_t _values = 0;
 };
-
-/// Members grow one at a time, so that a small object takes no more room than it needs; a member's key is constant,
-/// so the vector would copy whole values when it grows: they are moved instead.
-void Append(Members& members, std::string key) {
-    if (members.size() == members.capacity()) {
-        Members grown;
-        grown.reserve(std::max<size_t>(1, members.size() * 2));
-        for (auto& [name, value] : members)
-            grown.emplace_back(name, std::move(value));
-        members.swap(grown);
-    }
-    members.emplace_back(std::move(key), nullptr);
-}
 
 /// A key that comes again keeps its first place and takes the last value, as the library's own reading does. Keys
 /// are compared whole, never hashed, so no choice of keys costs more than sorting them.
@@ -225,38 +309,40 @@ void KeepLastOfEachKey(Members& members) {
     kept.reserve(members.size() - drops);
     for (size_t index = 0; index < members.size(); ++index) {
         if (!dropped[index])
-            kept.emplace_back(members[index].first, std::move(members[index].second));
+            kept.push_back(std::move(members[index]));
     }
     members.swap(kept);
 }
 
+/// The library's ordered map of the members, whose values are moved.
+DocumentNode::object_t OrderedMap(Members& members) {
+    return {std::make_move_iterator(members.begin()), std::make_move_iterator(members.end())};
+}
+
 bool DocumentBuilder::key(std::string& key) {
-    if (_skipped > 0)
-        return true;
-    Members& members = _open.back()->get_ref<Node::object_t&>();
-    Append(members, std::move(key));
-    _member = &members.back().second;
+    if (_skipped == 0)
+        _frames[_open - 1].Keyed.emplace_back(std::move(key), nullptr);
     return true;
 }
 
-DocumentBuilder::Node* DocumentBuilder::Put(Node value) {
-    if (_open.empty()) {
+bool DocumentBuilder::Put(Node value) {
+    if (_open == 0) {
         _result = std::move(value);
-        return &_result;
+        return true;
     }
-    Node& container = *_open.back();
-    if (container.is_array()) {
-        container.get_ref<Node::array_t&>().push_back(std::move(value));
-        return &container.back();
+    Frame& frame = _frames[_open - 1];
+    if (!frame.IsObject) {
+        frame.Items.push_back(std::move(value));
+        return true;
     }
-    Node* member = std::exchange(_member, nullptr);
-    if (member != nullptr)
-        *member = std::move(value);
-    return member;
+    if (frame.Keyed.empty())
+        return false; // a value without its key, which the parser never gives
+    frame.Keyed.back().second = std::move(value);
+    return true;
 }
 
 bool DocumentBuilder::PutValue(Node value) {
-    return ++_values <= _mostValues && (_skipped > 0 || Put(std::move(value)) != nullptr);
+    return ++_values <= _mostValues && (_skipped > 0 || Put(std::move(value)));
 }
 
 bool DocumentBuilder::PutNumber(Node value) {
@@ -264,19 +350,18 @@ bool DocumentBuilder::PutNumber(Node value) {
     return PutValue(beyond ? Unreadable() : std::move(value));
 }
 
-bool DocumentBuilder::Open(Node container) {
+bool DocumentBuilder::Open(bool isObject) {
     if (++_values > _mostValues)
         return false;
-    if (_skipped == 0 && _open.size() >= MaxDepth && Put(Unreadable()) == nullptr)
+    if (_skipped == 0 && _open >= MaxDepth && !Put(Unreadable()))
         return false;
-    if (_skipped > 0 || _open.size() >= MaxDepth) {
+    if (_skipped > 0 || _open >= MaxDepth) {
         ++_skipped;
         return true;
     }
-    Node* placed = Put(std::move(container));
-    if (placed == nullptr)
-        return false;
-    _open.push_back(placed);
+    if (_open == _frames.size())
+        _frames.emplace_back();
+    _frames[_open++].IsObject = isObject;
     return true;
 }
 
@@ -285,29 +370,40 @@ bool DocumentBuilder::Close() {
         --_skipped;
         return true;
     }
-    if (_open.back()->is_object())
-        KeepLastOfEachKey(_open.back()->get_ref<Node::object_t&>());
-    _open.pop_back();
-    return true;
+    Frame& frame = _frames[--_open];
+    Node container;
+    if (frame.IsObject) {
+        KeepLastOfEachKey(frame.Keyed);
+        container = Node(OrderedMap(frame.Keyed));
+        frame.Keyed.clear();
+    } else {
+        container = Node(
+            Node::array_t(std::make_move_iterator(frame.Items.begin()), std::make_move_iterator(frame.Items.end())));
+        frame.Items.clear();
+    }
+    return Put(std::move(container));
 }
 
 /// The document as JSON can write it: unreadable values are written as null.
 DocumentNode Writable(const DocumentNode& node) {
     if (IsUnreadable(node))
         return nullptr;
-    DocumentNode copy = node.is_structured() ? DocumentNode(node.type()) : node;
     if (node.is_array()) {
+        DocumentNode::array_t items;
+        items.reserve(node.size());
         for (const DocumentNode& item : node)
-            copy.push_back(Writable(item));
-    } else if (node.is_object()) {
-        // Appended as they stand: the keys are known to differ, and looking each up would take quadratic time.
-        const Members& members = node.get_ref<const DocumentNode::object_t&>();
-        Members& copied = copy.get_ref<DocumentNode::object_t&>();
-        copied.reserve(members.size());
-        for (const auto& [key, value] : members)
-            copied.emplace_back(key, Writable(value));
+            items.push_back(Writable(item));
+        return DocumentNode(std::move(items));
     }
-    return copy;
+    if (node.is_object()) {
+        // Gathered as they stand: the keys are known to differ, and looking each up would take quadratic time.
+        Members members;
+        members.reserve(node.size());
+        for (const auto& [key, value] : node.get_ref<const DocumentNode::object_t&>())
+            members.emplace_back(key, Writable(value));
+        return DocumentNode(OrderedMap(members));
+    }
+    return node;
 }
 
 bool HoldsUnreadable(const DocumentNode& node) {
@@ -344,6 +440,7 @@ Json Json::Holding(Node node) {
 Json Json::Child(const Node& node) const {
     Json json;
     json._node = {_node, const_cast<Node*>(&node)};
+    json._valuesLeft = _valuesLeft;
     return json;
 }
 
@@ -373,15 +470,35 @@ Json Json::Array(const std::vector<Json>& items) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-    return Parse(text, std::numeric_limits<size_t>::max());
+    return ParseWithin(text, nullptr);
 }
 
 std::optional<Json> Json::Parse(std::string_view text, size_t mostValues) {
-    std::optional<NumbersInRange> inRange = FindNumbersBeyondDouble(text);
-    DocumentBuilder builder(inRange ? std::move(inRange->Beyond) : std::vector<size_t>{}, mostValues);
-    if (!Node::sax_parse(inRange ? std::string_view(inRange->Text) : text, &builder))
+    return ParseWithin(text, std::make_shared<size_t>(mostValues));
+}
+
+std::optional<Json> Json::Carried() const {
+    if (!IsString())
+        return IsNull() ? std::nullopt : std::optional(*this);
+    return ParseWithin(Read().get_ref<const Node::string_t&>(), _valuesLeft);
+}
+
+std::optional<Json> Json::ParseWithin(std::string_view text, std::shared_ptr<size_t> valuesLeft) {
+    // The library's parser takes a NUL byte for the end of the text, whatever follows it; JSON has none outside
+    // strings, and inside them it would have to be escaped.
+    if (text.find('\0') != std::string_view::npos)
         return std::nullopt;
-    return Holding(builder.TakeResult());
+    std::optional<ReadableText> readable = MakeReadable(text);
+    DocumentBuilder builder(readable ? std::move(readable->Beyond) : std::vector<size_t>{},
+                            valuesLeft ? *valuesLeft : std::numeric_limits<size_t>::max());
+    const bool parsed = Node::sax_parse(readable ? std::string_view(readable->Text) : text, &builder);
+    if (valuesLeft)
+        *valuesLeft -= std::min(*valuesLeft, builder.Values());
+    if (!parsed)
+        return std::nullopt;
+    Json json = Holding(builder.TakeResult());
+    json._valuesLeft = std::move(valuesLeft);
+    return json;
 }
 
 std::string Json::ToText(int indent) const {

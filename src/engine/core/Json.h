@@ -35,11 +35,19 @@ public:
 
     /// None for malformed text. A number beyond a double's range, or a container nested deeper than any honest
     /// document's, is a value of no kind: every reading of it is none, as of a value of the wrong kind, `ToText` writes
-    /// it as null, and the rest of the document is read.
+    /// it as null, and the rest of the document is read. What is not valid Unicode in a string or a key, a byte that
+    /// is not UTF-8 or an escaped surrogate without its pair, reads as U+FFFD, as `ToText` writes it.
     static std::optional<Json> Parse(std::string_view text);
     /// The same, and none when the text holds more than `mostValues` values, counting containers, those inside them
-    /// and the unreadable ones: for text from outside, whose length alone does not bound what reading it costs.
+    /// and the unreadable ones: for text from outside, whose length alone does not bound what reading it costs. The
+    /// document keeps what is left of that budget for the texts that it carries (`Carried`).
     static std::optional<Json> Parse(std::string_view text, size_t mostValues);
+
+    /// JSON inside JSON, as a reply carries its settings: a text is read as the document that it holds, within what is
+    /// left of the budget of the document that this value belongs to, which the values read take from it, so that
+    /// however deep texts are nested, all that one reply carries costs at most its budget. A document read without a
+    /// budget has none here either. Any other value is itself; none for null, malformed text and text over the budget.
+    std::optional<Json> Carried() const;
 
     /// Compact, unless an indent is given. Invalid UTF-8 is replaced.
     std::string ToText(int indent = -1) const;
@@ -86,11 +94,14 @@ private:
     using Node = nlohmann::ordered_json;
 
     static Json Holding(Node node);
+    static std::optional<Json> ParseWithin(std::string_view text, std::shared_ptr<size_t> valuesLeft);
     Json Child(const Node& node) const;
     const Node& Read() const;
     Node& Write();
 
     std::shared_ptr<Node> _node; ///< May point into a larger document; copied before a write while shared.
+    /// Of the budget of the document read from outside that this value belongs to; none without a budget.
+    std::shared_ptr<size_t> _valuesLeft;
 };
 
 /// A value that a file shipped with the game must hold, such as a tuning number: a missing or malformed one is a

@@ -15,9 +15,7 @@ namespace {
 
 /// A list that does not read as one takes the setting's default.
 std::vector<ItemData> ReadItems(const RemoteString& setting) {
-    return ParseOrDefault(setting, [](const std::string& text) {
-        return JsonCodec::ReadArray<ItemData>(Engine::Json::Parse(text).value_or(Engine::Json()));
-    });
+    return ParseOrDefault(setting, [](const Engine::Json& list) { return JsonCodec::ReadArray<ItemData>(list); });
 }
 
 bool Matches(const Lootable& lootable, const ItemData& entry, bool sameTier) {

@@ -30,12 +30,11 @@ int ParseId(const std::string& text) {
 }
 
 /// The coin products of a remote text; none when it is not an object with a list of products.
-std::optional<PremiumPurchaseProductContainer> ParseCoinProducts(const std::string& text) {
-    const std::optional<Json> json = Json::Parse(text);
-    if (!json || !(*json)["Products"].IsArray())
+std::optional<PremiumPurchaseProductContainer> ParseCoinProducts(const Json& json) {
+    if (!json["Products"].IsArray())
         return std::nullopt;
     PremiumPurchaseProductContainer container;
-    for (const Json& entry : (*json)["Products"].Items()) {
+    for (const Json& entry : json["Products"].Items()) {
         const std::optional<float> price = entry["price"].AsFloat();
         const std::optional<int> amount = entry["amount"].AsInt();
         if (!price || !amount)
@@ -103,10 +102,10 @@ void PremiumShopController::RefreshDailyRewardCount() {
 
 void PremiumShopController::LoadCoinProducts() {
     std::optional<PremiumPurchaseProductContainer> products =
-        ParseCoinProducts(GameConfig::Instance().PSProductsMetadata);
+        ParseCoinProducts(GameConfig::Instance().PSProductsMetadata.Table().value_or(Json()));
     if (!products) {
         _log.Error("The coin products cannot be read; the defaults are used.");
-        products = ParseCoinProducts(ConfigDefaults::CoinProducts());
+        products = ParseCoinProducts(Json::Parse(ConfigDefaults::CoinProducts()).value_or(Json()));
         if (!products)
             throw std::logic_error("The built-in coin products are malformed");
     }

@@ -5,7 +5,6 @@
 #include "data/migrations/NewUpgradeSystemMigration.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
-#include "framework/OrvJsonUtility.h"
 #include "match/GameController.h"
 
 namespace Game {
@@ -22,8 +21,7 @@ struct UpgradeState {
 };
 
 // An entry without a price factor would give its upgrade away.
-std::optional<UpgradesMetaData> ParseMetaData(const std::string& text) {
-    const Json json = Json::Parse(text).value_or(Json());
+std::optional<UpgradesMetaData> ParseMetaData(const Json& json) {
     for (const char* entry : {"speed", "shootingPower", "agility", "strength", "income"}) {
         if (!json[entry]["priceFactor"].AsFloat())
             return std::nullopt;
@@ -31,9 +29,10 @@ std::optional<UpgradesMetaData> ParseMetaData(const std::string& text) {
     return UpgradesMetaData::FromJson(json);
 }
 
-std::optional<UpgradeBasePrices> ParsePrices(const std::string& text) {
-    const auto prices = JsonCodec::Parse<UpgradeBasePrices>(OrvJsonUtility::WrapAsObject("priceList", text));
-    return prices && prices->Count() > 0 ? prices : std::nullopt;
+/// The list is a bare array, read as the member "priceList" of a `UpgradeBasePrices` record.
+std::optional<UpgradeBasePrices> ParsePrices(const Json& list) {
+    std::optional<std::vector<float>> prices = JsonCodec::ReadArray<float>(list);
+    return prices && !prices->empty() ? std::optional(UpgradeBasePrices{std::move(*prices)}) : std::nullopt;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "ui/elements/TimerEnablerButtonBehaviour.h"
 
 #include "backend/OrvGm.h"
+#include "backend/OrvGmRemoteSettings.h"
 #include "data/PlayerData.h"
-#include "data/config/OrvGmRemoteSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "framework/TimeUtility.h"

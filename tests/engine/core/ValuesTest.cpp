@@ -164,4 +164,60 @@ TEST(JsonTest, ANumberBeyondADoubleOrNestingTooDeepCostsOnlyItsOwnValue) {
         EXPECT_EQ(Held(Json::Parse("[" + value + "]"))[0].AsDouble(), number) << value;
 }
 
+TEST(JsonTest, TextsThatADocumentCarriesShareItsBudgetHoweverDeep) {
+    // The document is 4 values, the texts "a" and "b" hold 3 more each, "c" 2, and the text inside "c" 2.
+    const std::string text = R"({"a":"[1,2]","b":"[3,4]","c":"[\"[5]\"]"})";
+    const Json within = Held(Json::Parse(text, 10));
+    EXPECT_EQ(Held(within["a"].Carried()).ToText(), "[1,2]");
+    EXPECT_EQ(Held(within["b"].Carried()).ToText(), "[3,4]") << "10 values read";
+    EXPECT_FALSE(within["c"].Carried()) << "none left";
+    EXPECT_FALSE(within["a"].Carried()) << "a text read again costs again";
+
+    const Json deeper = Held(Json::Parse(text, 6));
+    const Json inner = Held(deeper["c"].Carried());
+    EXPECT_FALSE(inner[0].Carried()) << "a text inside a text takes from the same budget";
+
+    const Json uncapped = Held(Json::Parse(text));
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(Held(Held(uncapped["c"].Carried())[0].Carried()).ToText(), "[5]");
+    EXPECT_EQ(Held(Json(7).Carried()), Json(7)) << "a value that is no text is itself";
+    EXPECT_FALSE(Json().Carried());
+    EXPECT_FALSE(Json("{").Carried());
+}
+
+TEST(JsonTest, WhatIsNotValidUnicodeReadsAsTheWriterWritesItAndCostsOnlyItself) {
+    // Each is read as U+FFFD for each maximal part that cannot be decoded, as the writer replaces it.
+    const std::string replaced = "\xef\xbf\xbd";
+    const std::pair<std::string, std::string> strings[] = {
+        {R"(Ann\ud83d)", "Ann" + replaced},                              // a high surrogate cut from its pair
+        {R"(\ude00x)", replaced + "x"},                                  // a low one alone
+        {R"(\ud83d\u0041)", replaced + "A"},                             // a high one before another character
+        {R"(\ud83d\ud83d\ude00)", replaced + "\xf0\x9f\x98\x80"},        // two highs, the second paired
+        {"Ren\xe9", "Ren" + replaced},                                   // Latin-1
+        {"\xc0\x80", replaced + replaced},                               // an overlong form
+        {"\xed\xa0\x80", replaced + replaced + replaced},                // an encoded surrogate
+        {"\xf4\x90\x80\x80", replaced + replaced + replaced + replaced}, // beyond U+10FFFF
+        {"\xe2\x82", replaced},                                          // cut off at the end
+        {"\xe2\x82z\x80", replaced + "z" + replaced},
+    };
+    for (const auto& [raw, read] : strings) {
+        const std::string text = "{\"before\":1,\"name\":\"" + raw + "\",\"" + raw + "\":2,\"after\":[3]}";
+        const Json json = Held(Json::Parse(text));
+        EXPECT_EQ(json["name"].AsString(), read) << raw;
+        EXPECT_EQ(json[read], Json(2)) << "keys likewise: " << raw;
+        EXPECT_EQ(std::tuple(json["before"], json["after"][0]), std::tuple(Json(1), Json(3))) << raw;
+        if (raw.find('\\') == std::string::npos) {
+            EXPECT_EQ(json["name"].ToText(), Json(raw).ToText()) << raw;
+        }
+    }
+    EXPECT_EQ(Held(Json::Parse(R"(["\ud83d\ude00 \u00e9"])"))[0].AsString(), "\xf0\x9f\x98\x80 \xc3\xa9");
+
+    // The parser would take a NUL byte for the end of the text.
+    using namespace std::string_literals;
+    EXPECT_FALSE(Json::Parse("{\"a\":1}\0junk"s));
+    EXPECT_FALSE(Json::Parse("{\"a\":1}\0"s));
+    EXPECT_FALSE(Json::Parse("[\"a\0b\"]"s));
+    EXPECT_EQ(Held(Json::Parse(R"(["a\u0000b"])"))[0].AsString(), "a\0b"s);
+}
+
 } // namespace

@@ -27,13 +27,14 @@ public:
     float GetFloat(const std::string& key, float defaultValue) const override;
     bool GetBool(const std::string& key, bool defaultValue) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+    Engine::Json GetJson(const std::string& key) const override;
 
 private:
     void OrvGmOnInitialized(const Engine::Json& parameters, const OrvGmGameSettings& gameSettings);
     void OrvGmOnInitializationFailed();
 
-    /// False, with nothing changed, unless the text is a JSON object.
-    bool TakeSettings(const std::optional<std::string>& text);
+    /// False, with nothing changed, unless the settings are a JSON object.
+    bool TakeSettings(const std::optional<Engine::Json>& settings);
 
     /// None for an absent or null value.
     std::optional<std::string> ValueText(const std::string& key) const;

@@ -1,4 +1,4 @@
-#include "data/config/OrvGmRemoteSettings.h"
+#include "backend/OrvGmRemoteSettings.h"
 
 #include "backend/OrvGm.h"
 #include "backend/OrvGmHelper.h"
@@ -31,8 +31,10 @@ OrvGmRemoteSettings::OrvGmRemoteSettings() {
 
 void OrvGmRemoteSettings::OrvGmOnInitialized(const Json& parameters, const OrvGmGameSettings& /*gameSettings*/) {
     OrvGm::Initialized.Unsubscribe(this, &OrvGmRemoteSettings::OrvGmOnInitialized);
-    const std::optional<std::string> text = parameters[SettingsKey].AsString();
-    if (!text || !TakeSettings(text)) {
+    // Read within what is left of the handshake's budget.
+    const Json member = parameters[SettingsKey];
+    const std::optional<std::string> text = member.AsString();
+    if (!text || !TakeSettings(member.Carried())) {
         Logger.Debug("Server did NOT return any RemoteSettings");
         InitializeInOfflineMode();
         return;
@@ -47,15 +49,19 @@ void OrvGmRemoteSettings::OrvGmOnInitializationFailed() {
 }
 
 void OrvGmRemoteSettings::InitializeInOfflineMode() {
-    SetRemoteSettingsReceived(TakeSettings(Preferences::GetString(SettingsKey)));
+    // What a reply once carried costs what it would have cost then.
+    SetRemoteSettingsReceived(TakeSettings(OrvGmHelper::ParseReply(Preferences::GetString(SettingsKey).value_or(""))));
 }
 
-bool OrvGmRemoteSettings::TakeSettings(const std::optional<std::string>& text) {
-    const std::optional<Json> settings = OrvGmHelper::ParseReply(text.value_or(""));
+bool OrvGmRemoteSettings::TakeSettings(const std::optional<Json>& settings) {
     if (!settings || !settings->IsObject())
         return false;
     _settings = *settings;
     return true;
+}
+
+Json OrvGmRemoteSettings::GetJson(const std::string& key) const {
+    return IsRemoteSettingsReceived() ? _settings[key] : Json();
 }
 
 std::optional<std::string> OrvGmRemoteSettings::ValueText(const std::string& key) const {
