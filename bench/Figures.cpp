@@ -258,6 +258,22 @@ void ReplyFigures(Report& report, const char* what, ReplyKind kind, const std::v
     }
 }
 
+/// Each match start after the one with the built-in tables: its longest frame, and what it added to that one's peak.
+void MatchStartFigures(Report& report, const std::vector<MatchRecord>& runs) {
+    const auto control = std::ranges::find(runs, MatchStartTables().front(), &MatchRecord::Shape);
+    if (control == runs.end())
+        return;
+    for (const MatchRecord& run : runs) {
+        if (run.FrameMilliseconds.empty())
+            continue;
+        const double longest = *std::ranges::max_element(run.FrameMilliseconds);
+        const double added = run.ResidentMegabytes - control->ResidentMegabytes;
+        report.Target(fmt::format("A match's start with {}, drawn: longest frame {:.0f} ms, peak {:.0f} MB, {:+.0f} MB",
+                                  run.Shape, longest, run.ResidentMegabytes, added),
+                      longest <= LongestReplyFrame && added <= MostReplyMegabytes, true);
+    }
+}
+
 } // namespace
 
 bool PrintFigures(const Results& results, bool small, std::ostream& out) {
@@ -425,6 +441,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
                       scroll.RowViews <= MostLeagueRowViews);
     }
     ReplyFigures(report, "handshake", ReplyKind::Handshake, results.Handshake);
+    MatchStartFigures(report, results.MatchStarts);
     ReplyFigures(report, "ranking list", ReplyKind::Ranking, results.Rankings);
     ReportRewards(results.Rewards, report);
     ReportSaves(results.Rewards, report);

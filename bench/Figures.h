@@ -18,8 +18,9 @@ struct Results {
     std::vector<MatchRecord> Rankings;                       ///< Long ranking lists fetched, one of each shape.
     std::vector<MatchRecord> Handshake;                      ///< Long handshake replies taken, one of each shape.
     std::vector<MatchRecord> Rewards;                        ///< What the queue of unclaimed rewards costs.
-    std::vector<WindowRecord> Window;                        ///< The game in a window of its own.
-    int Failed = 0;                                          ///< Matches whose process gave no record.
+    std::vector<MatchRecord> MatchStarts; ///< The frames from Play to the kick-off, one run for each of the tables.
+    std::vector<WindowRecord> Window;     ///< The game in a window of its own.
+    int Failed = 0;                       ///< Matches whose process gave no record.
 };
 
 /// Prints the figures with the targets that they are held to; true when every target is met. `small` says that

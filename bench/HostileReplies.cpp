@@ -143,6 +143,33 @@ std::string HandshakeReply(const std::string& shape) {
             value += fmt::format(R"("k{}":0,)", key);
         return head + R"(,"settings":)" + Quoted(R"({"maxEnergy":)" + value + R"("z":1e400}})") + "}";
     }
+    if (shape == "texts each under the cap") {
+        // The settings, game settings, rewards and boards, each a text of zeros as long as a quarter of the reply.
+        const size_t quarter = most / 4 - 60;
+        const auto zeros = [quarter](const char* open, const char* close) {
+            return Quoted(Filled(open, "0", close, quarter));
+        };
+        return R"({"ServerReturnCode":0,"playerId":77,"gameSettings":)" +
+               zeros(R"({"leaderboardEnabled":true,"x":[)", "]}") + R"(,"settings":)" + zeros(R"({"x":[)", "]}") +
+               R"(,"rewards":)" + zeros("[[", "]]") + R"(,"leaderboards":)" + zeros("[[", "]]") + "}";
+    }
+    if (shape == MatchStartTables().back()) {
+        // Prices as many as the reply's length lets in, and enough of the game settings to play.
+        std::string prices = "[7";
+        while (prices.size() + 200 < most)
+            prices += ",7";
+        return R"({"ServerReturnCode":0,"playerId":77,"gameSettings":"{\"leaderboardEnabled\":true}",)"
+               R"("settings":)" +
+               Quoted(R"({"upgradeBasePriceList":")" + prices + R"(]"})") + "}";
+    }
+    if (shape == "a reward's own text") {
+        // One record, whose reward is a text of as many zeros as the reply's length lets in: JSON in a text in a text.
+        std::string reward = R"({"mode":0,"rank":1,"soft":1,"x":[0)";
+        while (reward.size() + 2 < most - 200)
+            reward += ",0";
+        const std::string record = R"([{"sourceType":1,"sourceId":1,"reward":)" + Quoted(reward + "]}") + "}]";
+        return head + R"(,"rewards":)" + Quoted(record) + "}";
+    }
     if (shape == "numbers beyond a double")
         return Filled(head + R"(,"x":[)", "1e400", "]}", most);
     if (shape == "a long number")
@@ -185,6 +212,16 @@ std::string RankingReply(const std::string& shape) {
     }
     if (shape == "ordinary keys" || shape == "colliding keys")
         return head + ObjectOfKeys(shape == "colliding keys") + "]}]";
+    if (shape == "16 rows of full player data") {
+        // Each row's player data a text of as many zeros as a reply may hold values.
+        std::string reply = head;
+        for (int row = 0; row < 16; ++row) {
+            reply += fmt::format(R"({}{{"playerId":{},"rank":{},"score":1,"playerData":)", row == 0 ? "" : ",", row + 1,
+                                 row + 1);
+            reply += Quoted(Filled(R"({"playerName":"A","x":[)", "0", "]}", most / 16 - 100)) + "}";
+        }
+        return reply + "]}]";
+    }
     if (shape == "numbers beyond a double")
         return Filled(head, R"({"score":1e400})", "]}]", most);
     if (shape == "a long number")
@@ -239,6 +276,8 @@ const std::vector<std::string>& ReplyShapes(ReplyKind kind) {
                                                        "settings of many keys",
                                                        "deep settings",
                                                        "a bad number in a setting",
+                                                       "texts each under the cap",
+                                                       "a reward's own text",
                                                        "numbers beyond a double",
                                                        "a long number"};
     static const std::vector<std::string> ranking = {"2 rows",
@@ -253,6 +292,7 @@ const std::vector<std::string>& ReplyShapes(ReplyKind kind) {
                                                      "deep",
                                                      "ordinary keys",
                                                      "colliding keys",
+                                                     "16 rows of full player data",
                                                      "numbers beyond a double",
                                                      "a long number"};
     return kind == ReplyKind::Handshake ? handshake : ranking;

@@ -3,6 +3,7 @@
 #include "Runs.h"
 
 #include "app/Options.h"
+#include "backend/OrvGmHelper.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CurrentMatch.h"
 #include "characters/input/PlayerController.h"
@@ -234,6 +235,8 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
                                {"lootboxEnabled", false},
                                {"enableQuests", false}});
     }
+    if (!setup.Tables.empty())
+        served = SettingsWithTables(setup.Tables);
     std::ofstream(settings) << served.ToText();
     std::vector<const char*> arguments = {"velotrix-bench", "--profile",  folder.c_str(),         "--seed",
                                           seedText.c_str(), "--now",      "2030-01-02T03:04:05Z", "--size",
@@ -252,12 +255,17 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
     Playtest::Driver driver(*options);
     if (setup.Rewards)
         return FillRewardQueue(driver, seed, folder);
-    if (backend) {
+    if (backend && setup.Tables.empty()) {
         MatchRecord record = TakeShapedReply(driver, seed, kind, *backend);
         record.Shape = setup.Shape;
         return record;
     }
     Expect(driver, "until Play");
+    if (!setup.Tables.empty()) {
+        MatchRecord record = StartMatch(driver, seed);
+        record.Shape = setup.Tables;
+        return record;
+    }
     if (setup.Views)
         return WalkViews(driver, seed);
     if (setup.CoinRush)
@@ -330,6 +338,43 @@ void DrawFrame(Playtest::Driver& driver) {
     driver.RunFrame();
     Graphics::SetQualityLevel(Graphics::Quality::High);
     Global<OffscreenDisplay>().Draw();
+}
+
+const std::vector<std::string>& MatchStartTables() {
+    static const std::vector<std::string> tables = {"built-in tables", "the longest price list taken",
+                                                    "a price list that fills the handshake"};
+    return tables;
+}
+
+Json SettingsWithTables(const std::string& tables) {
+    Json settings = Json::Object();
+    if (tables == MatchStartTables()[1]) {
+        // As many prices as a reply may hold values, less those of the handshake and of the settings around them.
+        std::string prices = "[7";
+        for (size_t price = 1; price < Orvanta::OrvGmHelper::MostReplyValues - 100; ++price)
+            prices += ",7";
+        settings.Set("upgradeBasePriceList", prices + "]");
+    }
+    return settings; // the longest comes in the handshake of a `ShapedBackend`, as no settings file is that long
+}
+
+MatchRecord StartMatch(Playtest::Driver& driver, std::uint64_t seed) {
+    MatchRecord record;
+    record.Seed = seed;
+    const auto timed = [&record](const std::function<void()>& step) {
+        const auto before = std::chrono::steady_clock::now();
+        step();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+        record.FrameMilliseconds.push_back(took.count());
+    };
+    DrawFrame(driver); // the first picture builds the renderer's shaders, which belongs to the game's start
+    timed([&driver] { Expect(driver, "tap Play"); }); // the tap's frames together
+    const int longest = static_cast<int>(KickOffWaitSeconds / Playtest::Driver::FrameSeconds);
+    for (int frame = 0; frame < longest && !Playtest::MatchPlayer::IsUnderWay(); ++frame)
+        timed([&driver] { DrawFrame(driver); });
+    if (!Playtest::MatchPlayer::IsUnderWay())
+        throw std::runtime_error("play has not begun");
+    return record;
 }
 
 void TimedFrame(Playtest::Driver& driver, MatchRecord& record) {

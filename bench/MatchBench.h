@@ -30,6 +30,9 @@ struct MatchSetup {
     /// Instead of playing to win, runs the human's character to each corner flag of both halves in turn, on this
     /// stadium, and looks through the game's camera after every frame.
     std::optional<int> CornersOf;
+    /// With drawing, instead of playing: the settings carry the upgrade tables of `MatchStartTables`, and the frames
+    /// from the tap on Play to the kick-off are timed.
+    std::string Tables;
     /// Of the handshake's reply, or with `League`, of the ranking list that the game fetches at its start instead of
     /// the list that is flicked: one of `ReplyShapes`.
     std::string Shape;

@@ -2,6 +2,8 @@
 
 #include "MatchBench.h"
 
+#include "engine/core/Json.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -67,6 +69,16 @@ constexpr int OlderStore = 140'000;
 /// claims with the queue at its bound and with one waiting, merging a full queue of rewards of one rank that do not
 /// fit into each other, and the first notification of an older build's store, each timed.
 MatchRecord FillRewardQueue(Playtest::Driver& driver, std::uint64_t seed, const std::string& folder);
+
+/// The tables that the settings carry in the runs that time a match's start: the built-in ones, against which the
+/// others' peaks of memory are set, the longest price list that is taken, and one as long as the handshake allows.
+const std::vector<std::string>& MatchStartTables();
+
+/// The remote settings of such a run.
+Engine::Json SettingsWithTables(const std::string& tables);
+
+/// Taps Play and times each frame until play has begun, drawn.
+MatchRecord StartMatch(Playtest::Driver& driver, std::uint64_t seed);
 
 /// Members of the long handshake reply that the game does not know.
 constexpr int HandshakeExtraMembers = 100'000;

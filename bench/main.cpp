@@ -178,8 +178,14 @@ int main(int argc, char** argv) {
         add({.Name = "boids, level 200", .Level = 200, .Boids = true}, results.Boids200, matches);
         add({.Name = "boids, no finger", .Finger = false, .Boids = true}, results.BoidsNoFinger, matches);
     }
-    if (wanted("drawn") && frames > 0)
+    if (wanted("drawn") && frames > 0) {
         add({.Name = "drawn", .DrawnFrames = frames}, results.Drawn, 1);
+        for (const std::string& tables : MatchStartTables()) {
+            const bool served = tables == MatchStartTables().back(); // by a handshake of that shape
+            add({.Name = "drawn", .Handshake = served, .Tables = tables, .Shape = served ? tables : ""},
+                results.MatchStarts, 1);
+        }
+    }
     if (wanted("corners")) {
         // Every stadium, as far as the matches asked for go.
         const int stadiums = static_cast<int>(Engine::Assets::ReadJson("catalogue/stadiums.json").Items().size());
