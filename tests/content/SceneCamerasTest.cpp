@@ -1,5 +1,7 @@
 
+#include "content/characters/CharacterRig.h"
 #include "content/pitch/PlayingArea.h"
+#include "data/GameConfig.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -24,6 +26,7 @@ protected:
         SceneController::Instance()->SetGameField(0);
         RunFrames();
         Cameras = CameraController::Instance();
+        Human.Owner().SetLocalScale(Vec3(GameConfig::Instance().PlayerScale));
     }
 
     static Collider& Thing(float width) {
@@ -42,6 +45,19 @@ protected:
 
     const Camera& Eye() const { return Cameras->GameCamera(); }
 
+    /// The human's whole figure, feet and head, with room around it: a fifth of the picture's half-size, which the
+    /// banner and the clock cover at its edges.
+    void ExpectTheHumanWholeWithRoom() const {
+        const Mat4 worldToClip = Eye().CurrentViewpoint().WorldToClip(Eye().Aspect());
+        for (const float height : {0.0f, CharacterRig::Height * Human.Owner().WorldScale().y}) {
+            const Vec4 clip = worldToClip * Vec4(Human.Owner().Position() + Math::Up * height, 1.0f);
+            const Vec2 fromMiddle = glm::abs(Vec2(clip) / clip.w);
+            EXPECT_GT(clip.w, 0.0f);
+            EXPECT_LE(fromMiddle.x, 0.8f + 1e-3f) << "at height " << height;
+            EXPECT_LE(fromMiddle.y, 0.8f + 1e-3f) << "at height " << height;
+        }
+    }
+
     Ref<CameraController> Cameras;
     Collider& Human = Thing(1.0f);
     Collider& Ball = Thing(0.5f);
@@ -53,12 +69,12 @@ struct Spot {
     Vec2 Ball;
 };
 
-// Every corner and touchline, each goal mouth, and the two far apart across the middle.
+// Every corner and touchline, each goal mouth, and the two far apart.
 const Spot Spots[] = {
     {{0.0f, 0.0f}, {0.1f, 0.1f}},     {{0.97f, 0.97f}, {0.85f, 0.9f}},    {{-0.97f, 0.97f}, {-0.9f, 0.8f}},
     {{0.97f, -0.97f}, {0.8f, -0.9f}}, {{-0.97f, -0.97f}, {-0.9f, -0.8f}}, {{0.98f, 0.0f}, {0.8f, 0.15f}},
     {{-0.98f, 0.2f}, {-0.85f, 0.0f}}, {{0.0f, 0.97f}, {0.25f, 0.99f}},    {{0.1f, -0.97f}, {-0.2f, -0.99f}},
-    {{0.95f, -0.95f}, {0.0f, 0.0f}},  {{0.0f, 0.0f}, {-0.95f, 0.95f}},    {{-0.9f, 0.5f}, {0.9f, 0.2f}},
+    {{0.95f, -0.95f}, {0.0f, 0.0f}},  {{0.0f, 0.0f}, {-0.95f, 0.95f}},
 };
 
 } // namespace
@@ -75,7 +91,7 @@ TEST_F(SceneCamerasTest, TheMatchCameraKeepsBallAndHumanInViewOverMostlyPitchEve
             RunSeconds(1.5);
             SCOPED_TRACE(testing::Message() << "scale " << scale << ", human at " << spot.Human.x << ", "
                                             << spot.Human.y << ", ball at " << spot.Ball.x << ", " << spot.Ball.y);
-            EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
+            ExpectTheHumanWholeWithRoom();
             EXPECT_TRUE(Eye().Shows(Ball.Owner().Position()));
             EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
         }
@@ -84,14 +100,19 @@ TEST_F(SceneCamerasTest, TheMatchCameraKeepsBallAndHumanInViewOverMostlyPitchEve
     EXPECT_NEAR(Eye().Owner().Position().y, 18, 1e-3f);
 }
 
+// At opposite corners, and at the two touchlines on a phone's narrow screen, where the ball would leave the human's
+// figure too little room.
 TEST_F(SceneCamerasTest, WhereBallAndHumanCannotBothShowTheHumanStays) {
     Cameras->AdjustVcams(Human, Ball);
     Cameras->ChangeToInGameCam();
     ScalePitch(1.1f);
-    Human.Owner().SetPosition(OnPitch({-0.97f, -0.97f}));
-    Ball.Owner().SetPosition(OnPitch({0.97f, 0.97f}));
-    RunSeconds(1.5);
-    EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
+    for (const Spot& spot : {Spot{{-0.97f, -0.97f}, {0.97f, 0.97f}}, Spot{{-0.9f, 0.5f}, {0.9f, 0.2f}}}) {
+        Human.Owner().SetPosition(OnPitch(spot.Human));
+        Ball.Owner().SetPosition(OnPitch(spot.Ball));
+        RunSeconds(1.5);
+        SCOPED_TRACE(testing::Message() << "human at " << spot.Human.x << ", " << spot.Human.y);
+        ExpectTheHumanWholeWithRoom();
+    }
 }
 
 TEST_F(SceneCamerasTest, TheCoinRushCameraKeepsThePlayerInViewOverMostlyPitch) {
@@ -101,7 +122,7 @@ TEST_F(SceneCamerasTest, TheCoinRushCameraKeepsThePlayerInViewOverMostlyPitch) {
         Human.Owner().SetPosition(OnPitch(spot.Human));
         RunSeconds(1.5);
         SCOPED_TRACE(testing::Message() << "player at " << spot.Human.x << ", " << spot.Human.y);
-        EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
+        ExpectTheHumanWholeWithRoom();
         EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
     }
 }
@@ -136,7 +157,7 @@ TEST_F(SceneCamerasTest, NoStandComesBetweenTheCameraAndThePitchAtTheCornerFlags
                                  << "stadium " << id << (coinRush ? ", Coin Rush" : ", match") << ", scale " << scale
                                  << ", human at " << spot.Human.x << ", " << spot.Human.y << ", ball at " << spot.Ball.x
                                  << ", " << spot.Ball.y);
-                    EXPECT_TRUE(Eye().Shows(Human.Owner().Position()));
+                    ExpectTheHumanWholeWithRoom();
                     EXPECT_FALSE(StadiumHides(Eye(), Human.Owner().Position() + Math::Up));
                     EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
                 }

@@ -2,6 +2,7 @@
 
 #include "characters/PhysicsNames.h"
 #include "content/cameras/MenuStage.h"
+#include "content/characters/CharacterRig.h"
 #include "content/pitch/PlayingArea.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/TargetGroup.h"
@@ -71,7 +72,8 @@ VirtualCamera& AddFollower(SceneObject& parent, std::string name, Vec3 offset, V
 /// stays inside the stands: from behind one, the stand would fill the picture and hide the character in front of it.
 VirtualCamera& AddPlayFollower(SceneObject& parent, std::string name, Vec3 offset, Vec3 aimOffset) {
     VirtualCamera& camera = AddFollower(parent, std::move(name), offset, aimOffset, 0.16f);
-    camera.Confiner = {.Margin = PlayMargin, .Area = PlayingArea, .Room = InsideTheStands};
+    camera.Confiner = {
+        .Margin = PlayMargin, .FollowHeight = CharacterRig::Height, .Area = PlayingArea, .Room = InsideTheStands};
     return camera;
 }
 

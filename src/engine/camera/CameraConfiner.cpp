@@ -136,19 +136,21 @@ Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float f
         }
         return within.has_value();
     };
-    // Each subject clear of the edges if it can be and at least inside them if not.
-    const auto keepInView = [&](const SceneObject& subject) {
+    // Each subject clear of the edges if it can be and at least inside them if not: from its position up to `height`.
+    const auto keepInView = [&](const SceneObject& subject, float height) {
         const Vec3 fromEye = subject.Position() - position;
         for (const float margin : {Margin, 0.0f}) {
             std::vector<Side> tried = sides;
-            AddSides(tried, axes, fromEye, slopes * (1.0f - margin));
+            for (const float above : {0.0f, height})
+                AddSides(tried, axes, fromEye + Math::Up * above, slopes * (1.0f - margin));
             if (keep(std::move(tried), wanted))
                 return;
         }
     };
 
+    // The follow target comes first, so its margin holds wherever the area would rather have the camera.
     if (follow)
-        keepInView(*follow);
+        keepInView(*follow, FollowHeight * follow->WorldScale().y);
     if (const std::optional<Rect> room = Room ? Room() : std::nullopt) {
         std::vector<Side> tried = sides;
         AddRoomSides(tried, position, *room);
@@ -160,7 +162,7 @@ Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float f
     }
     // One that cannot be kept in the picture with what came before is let go.
     if (Also)
-        keepInView(*Also);
+        keepInView(*Also, 0.0f);
     return {slide.x, 0.0f, slide.y};
 }
 
