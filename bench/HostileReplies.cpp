@@ -162,6 +162,8 @@ std::string HandshakeReply(const std::string& shape) {
                R"("settings":)" +
                Quoted(R"({"upgradeBasePriceList":")" + prices + R"(]"})") + "}";
     }
+    if (shape == "bytes that are not UTF-8") // each read as U+FFFD of three bytes, and counted as a value
+        return head + R"(,"x":")" + std::string(Orvanta::OrvGmHelper::MostReplyValues - ValuesAround, '\xff') + "\"}";
     if (shape == "a reward's own text") {
         // One record, whose reward is a text of as many zeros as the reply's length lets in: JSON in a text in a text.
         std::string reward = R"({"mode":0,"rank":1,"soft":1,"x":[0)";
@@ -200,8 +202,12 @@ std::string RankingReply(const std::string& shape) {
         }
         return reply + "]";
     }
-    if (shape == "a long name") {
-        const std::string data = R"({\"playerName\":\")" + std::string(most - 200, 'A') + R"(\"})";
+    if (shape == "a long name" || shape == "a name of bytes that are not UTF-8") {
+        // Bytes that are not UTF-8 each read as U+FFFD of three bytes, and count as a value of the list.
+        const std::string name = shape == "a long name"
+                                     ? std::string(most - 200, 'A')
+                                     : std::string(Orvanta::OrvGmHelper::MostReplyValues - 2 * ValuesAround, '\xff');
+        const std::string data = R"({\"playerName\":\")" + name + R"(\"})";
         return head + R"({"playerId":1,"rank":1,"score":1,"playerData":")" + data + "\"}]}]";
     }
     if (shape == "tiny rows" || shape == "tiny objects" || shape == "empty profiles") {
@@ -278,12 +284,14 @@ const std::vector<std::string>& ReplyShapes(ReplyKind kind) {
                                                        "a bad number in a setting",
                                                        "texts each under the cap",
                                                        "a reward's own text",
+                                                       "bytes that are not UTF-8",
                                                        "numbers beyond a double",
                                                        "a long number"};
     static const std::vector<std::string> ranking = {"2 rows",
                                                      "10,000 rows",
                                                      "3 boards of 10,000 rows",
                                                      "a long name",
+                                                     "a name of bytes that are not UTF-8",
                                                      "tiny rows",
                                                      "tiny objects",
                                                      "empty profiles",

@@ -16,7 +16,10 @@ const OrvLog Logger{"LeaderboardRankingDataMapper", DebugLevels::Info};
 /// The object in a text that carries one, read within what is left of its reply's budget; null when the text is absent,
 /// blank or "null", none when it is anything else.
 std::optional<Json> ParseCarriedObject(const Json& text) {
-    const std::optional<Json> json = Text::Trim(text.AsString().value_or("")).empty() ? Json() : text.Carried();
+    std::optional<Json> json = text.Carried();
+    // Only a text that is not read is looked at again, as a copy may take megabytes.
+    if (!json && (text.IsNull() || Text::Trim(text.AsString().value_or("")).empty()))
+        json = Json();
     return json && (json->IsObject() || json->IsNull()) ? json : std::nullopt;
 }
 

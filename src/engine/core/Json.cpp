@@ -91,6 +91,7 @@ bool IsBeyondDouble(std::string_view number) {
 struct ReadableText {
     std::string Text;
     std::vector<size_t> Beyond;
+    size_t Replaced = 0; ///< Characters that could not be decoded.
 };
 
 /// The length of the UTF-8 sequence that `bytes` begin with, and whether it is valid. An invalid one is as long as
@@ -131,21 +132,40 @@ std::optional<unsigned> EscapedUnit(std::string_view text) {
     return unit;
 }
 
-/// Copies a text as it is read, only from the first change on.
+/// What must change in a text. It is read twice when something must: first to count the length of the result, so
+/// that the copy takes just that room and is never copied again as it grows, and then to write it.
 class Rewriter {
 public:
     explicit Rewriter(std::string_view text) : _text(text) {}
 
     void Replace(size_t from, size_t to, std::string_view with) {
+        if (_result) {
+            _result->Text.append(_text.substr(_kept, from - _kept)).append(with);
+            _kept = to;
+        } else {
+            _changed = true;
+            _length += with.size() - (to - from); // wraps around for a shorter one, and back
+        }
+    }
+    void ReplaceUndecodable(size_t from, size_t to) {
+        Replace(from, to, "\xef\xbf\xbd"); // U+FFFD
         if (!_result)
-            _result.emplace();
-        _result->Text.append(_text.substr(_kept, from - _kept)).append(with);
-        _kept = to;
+            ++_replaced;
     }
     void MarkBeyond(size_t number) {
         if (!_result)
-            _result.emplace();
-        _result->Beyond.push_back(number);
+            _beyond.push_back(number);
+    }
+    size_t Replaced() const { return _replaced; }
+    /// Whether the text must change; if so, the next reading writes it.
+    bool StartWriting() {
+        if (!_changed)
+            return false;
+        _result.emplace();
+        _result->Text.reserve(_text.size() + _length);
+        _result->Beyond = std::move(_beyond);
+        _result->Replaced = _replaced;
+        return true;
     }
     std::optional<ReadableText> Finish() {
         if (_result)
@@ -155,6 +175,10 @@ public:
 
 private:
     std::string_view _text;
+    bool _changed = false;
+    size_t _length = 0; ///< What the changes add to the text's length, modulo the size's range.
+    std::vector<size_t> _beyond;
+    size_t _replaced = 0;
     std::optional<ReadableText> _result;
     size_t _kept = 0; ///< Of the text, copied so far.
 };
@@ -162,7 +186,6 @@ private:
 /// Reads a string from its opening quote to after its closing one, or to the end of the text, replacing what is not
 /// valid Unicode: a byte that is not UTF-8, or an escaped surrogate that is not one of a pair.
 size_t ScanString(std::string_view text, size_t at, Rewriter& rewriter) {
-    constexpr std::string_view Replacement = "\xef\xbf\xbd"; // U+FFFD
     for (++at; at < text.size() && text[at] != '"';) {
         if (text[at] == '\\') {
             const std::optional<unsigned> unit = EscapedUnit(text.substr(at));
@@ -176,22 +199,21 @@ size_t ScanString(std::string_view text, size_t at, Rewriter& rewriter) {
                 at += 12;
             } else {
                 if (high || low)
-                    rewriter.Replace(at, at + 6, Replacement);
+                    rewriter.ReplaceUndecodable(at, at + 6);
                 at += 6;
             }
             continue;
         }
         const auto [length, valid] = Utf8Sequence(text.substr(at));
         if (!valid)
-            rewriter.Replace(at, at + length, Replacement);
+            rewriter.ReplaceUndecodable(at, at + length);
         at += length;
     }
     return at + 1;
 }
 
-/// Looks at every string and every number. The text is copied only when one of them must change.
-std::optional<ReadableText> MakeReadable(std::string_view text) {
-    Rewriter rewriter(text);
+/// Reads every string and every number of the text for what must change in it.
+void Scan(std::string_view text, Rewriter& rewriter) {
     size_t count = 0; // numbers so far
     for (size_t at = 0; at < text.size();) {
         const char c = text[at];
@@ -210,6 +232,17 @@ std::optional<ReadableText> MakeReadable(std::string_view text) {
             ++at;
         }
     }
+}
+
+/// Looks at every string and every number. The text is copied only when one of them must change, and not at all when
+/// more than `mostReplaced` characters could not be decoded: then only their count is given.
+std::optional<ReadableText> MakeReadable(std::string_view text, size_t mostReplaced) {
+    Rewriter rewriter(text);
+    Scan(text, rewriter);
+    if (rewriter.Replaced() > mostReplaced)
+        return ReadableText{.Replaced = rewriter.Replaced()};
+    if (rewriter.StartWriting())
+        Scan(text, rewriter);
     return rewriter.Finish();
 }
 
@@ -488,12 +521,18 @@ std::optional<Json> Json::ParseWithin(std::string_view text, std::shared_ptr<siz
     // strings, and inside them it would have to be escaped.
     if (text.find('\0') != std::string_view::npos)
         return std::nullopt;
-    std::optional<ReadableText> readable = MakeReadable(text);
-    DocumentBuilder builder(readable ? std::move(readable->Beyond) : std::vector<size_t>{},
-                            valuesLeft ? *valuesLeft : std::numeric_limits<size_t>::max());
+    // Each character that cannot be decoded counts as a value: its U+FFFD is three bytes, however short it was.
+    const size_t most = valuesLeft ? *valuesLeft : std::numeric_limits<size_t>::max();
+    std::optional<ReadableText> readable = MakeReadable(text, most);
+    const size_t replaced = readable ? readable->Replaced : 0;
+    if (replaced > most) {
+        *valuesLeft = 0;
+        return std::nullopt;
+    }
+    DocumentBuilder builder(readable ? std::move(readable->Beyond) : std::vector<size_t>{}, most - replaced);
     const bool parsed = Node::sax_parse(readable ? std::string_view(readable->Text) : text, &builder);
     if (valuesLeft)
-        *valuesLeft -= std::min(*valuesLeft, builder.Values());
+        *valuesLeft -= std::min(*valuesLeft, builder.Values() + replaced);
     if (!parsed)
         return std::nullopt;
     Json json = Holding(builder.TakeResult());

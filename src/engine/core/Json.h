@@ -38,9 +38,10 @@ public:
     /// it as null, and the rest of the document is read. What is not valid Unicode in a string or a key, a byte that
     /// is not UTF-8 or an escaped surrogate without its pair, reads as U+FFFD, as `ToText` writes it.
     static std::optional<Json> Parse(std::string_view text);
-    /// The same, and none when the text holds more than `mostValues` values, counting containers, those inside them
-    /// and the unreadable ones: for text from outside, whose length alone does not bound what reading it costs. The
-    /// document keeps what is left of that budget for the texts that it carries (`Carried`).
+    /// The same, and none when the text holds more than `mostValues` values, counting containers, those inside them,
+    /// the unreadable ones and each character that could not be decoded: for text from outside, whose length alone
+    /// does not bound what reading it costs. The document keeps what is left of that budget for the texts that it
+    /// carries (`Carried`).
     static std::optional<Json> Parse(std::string_view text, size_t mostValues);
 
     /// JSON inside JSON, as a reply carries its settings: a text is read as the document that it holds, within what is

@@ -181,6 +181,10 @@ TEST(JsonTest, TextsThatADocumentCarriesShareItsBudgetHoweverDeep) {
     for (int round = 0; round < 3; ++round)
         EXPECT_EQ(Held(Held(uncapped["c"].Carried())[0].Carried()).ToText(), "[5]");
     EXPECT_EQ(Held(Json(7).Carried()), Json(7)) << "a value that is no text is itself";
+    // Each character that cannot be decoded costs a value, as its U+FFFD is longer than it was.
+    EXPECT_TRUE(Json::Parse("[\"\xff\xff\"]", 4));
+    EXPECT_FALSE(Json::Parse("[\"\xff\xff\"]", 3));
+    EXPECT_FALSE(Json::Parse(R"(["\ud800","\udc00"])", 4));
     EXPECT_FALSE(Json().Carried());
     EXPECT_FALSE(Json("{").Carried());
 }
