@@ -38,13 +38,19 @@ TEST(BackendMatchScenario, AMatchIsReportedAndStaysPlayableWhenEveryAnswerIsBad)
     EXPECT_EQ(server.Requests("/tracker/performance").at(0).Field("qualitySetting"), "10");
 }
 
+// A purchase too: the store numbers its transactions from the profile alone.
 TEST(BackendMatchScenario, TheSameOptionsAndCommandsGiveTheSameRun) {
     const std::array<TestProfile, 2> profiles;
     for (const TestProfile& profile : profiles) {
         profile.Write({{"Level", 4}, {"LeagueReady", true}});
         GameRun game(profile, {.Settings = ShortMatch});
-        PlayAMatch(game);
+        game.Do({"until Shop 10", "wait 1", "tap Shop", "until PremiumShopPopup 5", "wait 1", "tap CoinPack1",
+                 "until PurchaseSuccessOverlay 5", "until Close 2", "tap Close", "wait 1", "tap Close", "until Play",
+                 "wait 3", "tap Play"});
+        ASSERT_TRUE(PassRankChange(game, 90)) << "the match's points lift the player";
+        game.Do({"until GameOverPanel 30", "wait 0.5"});
     }
+    ASSERT_EQ(profiles[0].Journal("store", "velotrix_coinpack1").size(), 3U) << "purchase, buy and confirm";
     EXPECT_EQ(profiles[0].Read(), profiles[1].Read());
     for (const char* file : {"journal.jsonl", "backend-leagues.json"})
         EXPECT_EQ(profiles[0].ReadFile(file), profiles[1].ReadFile(file)) << file;

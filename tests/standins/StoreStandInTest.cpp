@@ -1,4 +1,5 @@
 #include "standins/store/StoreStandIn.h"
+#include "engine/storage/Preferences.h"
 #include "support/LoggedLines.h"
 #include "support/TemporaryFolder.h"
 #include "support/UiTest.h"
@@ -51,9 +52,10 @@ protected:
 };
 
 // The game pays each transaction once, so an id that came again would be a purchase charged and never granted: the ids
-// stay new when the store's file is lost between runs, or cannot be written.
+// stay new when the store's file is lost between runs, or cannot be written, and when the saved game loses its count.
 TEST_F(StoreStandInTest, NoTwoTransactionsShareAnIdWhateverBecomesOfItsFile) {
     const std::vector<std::pair<std::string, std::function<void()>>> fates = {
+        {"the saved game's count lost", [] { Preferences::DeleteKey("StoreTransactionCount"); }},
         {"deleted", [this] { std::filesystem::remove(File("store.json")); }},
         {"a folder in its place",
          [this] {

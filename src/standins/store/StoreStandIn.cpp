@@ -1,16 +1,12 @@
 #include "standins/store/StoreStandIn.h"
 
 #include "engine/core/Assets.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/storage/Preferences.h"
 #include "standins/ui/StandInSheet.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
 #include <fmt/format.h>
-#include <random>
 
 namespace StandIns {
 
@@ -23,6 +19,9 @@ constexpr float SheetSeconds = 1.0f;    ///< How long a scripted sheet stays up.
 constexpr float DeliverSeconds = 0.5f;  ///< From the charge to the report, a window in which the game may die.
 constexpr float ApprovalSeconds = 5.0f; ///< Until a deferred purchase is approved.
 constexpr float RestoreSeconds = 1.0f;
+
+/// The count of transactions, kept in the saved game as well as in the store's file.
+constexpr const char* TransactionCountKey = "StoreTransactionCount";
 
 } // namespace
 
@@ -151,6 +150,7 @@ void StoreStandIn::RestoreTransactions(std::function<void(bool)> onDone) {
             if (_listener)
                 _listener->ProcessPurchase(WithPurchase(productId, NextTransactionId()));
         }
+        Save();
         if (onDone)
             onDone(true);
     });
@@ -198,23 +198,19 @@ StoreProduct StoreStandIn::WithPurchase(const std::string& productId, const std:
 }
 
 std::string StoreStandIn::NextTransactionId() {
-    // A store's own servers number its transactions, whatever becomes of the phone; here the system's randomness
-    // stands in for them, as the profile, the seed and the calendar can all come back as they were.
-    std::uint64_t bits = 0;
-    try {
-        std::random_device source;
-        bits = (std::uint64_t{source()} << 32U) ^ source();
-    } catch (const std::exception& failure) {
-        Log::Error(std::string("The system gives no random numbers: ") + failure.what());
-        RandomGenerator fallback(
-            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-        bits = fallback.Next();
-    }
-    return fmt::format("T{:016X}", bits);
+    // The game pays each id once, so an id given again would be charged and never granted. The count is kept in the
+    // store's file and in the saved game, which holds it from before the grant that it numbers: an id comes again only
+    // when both are lost, and the grants of the saved game with them.
+    _transactionCount = std::max(_transactionCount, Preferences::GetLong(TransactionCountKey).value_or(0)) + 1;
+    Preferences::SetLong(TransactionCountKey, _transactionCount);
+    // Unlike the older forms, "T000001" and sixteen hex digits, which a profile may hold already granted while the
+    // count that gave them is gone.
+    return fmt::format("TX{:06}", _transactionCount);
 }
 
 void StoreStandIn::Load() {
     const Json state = LoadState();
+    _transactionCount = std::max<std::int64_t>(state["transactions"].AsLong().value_or(0), 0);
     for (const Json& entry : state["pending"].Items()) {
         const std::optional<std::string> product = entry["product"].AsString();
         const std::optional<std::string> id = entry["transaction"].AsString();
@@ -235,7 +231,7 @@ void StoreStandIn::Save() {
     Json owned = Json::Array();
     for (const std::string& product : _owned)
         owned.Add(product);
-    SaveState(Json::Object({{"pending", pending}, {"owned", owned}}));
+    SaveState(Json::Object({{"transactions", _transactionCount}, {"pending", pending}, {"owned", owned}}));
 }
 
 } // namespace StandIns

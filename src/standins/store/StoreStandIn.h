@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "standins/StandIn.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,17 +43,18 @@ private:
     Engine::StoreProduct ProductOf(const std::string& productId) const;
     std::vector<Engine::StoreProduct> Catalogue() const;
     Engine::StoreProduct WithPurchase(const std::string& productId, const std::string& transactionId) const;
-    /// One that no other transaction has, in this run or any other. The journal therefore differs between runs here.
-    static std::string NextTransactionId();
+    /// One that no other transaction of the profile has, in this run or any other; the same in runs that are the same.
+    std::string NextTransactionId();
 
     void Load();
     void Save();
 
     Engine::StoreListener* _listener = nullptr;
     std::vector<Engine::StoreProduct> _catalogue;
-    std::vector<Transaction> _pending; ///< Charged, and not yet confirmed by the game.
-    std::vector<std::string> _owned;   ///< Confirmed products that are not used up.
-    std::optional<float> _price;       ///< Of every product, in place of the price list's.
+    std::vector<Transaction> _pending;  ///< Charged, and not yet confirmed by the game.
+    std::vector<std::string> _owned;    ///< Confirmed products that are not used up.
+    std::int64_t _transactionCount = 0; ///< Of the transactions numbered so far.
+    std::optional<float> _price;        ///< Of every product, in place of the price list's.
     Engine::Ref<Engine::SceneObject> _sheet;
 };
 
