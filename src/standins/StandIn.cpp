@@ -23,7 +23,7 @@ Routine Answer(float seconds, std::function<void()> answer) {
 
 StandIn::StandIn(Environment& environment, std::string name, std::vector<std::string> outcomes)
     : _environment(environment), _name(std::move(name)), _outcomes(std::move(outcomes)),
-      _stateFile(_environment.ProfileFolder / (_name + ".json")) {
+      _stateFile(_environment.ProfileFolder / (_name + ".json"), "It will keep trying.") {
     _environment.ByName[_name] = this;
     if (IsDriven() && !_outcomes.empty())
         _outcome = _outcomes.front();

@@ -43,7 +43,7 @@ bool StateFile::Save(const Json& state) const {
 
 bool StateFile::Failed(const std::string& why) const {
     if (!std::exchange(_isFailing, true))
-        Log::Notice(fmt::format("{} is not saved ({}). It will keep trying.", _path.string(), why));
+        Log::Notice(fmt::format("{} is not saved ({}). {}", _path.string(), why, _afterFailure));
     return false;
 }
 

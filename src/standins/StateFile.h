@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 namespace StandIns {
 
@@ -14,7 +15,10 @@ public:
     /// written.
     static constexpr std::size_t MaxBytes = std::size_t{256} << 10;
 
-    explicit StateFile(std::filesystem::path path) : _path(std::move(path)) {}
+    /// `afterFailure` ends the line that says that a state is not saved: what becomes of it, such as "It will keep
+    /// trying."
+    StateFile(std::filesystem::path path, std::string afterFailure)
+        : _path(std::move(path)), _afterFailure(std::move(afterFailure)) {}
 
     /// An empty object when the file is missing or unreadable; a line says why, unless it is missing.
     Engine::Json Load() const;
@@ -27,6 +31,7 @@ private:
     bool Failed(const std::string& why) const;
 
     std::filesystem::path _path;
+    std::string _afterFailure;
     mutable bool _isFailing = false; ///< So that a full disk is reported once, not at every try.
 };
 

@@ -5,6 +5,10 @@
 #include "support/JsonPrinting.h"
 #include "support/TemporaryFolder.h"
 
+#include <filesystem>
+#include <set>
+#include <utility>
+
 using namespace Engine;
 using namespace StandIns;
 
@@ -20,7 +24,10 @@ protected:
     /// Gives the rewards.
     Json Visit() {
         const Json reply = Server().Visit({{{"lbPlayerData", R"({"playerName":"ME","playerLevel":4})"}}, _now}, "FI");
-        _league = Inner(reply["leaderboards"])[2];
+        const Json boards = Inner(reply["leaderboards"]);
+        _league = boards[2];
+        for (const Json& board : boards.Items())
+            _ids.insert(Held(board["id"].AsInt()));
         return Inner(reply["rewards"]);
     }
 
@@ -31,17 +38,21 @@ protected:
     Json Increase(int delta) const { return Inner(Server().IncreaseScore(ForLeague(delta)).Body)[0]; }
     Json Rows() const { return Inner(Server().GetRankingList(ForLeague()).Body)[0]["players"]; }
 
-    int OwnRank() const {
+    Json OwnRow() const {
         for (const Json& row : Rows().Items()) {
             if (row["playerId"] == Json(LocalPlayerId))
-                return Held(row["rank"].AsInt());
+                return row;
         }
-        return 0;
+        return {};
     }
+    int OwnRank() const { return Held(OwnRow()["rank"].AsInt()); }
+
+    std::filesystem::path File() const { return _profile.Path() / "backend-leagues.json"; }
 
     TemporaryFolder _profile;
     DateTime _now = DateTime::UtcNow();
     Json _league;
+    std::set<int> _ids; ///< Of every board that a visit has shown.
 };
 
 TEST_F(LocalLeaguesTest, WinsClimbAndRivalsCatchUpWithTime) {
@@ -76,6 +87,33 @@ TEST_F(LocalLeaguesTest, ASeasonsEndPaysOncePromotesTheBestAndRelegatesTheLast) 
     _now = _now + TimeSpan::FromHours(25);
     EXPECT_NE(Visit()[0]["sourceId"], rewards[0]["sourceId"]);
     EXPECT_EQ(_league["level"], Json(1));
+}
+
+// A server that cannot keep an increase must not take it: refused, it is sent again, and counted once when it is kept.
+TEST_F(LocalLeaguesTest, AnIncreaseThatCannotBeKeptIsRefusedAndCountedOnceWhenSentAgain) {
+    Visit();
+    Leagues server = Server();
+    std::filesystem::remove(File());
+    std::filesystem::create_directories(File() / "inner");
+    EXPECT_EQ(server.IncreaseScore(ForLeague(6)).Status, 503);
+    std::filesystem::remove_all(File());
+    EXPECT_EQ(server.IncreaseScore(ForLeague(6)).Status, 200);
+    EXPECT_EQ(OwnRow()["score"], Json(6));
+}
+
+// The game knows the prizes that it paid by their seasons' ids, so a file lost after a season has paid brings back
+// none of the ids that it gave.
+TEST_F(LocalLeaguesTest, ASeasonBegunAfterTheFileWasLostHasAnIdOfItsOwn) {
+    Visit();
+    Increase(1000);
+    _now = _now + TimeSpan::FromHours(25);
+    ASSERT_EQ(Visit().Size(), 1);
+    const std::set<int> before = std::exchange(_ids, {});
+    std::filesystem::remove(File());
+    Visit();
+    ASSERT_EQ(_ids.size(), 3U);
+    for (const int id : _ids)
+        EXPECT_FALSE(before.contains(id)) << id;
 }
 
 TEST_F(LocalLeaguesTest, EachBoardEndsAfterItsOwnDaysAndOnlyTheRewardedRanksArePaid) {

@@ -15,7 +15,7 @@ namespace {
 TEST(StateFileTest, AStateLongerThanItsLimitIsNeitherReadNorWritten) {
     const TemporaryFolder folder;
     const std::filesystem::path path = folder.Path() / "store.json";
-    const StateFile state(path);
+    const StateFile state(path, "It will keep trying.");
     const std::string filler(StateFile::MaxBytes, 'x');
     std::ofstream(path) << Json::Object({{"x", filler}}).ToText();
     {

@@ -39,6 +39,9 @@ struct BackendReply {
     }
 
     static BackendReply BadRequest() { return {.Status = 400, .Body = R"({"ServerReturnCode":1})"}; }
+
+    /// For a request that may succeed when sent again, such as one whose result cannot be kept now.
+    static BackendReply Unavailable() { return {.Status = 503, .Body = R"({"ServerReturnCode":1})"}; }
 };
 
 /// The local backend's handlers by path. They run one at a time on the server's thread, so they must not touch the

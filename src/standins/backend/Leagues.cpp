@@ -2,7 +2,9 @@
 
 #include "engine/core/Text.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace StandIns {
 
@@ -21,7 +23,10 @@ Json RewardRecord(const Season& season, int rank) {
 } // namespace
 
 Leagues::Leagues(const std::filesystem::path& profileFolder, std::uint64_t seed)
-    : _file(profileFolder / "backend-leagues.json"), _random(seed) {
+    : _file(profileFolder / "backend-leagues.json",
+            "Each request that changes it tries again, and score increases are refused, to be sent again, until one "
+            "can be kept."),
+      _random(seed) {
     const Json state = _file.Load();
     for (const Json& stored : state["seasons"].Items()) {
         if (const std::optional<Season> season = Season::FromJson(stored))
@@ -46,7 +51,9 @@ Json Leagues::Visit(const BackendRequest& request, const std::string& countryCod
         }
         boards.Add(season.ToRecord());
     }
-    Save();
+    // Answered even when it cannot be saved: what it began begins again, and a prize that it pays again has the id
+    // that the game knows as paid.
+    (void)Save();
 
     Json members = Json::Object({{"leaderboards", boards.ToText()}});
     if (rewards.Size() > 0)
@@ -55,16 +62,28 @@ Json Leagues::Visit(const BackendRequest& request, const std::string& countryCod
 }
 
 Season Leagues::Begin(int mode, int level, const std::string& countryCode, DateTime now) {
-    int lastId = 0;
-    for (const auto& entry : _seasons)
-        lastId = std::max(lastId, entry.second.Id);
-    return {.Id = lastId + 1,
+    const int id = NextSeasonId(now);
+    return {.Id = id,
             .Mode = mode,
             .Level = level,
             .Region = mode == BoardRules::Regional ? countryCode : NoRegion,
             .StartsOn = DateTime::From(now.Split()), // Whole seconds, as it is stored.
-            .Seed = static_cast<std::int64_t>(_random.Next() ^ static_cast<std::uint64_t>(lastId)),
+            .Seed = static_cast<std::int64_t>(_random.Next() ^ static_cast<std::uint64_t>(id)),
             .PlayerLevel = _playerData["playerLevel"].AsInt().value_or(1)};
+}
+
+int Leagues::NextSeasonId(DateTime now) const {
+    int lastId = 0;
+    for (const auto& entry : _seasons)
+        lastId = std::max(lastId, entry.second.Id);
+    if (lastId > 0 && lastId < std::numeric_limits<int>::max())
+        return lastId + 1;
+    // Afresh, as after the file was lost, while the game knows the prizes that it paid by their seasons' ids. From here
+    // the ids grow by the boards' count in an hour at most, as no board begins again within a day of its start, and a
+    // season that has paid began a day ago at least: the hours since 1970 times the boards' count lie above its id.
+    const std::int64_t hours = (now - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerHour;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(hours * BoardRules::ModeCount, 1, std::numeric_limits<int>::max()));
 }
 
 BackendReply Leagues::Refresh(const BackendRequest& request) {
@@ -86,13 +105,20 @@ BackendReply Leagues::IncreaseScore(const BackendRequest& request) {
 
     TakePlayerData(request.Field("playerData"));
     Json rankings = Json::Array();
+    std::vector<int> scoresBefore;
     for (Season* season : seasons) {
         const int previousRank = RankOfPlayer(*season, request.Now);
+        scoresBefore.push_back(season->Score);
         const std::int64_t score = std::int64_t{season->Score} + *delta;
         season->Score = static_cast<int>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<int>::max()));
         rankings.Add(Ranking(*season, request.Now).Set("previousRank", previousRank));
     }
-    Save();
+    if (!Save()) {
+        // Taken, the points would be gone at the next start: refused, they are kept by the game and sent again.
+        for (size_t index = 0; index < seasons.size(); ++index)
+            seasons[index]->Score = scoresBefore[index];
+        return BackendReply::Unavailable();
+    }
     return {.Body = rankings.ToText()};
 }
 
@@ -134,11 +160,11 @@ void Leagues::TakePlayerData(const std::string& text) {
         _playerData = *data;
 }
 
-void Leagues::Save() const {
+bool Leagues::Save() const {
     Json seasons = Json::Array();
     for (const auto& [mode, season] : _seasons)
         seasons.Add(season.ToJson());
-    _file.Save(Json::Object({{"seasons", seasons}, {"playerData", _playerData}}));
+    return _file.Save(Json::Object({{"seasons", seasons}, {"playerData", _playerData}}));
 }
 
 } // namespace StandIns

@@ -25,6 +25,10 @@ public:
 private:
     Season Begin(int mode, int level, const std::string& countryCode, Engine::DateTime now);
 
+    /// One after the last, as the game expects of the ids of a source of rewards; without a season, one that no
+    /// season which may have paid its prize has had.
+    int NextSeasonId(Engine::DateTime now) const;
+
     /// The running seasons that the request names.
     std::vector<Season*> Named(const BackendRequest& request);
 
@@ -34,7 +38,8 @@ private:
     Engine::Json Ranking(const Season& season, Engine::DateTime now) const;
 
     void TakePlayerData(const std::string& text);
-    void Save() const;
+    /// False when the file cannot be written now.
+    [[nodiscard]] bool Save() const;
 
     StateFile _file;
     Rivals _rivals;
