@@ -355,7 +355,7 @@ TEST_F(ServerRewardsTest, ABadStringCostsOnlyItselfAndARewardsTextIsHeldToItsRep
     _server.On("/leaderboard/refreshLeaderboardData", Success({{"rewards", "[" + padding + "]"}}));
     OrvLeaderboardController::Instance()->RefreshLeaderboards();
     RunSeconds(0.5);
-    EXPECT_EQ(log.Count("The rewards cannot be read"), 1);
+    EXPECT_EQ(log.CountNotices("The rewards cannot be read"), 1) << "a whole batch is lost";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/device/Store.h"
 #include "engine/storage/Preferences.h"
 #include "support/BackendTest.h"
+#include "support/LoggedLines.h"
 
 #include <fmt/core.h>
 
@@ -112,6 +113,12 @@ TEST_F(IapControllerTest, APurchaseIsGivenAndSavedBeforeItIsConfirmedAndOnceForI
     Deliver("velotrix_coinpack1", "T2");
     EXPECT_THAT(TakeEvents(), ElementsAre("bought velotrix_coinpack1 T2 false"));
     EXPECT_EQ(Game::PlayerData::Instance().CurrencyAmount(), 2 * PackCoins);
+
+    // One of a product that the game sells no more is finished at the store and grants nothing, which is said.
+    const LoggedLines log;
+    EXPECT_EQ(Deliver("velotrix_retired", "T3"), PurchaseProcessingResult::Complete);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_EQ(log.CountNotices("Product does NOT exist in IapProducts"), 1);
 }
 
 TEST_F(IapControllerTest, ThePlayerStartedOnlyThePurchaseOfTheProductBeingBoughtAndNoneAfterARefusal) {

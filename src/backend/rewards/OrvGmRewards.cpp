@@ -27,7 +27,7 @@ OrvGmRewards::OrvGmRewards() {
 void OrvGmRewards::PushRewardData(const Json& rewardsData) {
     const std::optional<Json> carried = rewardsData.Carried();
     if (!carried && !Engine::Text::Trim(rewardsData.AsString().value_or("")).empty())
-        Logger.Warning("The rewards cannot be read: the text is malformed or holds more than a reply may");
+        Logger.Notice("The rewards cannot be read: the text is malformed or holds more than a reply may");
     const std::vector<Json> records = carried.value_or(Json()).Items();
     std::vector<RewardDTO> rewards;
     for (size_t index = 0; index < records.size(); ++index) {

@@ -214,7 +214,7 @@ PurchaseProcessingResult IapController::ProcessPurchase(const StoreProduct& prod
     if (!GameConfig::Instance().IapProducts.ContainsKey(id)) {
         if (_productId == id)
             _isPurchasing = false;
-        Log.Error("Product does NOT exist in IapProducts. Probably a deleted product trying to restore!");
+        Log.Notice("Product does NOT exist in IapProducts. Probably a deleted product trying to restore!");
         return PurchaseProcessingResult::Complete;
     }
     const bool userInitiated = TakeUserInitiated(id);
