@@ -80,30 +80,39 @@ TEST_F(StoreStandInTest, NoTwoTransactionsShareAnIdWhateverBecomesOfItsFile) {
 }
 
 // A purchase charged while its state cannot be written is written once there is room again, with one line that the
-// player sees, and a later run still reports it.
+// player sees: at the next try, or as the store ends before that, as at a quit. A later run still reports it.
 TEST_F(StoreStandInTest, AStateThatCouldNotBeSavedIsSavedOnceItCanBe) {
-    const LoggedLines log;
-    Listener open;
-    open.Result = PurchaseProcessingResult::Pending;
-    {
-        Environment services(Folder.Path(), 1, true);
-        StandIns::StoreStandIn store(services);
-        store.Initialize({{.Id = CoinPack, .StoreSpecificId = CoinPack}}, open);
-        RunSeconds(1);
-        std::filesystem::create_directories(File("store.json") / "x");
-        store.InitiatePurchase(CoinPack);
-        RunSeconds(12);
-        EXPECT_FALSE(std::filesystem::is_regular_file(File("store.json")));
-        std::filesystem::remove_all(File("store.json"));
-        RunSeconds(6);
-        EXPECT_TRUE(std::filesystem::is_regular_file(File("store.json")));
-    }
-    EXPECT_EQ(log.CountNotices("store.json is not saved"), 1);
-    ASSERT_EQ(open.Transactions.size(), 1U);
+    struct Case {
+        const char* Name;
+        double SecondsWithoutRoom;
+        double SecondsWithRoom;
+    };
+    for (const Case& run : {Case{"at the next try", 12, 6}, Case{"as the store ends", 2, 0}}) {
+        SCOPED_TRACE(run.Name);
+        const LoggedLines log;
+        Listener open;
+        open.Result = PurchaseProcessingResult::Pending;
+        {
+            Environment services(Folder.Path(), 1, true);
+            StandIns::StoreStandIn store(services);
+            store.Initialize({{.Id = CoinPack, .StoreSpecificId = CoinPack}}, open);
+            RunSeconds(1);
+            std::filesystem::remove(File("store.json"));
+            std::filesystem::create_directories(File("store.json") / "x");
+            store.InitiatePurchase(CoinPack);
+            RunSeconds(run.SecondsWithoutRoom);
+            EXPECT_FALSE(std::filesystem::is_regular_file(File("store.json")));
+            std::filesystem::remove_all(File("store.json"));
+            RunSeconds(run.SecondsWithRoom);
+            EXPECT_EQ(std::filesystem::is_regular_file(File("store.json")), run.SecondsWithRoom > 0);
+        }
+        EXPECT_EQ(log.CountNotices("store.json is not saved"), 1);
+        ASSERT_EQ(open.Transactions.size(), 1U);
 
-    Listener later;
-    Run(later, 0);
-    EXPECT_EQ(later.Transactions, open.Transactions) << "the open purchase is reported again";
+        Listener later;
+        Run(later, 0);
+        EXPECT_EQ(later.Transactions, open.Transactions) << "the open purchase is reported again";
+    }
 }
 
 } // namespace
