@@ -12,15 +12,25 @@ namespace StandIns {
 
 using namespace Engine;
 
-Journal::Journal(const std::filesystem::path& file) : _file(RegularFile::Create(file)) {
+Journal::Journal(const std::filesystem::path& file) {
     const std::string oddity = RegularFile::Oddity(file);
-    _file.PutInPlace();
+    try {
+        RegularFile created = RegularFile::Create(file);
+        created.PutInPlace();
+        _file = std::move(created);
+    } catch (const RegularFile::Error& error) {
+        // The journal is for whoever watches the run, and the game needs none of it.
+        Log::Notice(fmt::format("{}. This run's journal is not kept.", error.what()));
+        return;
+    }
     if (!oddity.empty())
         Log::Notice(fmt::format("{} was {}; a new journal takes its place.", file.string(), oddity));
 }
 
 void Journal::Write(std::string_view service, std::string_view call, std::string_view name, const Json& data,
                     const Json& extra) {
+    if (!_file)
+        return;
     constexpr double millisecondsPerSecond = 1000;
     const double time = std::round(Time::RealTime() * millisecondsPerSecond) / millisecondsPerSecond;
     Json line = Json::Object({{"time", time}, {"service", service}, {"call", call}, {"name", name}, {"data", data}});
@@ -29,7 +39,7 @@ void Journal::Write(std::string_view service, std::string_view call, std::string
             line.Set(key, value);
     }
     try {
-        _file.Write(line.ToText() + '\n');
+        _file->Write(line.ToText() + '\n');
         _isFailing = false;
     } catch (const RegularFile::Error& error) {
         // A full disk, say: the game goes on without the line, and says so once until one is written again.

@@ -4,6 +4,7 @@
 #include "engine/storage/RegularFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace StandIns {
 /// This run's calls to outside services, one line of JSON each. Every line is on disk when `Write` returns.
 class Journal {
 public:
-    /// Starts the file afresh, in place of whatever stood at its name. Throws when it cannot be written.
+    /// Starts the file afresh, in place of whatever stood at its name. When it cannot, as with a folder there, it says
+    /// so in a line and the run goes on without its lines.
     explicit Journal(const std::filesystem::path& file);
 
     /// `extra`, when an object, adds its members to the line after `data`.
@@ -20,8 +22,8 @@ public:
                const Engine::Json& data = Engine::Json::Object(), const Engine::Json& extra = {});
 
 private:
-    Engine::RegularFile _file;
-    bool _isFailing = false; ///< So that a full disk is reported once, not at every line.
+    std::optional<Engine::RegularFile> _file; ///< None when it could not be started.
+    bool _isFailing = false;                  ///< So that a full disk is reported once, not at every line.
 };
 
 } // namespace StandIns

@@ -256,7 +256,7 @@ TEST_F(ProfileScenario, ADamagedFileIsSetAsideEachTimeAndTheGameStarts) {
 
 TEST_F(ProfileScenario, WhatStandsInPlaceOfAFileOfTheProfileIsNeitherFollowedNorWaitedOn) {
     namespace fs = std::filesystem;
-    // Without the saved game, its lock or the journal of the run the game cannot go on; the rest it makes anew.
+    // Without the saved game or its lock the game cannot go on; the rest it makes anew, or goes on without.
     const std::vector<std::string> remade = {
         "journal.jsonl",        "store.json",           "push.json",
         "consent.json",         "device.json",          "attribution.json",
@@ -274,8 +274,7 @@ TEST_F(ProfileScenario, WhatStandsInPlaceOfAFileOfTheProfileIsNeitherFollowedNor
             shape.Make(path, outside.Path() / "target");
 
             GameRun game(profile, {.Options = {"--platform", "ios"}, .PatienceSeconds = 30});
-            const bool isJournalFolder = name == "journal.jsonl" && fs::is_directory(fs::symlink_status(path));
-            if (std::ranges::count(remade, name) == 1 && !isJournalFolder) {
+            if (std::ranges::count(remade, name) == 1) {
                 EXPECT_EQ(game.Do({"wait 3", "status"})["initialized"], Json(true)) << label;
                 EXPECT_EQ(game.Finish(), 0) << label << game.Errors();
                 EXPECT_EQ(profile.Read("Level"), Json(3)) << label;
