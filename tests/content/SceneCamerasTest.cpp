@@ -1,5 +1,5 @@
 
-#include "content/characters/CharacterRig.h"
+#include "content/cameras/FigureInPicture.h"
 #include "content/pitch/PlayingArea.h"
 #include "data/GameConfig.h"
 #include "engine/core/Screen.h"
@@ -45,18 +45,9 @@ protected:
 
     const Camera& Eye() const { return Cameras->GameCamera(); }
 
-    /// The human's whole figure, feet and head, with room around it: a fifth of the picture's half-size, which the
-    /// banner and the clock cover at its edges.
-    void ExpectTheHumanWholeWithRoom() const {
-        const Mat4 worldToClip = Eye().CurrentViewpoint().WorldToClip(Eye().Aspect());
-        for (const float height : {0.0f, CharacterRig::Height * Human.Owner().WorldScale().y}) {
-            const Vec4 clip = worldToClip * Vec4(Human.Owner().Position() + Math::Up * height, 1.0f);
-            const Vec2 fromMiddle = glm::abs(Vec2(clip) / clip.w);
-            EXPECT_GT(clip.w, 0.0f);
-            EXPECT_LE(fromMiddle.x, 0.8f + 1e-3f) << "at height " << height;
-            EXPECT_LE(fromMiddle.y, 0.8f + 1e-3f) << "at height " << height;
-        }
-    }
+    /// The human's whole figure with room around it: a fifth of the picture's half-size, which the banner and the
+    /// clock cover at its edges.
+    void ExpectTheHumanWholeWithRoom() const { EXPECT_LE(FigureReachInPicture(Eye(), Human.Owner()), 0.8f + 1e-3f); }
 
     Ref<CameraController> Cameras;
     Collider& Human = Thing(1.0f);

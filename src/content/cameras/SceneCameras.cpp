@@ -72,8 +72,11 @@ VirtualCamera& AddFollower(SceneObject& parent, std::string name, Vec3 offset, V
 /// stays inside the stands: from behind one, the stand would fill the picture and hide the character in front of it.
 VirtualCamera& AddPlayFollower(SceneObject& parent, std::string name, Vec3 offset, Vec3 aimOffset) {
     VirtualCamera& camera = AddFollower(parent, std::move(name), offset, aimOffset, 0.16f);
-    camera.Confiner = {
-        .Margin = PlayMargin, .FollowHeight = CharacterRig::Height, .Area = PlayingArea, .Room = InsideTheStands};
+    camera.Confiner = {.Margin = PlayMargin,
+                       .FollowHeight = CharacterRig::Height,
+                       .FollowRadius = CharacterRig::FigureRadius,
+                       .Area = PlayingArea,
+                       .Room = InsideTheStands};
     return camera;
 }
 

@@ -20,9 +20,11 @@ struct CameraConfiner {
     /// The share of the picture's half-width and half-height kept free between a subject and the picture's edge: always
     /// about the follow target, and about `Also` where both fit so.
     float Margin = 0.1f;
-    /// How far the follow target's figure rises above its position, in the target's own units. The whole figure is
-    /// kept clear of the edges: seen from above, a head leans out further towards them than the feet.
+    /// How far the follow target's figure rises above its position, and how far it reaches to each side of its upright
+    /// axis, in the target's own units. The whole figure is kept clear of the edges: seen from above, a head leans out
+    /// further towards them than the feet.
     float FollowHeight = 0.0f;
+    float FollowRadius = 0.0f;
     /// The ground that the picture is to show, in x and z at height 0. The point in the middle of the picture is kept
     /// as far inside it as the picture's lower half reaches from there. None lets the body alone place the camera.
     std::function<std::optional<Rect>()> Area;
