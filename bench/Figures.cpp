@@ -109,14 +109,15 @@ double Percent(int part, int whole) {
     return whole > 0 ? 100.0 * part / whole : 0;
 }
 
-/// What the game's camera showed of play: the ball and the human's character always, and mostly the pitch. Without
-/// a ball to look for, `noBall` says why.
+/// What the game's camera showed of play: the ball and the human's character always, his figure with room around it,
+/// and mostly the pitch. Without a ball to look for, `noBall` says why.
 void ReportPicture(const std::vector<MatchRecord>& played, const char* what, const char* noBall, Report& report) {
     PictureCounts sum;
     for (const MatchRecord& match : played) {
         sum.Frames += match.Picture.Frames;
         sum.BallOut += match.Picture.BallOut;
         sum.HumanOut += match.Picture.HumanOut;
+        sum.HumanCrowded += match.Picture.HumanCrowded;
         sum.PitchUnderHalf += match.Picture.PitchUnderHalf;
         sum.LeastPitch = std::min(sum.LeastPitch, match.Picture.LeastPitch);
     }
@@ -131,6 +132,10 @@ void ReportPicture(const std::vector<MatchRecord>& played, const char* what, con
     report.Target(fmt::format("Human out of the picture: {:.1f} % of play frames ({}, {})",
                               Percent(sum.HumanOut, sum.Frames), what, sum.Frames),
                   sum.HumanOut == 0);
+    report.Target(fmt::format("Human's figure within a tenth of the picture from its edge: {:.1f} % of play frames "
+                              "({}, {})",
+                              Percent(sum.HumanCrowded, sum.Frames), what, sum.Frames),
+                  sum.HumanCrowded == 0);
     const double pitch = Percent(sum.PitchUnderHalf, sum.Frames);
     report.Target(
         fmt::format("Pitch under half of the picture: {:.1f} % of play frames ({}, {})", pitch, what, sum.Frames),

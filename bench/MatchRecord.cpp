@@ -62,6 +62,7 @@ Json MatchRecord::ToJson() const {
                          {"picture", Json::Object({{"frames", Picture.Frames},
                                                    {"ballOut", Picture.BallOut},
                                                    {"humanOut", Picture.HumanOut},
+                                                   {"humanCrowded", Picture.HumanCrowded},
                                                    {"pitchUnderHalf", Picture.PitchUnderHalf},
                                                    {"leastPitch", Picture.LeastPitch}})},
                          {"bots", Bots},
@@ -113,6 +114,7 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.Picture = {.Frames = picture["frames"].AsInt().value_or(0),
                       .BallOut = picture["ballOut"].AsInt().value_or(0),
                       .HumanOut = picture["humanOut"].AsInt().value_or(0),
+                      .HumanCrowded = picture["humanCrowded"].AsInt().value_or(0),
                       .PitchUnderHalf = picture["pitchUnderHalf"].AsInt().value_or(0),
                       .LeastPitch = picture["leastPitch"].AsDouble().value_or(1)};
     record.Bots = json["bots"].AsInt().value_or(0);

@@ -1,5 +1,6 @@
 #include "PictureWatch.h"
 
+#include "content/cameras/FigureInPicture.h"
 #include "content/pitch/PlayingArea.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -24,6 +25,8 @@ void LookThroughCamera(const SceneObject* ball, const SceneObject* human, Pictur
         return StadiumHides(camera, feet + Math::Up) && StadiumHides(camera, feet + 2.0f * Math::Up);
     };
     counts.HumanOut += human && (!camera.Shows(human->Position()) || hidden(human->Position())) ? 1 : 0;
+    // Held right at the margin, as the cameras hold him where the pitch's edge draws them on, is not crowded.
+    counts.HumanCrowded += human && FigureReachInPicture(camera, *human) > 0.801f ? 1 : 0;
     const float pitch = PitchShareOfPicture(camera);
     counts.PitchUnderHalf += pitch < 0.5f ? 1 : 0;
     counts.LeastPitch = std::min<double>(counts.LeastPitch, pitch);
