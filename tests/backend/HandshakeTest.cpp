@@ -240,4 +240,25 @@ TEST_F(HandshakeTest, WhatTheTextsOfAReplyCarryIsHeldToOneBudget) {
     EXPECT_NE(static_cast<int>(Game::GameConfig::Instance().MaxEnergy), 3);
 }
 
+TEST_F(HandshakeTest, ATextThatSeveralModulesReadCostsTheReplyOnce) {
+    // The leaderboard and the rewards both read the rewards, and the reward's own text, before the price list is read.
+    // That text and the list each hold 35 % of what a reply may: both fit only when the text counts once. The reward
+    // pays nothing, so that it is read but not stored.
+    const auto zeros = [](size_t count) {
+        std::string list = "[0";
+        for (size_t value = 1; value < count; ++value)
+            list += ",0";
+        return list + "]";
+    };
+    const std::string reward =
+        R"({"mode":2,"rank":1,"soft":0,"padding":)" + zeros(OrvGmHelper::MostReplyValues * 7 / 20) + "}";
+    const std::string records = R"([{"sourceType":1,"sourceId":5,"reward":)" + Json(reward).ToText() + "}]";
+    const std::string prices = zeros(OrvGmHelper::MostReplyValues * 7 / 20);
+    Start({{"settings", Json::Object({{"upgradeBasePriceList", prices}}).ToText()}, {"rewards", records}});
+
+    const std::optional<Json>& table = Game::GameConfig::Instance().UpgradeBasePriceList.Table();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->Size(), static_cast<int>(OrvGmHelper::MostReplyValues * 7 / 20));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -455,6 +456,12 @@ double ShortestDouble(float value) {
 
 } // namespace
 
+struct Json::Reading {
+    std::shared_ptr<size_t> ValuesLeft; ///< Of the whole reply, shared with the documents that its texts held.
+    /// The texts of this document read so far, by their place in it, which stays while no value of it is written.
+    std::unordered_map<const Node*, std::optional<Json>> Carried;
+};
+
 Json::Json(bool value) : Json(Holding(value)) {}
 Json::Json(int value) : Json(Holding(value)) {}
 Json::Json(std::int64_t value) : Json(Holding(value)) {}
@@ -473,7 +480,7 @@ Json Json::Holding(Node node) {
 Json Json::Child(const Node& node) const {
     Json json;
     json._node = {_node, const_cast<Node*>(&node)};
-    json._valuesLeft = _valuesLeft;
+    json._reading = _reading;
     return json;
 }
 
@@ -485,6 +492,11 @@ const Json::Node& Json::Read() const {
 Json::Node& Json::Write() {
     if (_node.use_count() != 1)
         _node = std::make_shared<Node>(Read());
+    // What is written was not read from outside: its texts are read anew, within the same budget.
+    if (_reading && _reading.use_count() != 1)
+        _reading = std::make_shared<Reading>(Reading{_reading->ValuesLeft, {}});
+    else if (_reading)
+        _reading->Carried.clear();
     return *_node;
 }
 
@@ -513,7 +525,13 @@ std::optional<Json> Json::Parse(std::string_view text, size_t mostValues) {
 std::optional<Json> Json::Carried() const {
     if (!IsString())
         return IsNull() ? std::nullopt : std::optional(*this);
-    return ParseWithin(Read().get_ref<const Node::string_t&>(), _valuesLeft);
+    const Node::string_t& text = Read().get_ref<const Node::string_t&>();
+    if (!_reading)
+        return ParseWithin(text, nullptr);
+    const auto [read, isFirst] = _reading->Carried.try_emplace(&Read());
+    if (isFirst)
+        read->second = ParseWithin(text, _reading->ValuesLeft);
+    return read->second;
 }
 
 std::optional<Json> Json::ParseWithin(std::string_view text, std::shared_ptr<size_t> valuesLeft) {
@@ -536,7 +554,8 @@ std::optional<Json> Json::ParseWithin(std::string_view text, std::shared_ptr<siz
     if (!parsed)
         return std::nullopt;
     Json json = Holding(builder.TakeResult());
-    json._valuesLeft = std::move(valuesLeft);
+    if (valuesLeft)
+        json._reading = std::make_shared<Reading>(Reading{std::move(valuesLeft), {}});
     return json;
 }
 

@@ -46,8 +46,11 @@ public:
 
     /// JSON inside JSON, as a reply carries its settings: a text is read as the document that it holds, within what is
     /// left of the budget of the document that this value belongs to, which the values read take from it, so that
-    /// however deep texts are nested, all that one reply carries costs at most its budget. A document read without a
-    /// budget has none here either. Any other value is itself; none for null, malformed text and text over the budget.
+    /// however deep texts are nested, all that one reply carries costs at most its budget. A text is read once: its
+    /// document keeps the reading, which every later call gives, whoever makes it, at no further cost, so that the
+    /// order in which a reply's readers come changes nothing. A document read without a budget has none here either,
+    /// and reads a text at each call. Any other value is itself; none for null, malformed text and text over the
+    /// budget.
     std::optional<Json> Carried() const;
 
     /// Compact, unless an indent is given. Invalid UTF-8 is replaced.
@@ -93,6 +96,8 @@ public:
 
 private:
     using Node = nlohmann::ordered_json;
+    /// What a document read from outside shares among its values: the budget and the texts read so far.
+    struct Reading;
 
     static Json Holding(Node node);
     static std::optional<Json> ParseWithin(std::string_view text, std::shared_ptr<size_t> valuesLeft);
@@ -101,8 +106,8 @@ private:
     Node& Write();
 
     std::shared_ptr<Node> _node; ///< May point into a larger document; copied before a write while shared.
-    /// Of the budget of the document read from outside that this value belongs to; none without a budget.
-    std::shared_ptr<size_t> _valuesLeft;
+    /// Of the document read from outside that this value belongs to; none without a budget.
+    std::shared_ptr<Reading> _reading;
 };
 
 /// A value that a file shipped with the game must hold, such as a tuning number: a missing or malformed one is a

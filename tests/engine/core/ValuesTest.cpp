@@ -169,13 +169,19 @@ TEST(JsonTest, TextsThatADocumentCarriesShareItsBudgetHoweverDeep) {
     const std::string text = R"({"a":"[1,2]","b":"[3,4]","c":"[\"[5]\"]"})";
     const Json within = Held(Json::Parse(text, 10));
     EXPECT_EQ(Held(within["a"].Carried()).ToText(), "[1,2]");
+    const Json otherReader = within;
+    EXPECT_EQ(Held(otherReader["a"].Carried()).ToText(), "[1,2]") << "a text read again costs nothing more";
     EXPECT_EQ(Held(within["b"].Carried()).ToText(), "[3,4]") << "10 values read";
     EXPECT_FALSE(within["c"].Carried()) << "none left";
-    EXPECT_FALSE(within["a"].Carried()) << "a text read again costs again";
+    EXPECT_TRUE(within["a"].Carried()) << "what was read stays read";
+    Json written = within;
+    written.Set("d", 0);
+    EXPECT_FALSE(written["a"].Carried()) << "what is written is read anew, within the same budget";
 
-    const Json deeper = Held(Json::Parse(text, 6));
-    const Json inner = Held(deeper["c"].Carried());
-    EXPECT_FALSE(inner[0].Carried()) << "a text inside a text takes from the same budget";
+    const Json deeper = Held(Json::Parse(text, 8));
+    for (int reader = 0; reader < 2; ++reader)
+        EXPECT_EQ(Held(Held(deeper["c"].Carried())[0].Carried()).ToText(), "[5]") << "texts inside texts, once";
+    EXPECT_FALSE(deeper["a"].Carried()) << "a text inside a text takes from the same budget";
 
     const Json uncapped = Held(Json::Parse(text));
     for (int round = 0; round < 3; ++round)
