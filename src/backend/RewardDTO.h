@@ -12,11 +12,17 @@ struct RewardDTO {
     int SourceType = 0; ///< 0 a push notification, 1 a league.
     int SourceId = 0;   ///< The grant's number within its source.
     std::string Reward; ///< JSON, whose members depend on the source type.
+    /// Of a record from a server, its reward as it was read within its reply's budget, null where it did not read
+    /// there: the reward is built from this reading, never from a second one. None for a record of the game's own.
+    std::optional<Engine::Json> Content;
 
     /// "1:42": the same for all records of one grant.
     std::string GetId() const { return std::to_string(SourceType) + ":" + std::to_string(SourceId); }
 
-    bool operator==(const RewardDTO&) const = default;
+    /// By what they carry, however they were read.
+    bool operator==(const RewardDTO& other) const {
+        return SourceType == other.SourceType && SourceId == other.SourceId && Reward == other.Reward;
+    }
 
     Engine::Json ToJson() const {
         return Engine::Json::Object({{"sourceType", SourceType}, {"sourceId", SourceId}, {"reward", Reward}});
@@ -28,8 +34,8 @@ struct RewardDTO {
     }
 
     /// A record as a server sends it: a missing member reads as 0 or empty, but one of the wrong kind, or anything
-    /// other than an object, gives none. Its reward is read within what is left of its reply's budget
-    /// (`Engine::Json::Carried`); one that does not read there reads as empty, a reward that cannot be paid.
+    /// other than an object, gives none. Its reward is read once, within what is left of its reply's budget
+    /// (`Engine::Json::Carried`), into `Content`; one that does not read there is a reward that cannot be paid.
     static std::optional<RewardDTO> FromWire(const Engine::Json& json) {
         const auto fits = [&](const char* key, auto read) { return json[key].IsNull() || read(json[key]).has_value(); };
         const auto integer = [](const Engine::Json& value) { return value.AsInt(); };
@@ -37,8 +43,7 @@ struct RewardDTO {
         if (!json.IsObject() || !fits("sourceType", integer) || !fits("sourceId", integer) || !fits("reward", text))
             return std::nullopt;
         RewardDTO record = FromJson(json);
-        if (!record.Reward.empty() && !json["reward"].Carried())
-            record.Reward.clear();
+        record.Content = json["reward"].Carried().value_or(Engine::Json());
         return record;
     }
 };

@@ -50,9 +50,19 @@ bool IsSettled(const HttpResponse& response) {
            response.AnnouncedStatus == HttpResponse::StatusBadRequest;
 }
 
-Json ParseOrNull(const std::string& text) {
-    return OrvGmHelper::ParseReply(text).value_or(Json());
-}
+/// A reply's document, read by whichever of its readers comes first and shared with the others, so that all they take
+/// from it is held to the one budget of the reply.
+class SharedReply {
+public:
+    const Json& Of(const HttpResponse& response) {
+        if (!_document)
+            _document = OrvGmHelper::ParseReply(response.Text).value_or(Json());
+        return *_document;
+    }
+
+private:
+    std::optional<Json> _document;
+};
 
 /// Throws a `MappingError` unless the JSON is an array.
 template <class Record>
@@ -83,20 +93,16 @@ OrvGmLeaderboard::Answer<LeaderboardDTO> BoardsOf(const Json& reply) {
     return boards;
 }
 
-OrvGmLeaderboard::Answer<LeaderboardDTO> ReadBoards(const std::string& text) {
-    return BoardsOf(ParseOrNull(text));
-}
-
-OrvGmLeaderboard::Answer<RankingDTO> ReadRankings(const std::string& text) {
-    std::vector<RankingDTO> rankings = RecordsOf<RankingDTO>(ParseOrNull(text));
+OrvGmLeaderboard::Answer<RankingDTO> ReadRankings(const Json& reply) {
+    std::vector<RankingDTO> rankings = RecordsOf<RankingDTO>(reply);
     Logger.Info(fmt::format("Getting ranking lists for {} leaderboards.", rankings.size()));
     for (const RankingDTO& ranking : rankings)
         Logger.Info(fmt::format("Leaderboard {}, player count: {}", ranking.LeaderboardId, ranking.Players.size()));
     return rankings;
 }
 
-OrvGmLeaderboard::Answer<IncreaseScoreRankingDTO> ReadIncreases(const std::string& text) {
-    std::vector<IncreaseScoreRankingDTO> rankings = RecordsOf<IncreaseScoreRankingDTO>(ParseOrNull(text));
+OrvGmLeaderboard::Answer<IncreaseScoreRankingDTO> ReadIncreases(const Json& reply) {
+    std::vector<IncreaseScoreRankingDTO> rankings = RecordsOf<IncreaseScoreRankingDTO>(reply);
     std::vector<int> ids;
     for (const IncreaseScoreRankingDTO& ranking : rankings)
         ids.push_back(ranking.LeaderboardId);
@@ -107,21 +113,23 @@ OrvGmLeaderboard::Answer<IncreaseScoreRankingDTO> ReadIncreases(const std::strin
 /// How one kind of reply is read, and what the log says of it.
 template <class Record>
 struct ReplyKind {
-    OrvGmLeaderboard::Answer<Record> (*Read)(const std::string& text);
+    OrvGmLeaderboard::Answer<Record> (*Read)(const Json& reply);
     const char* Succeeded;
     const char* Failed;
 };
 
-constexpr ReplyKind<LeaderboardDTO> RefreshReply{ReadBoards, "Refresh Leaderboard Data request Succeed",
+constexpr ReplyKind<LeaderboardDTO> RefreshReply{BoardsOf, "Refresh Leaderboard Data request Succeed",
                                                  "Refresh Leaderboard Data request failed"};
 constexpr ReplyKind<RankingDTO> RankingReply{ReadRankings, "Get Ranking List request succeed",
                                              "Get Ranking List request failed."};
 constexpr ReplyKind<IncreaseScoreRankingDTO> IncreaseReply{ReadIncreases, "Increase Score request succeeded",
                                                            "IncreaseScore response is invalid"};
 
-/// Waits for the request, if one was sent, and hands its records or no answer to `callback`.
+/// Waits for the request, if one was sent, and hands its records or no answer to `callback`; `reply` is shared with
+/// the reply's other readers.
 template <class Record>
-Routine Deliver(std::optional<HttpCall> call, ReplyKind<Record> kind, OrvGmLeaderboard::Callback<Record> callback) {
+Routine Deliver(std::optional<HttpCall> call, ReplyKind<Record> kind, OrvGmLeaderboard::Callback<Record> callback,
+                std::shared_ptr<SharedReply> reply = std::make_shared<SharedReply>()) {
     if (call)
         co_await call->Done();
 
@@ -133,7 +141,7 @@ Routine Deliver(std::optional<HttpCall> call, ReplyKind<Record> kind, OrvGmLeade
             Logger.Debug(kind.Succeeded + details());
         Log::Catching([&] {
             try {
-                callback(kind.Read(call->Response().Text));
+                callback(kind.Read(reply->Of(call->Response())));
                 delivered = true;
             } catch (const MappingError&) {
                 if (OrvLog::IsDebugModeOn())
@@ -168,18 +176,19 @@ void OrvGmLeaderboard::Initialize(const Json& parameters) {
 
 Routine OrvGmLeaderboard::RefreshLeaderboardData(Callback<LeaderboardDTO> onRefresh, const std::vector<int>& ids) {
     std::optional<HttpCall> call;
+    auto reply = std::make_shared<SharedReply>();
     if (OrvGm::IsInitialized()) {
         Logger.Info("Sending RefreshLeaderboardData request for " + JoinIds(ids));
         call = Post("refreshLeaderboardData", PlayerForm()
                                                   .Add("countryCode", Game::PlayerData::Instance().PlayerRegion())
                                                   .Add("lbPlayerData", LeaderboardWire::OwnPlayerData())
                                                   .AddUnlessEmpty("leaderboards", JoinIds(ids)));
-        Always(*call, [](const HttpResponse& response) {
+        Always(*call, [reply](const HttpResponse& response) {
             if (response.IsOk())
-                PushRewards(ParseOrNull(response.Text));
+                PushRewards(reply->Of(response));
         });
     }
-    return Deliver(call, RefreshReply, std::move(onRefresh));
+    return Deliver(call, RefreshReply, std::move(onRefresh), std::move(reply));
 }
 
 Routine OrvGmLeaderboard::GetRankingList(Callback<RankingDTO> onDataLoad, const std::vector<int>& ids) {

@@ -1,3 +1,4 @@
+#include "backend/OrvGm.h"
 #include "backend/OrvGmHelper.h"
 #include "backend/rewards/OrvRewardsController.h"
 #include "backend/rewards/PaidRewards.h"
@@ -5,6 +6,9 @@
 #include "data/player/OrvPlayerData.h"
 #include "data/rewards/LeagueReward.h"
 #include "engine/text/Localization.h"
+#include "framework/CoroutineController.h"
+#include "framework/OrvTypeMapper.h"
+#include "leagues/OrvGmLeaderboard.h"
 #include "leagues/OrvLeaderboardController.h"
 #include "support/BackendTest.h"
 #include "support/LoggedLines.h"
@@ -356,6 +360,53 @@ TEST_F(ServerRewardsTest, ABadStringCostsOnlyItselfAndARewardsTextIsHeldToItsRep
     OrvLeaderboardController::Instance()->RefreshLeaderboards();
     RunSeconds(0.5);
     EXPECT_EQ(log.CountNotices("The rewards cannot be read"), 1) << "a whole batch is lost";
+}
+
+/// A JSON array of `count` zeros.
+std::string Zeros(size_t count) {
+    std::string list = "[0";
+    for (size_t value = 1; value < count; ++value)
+        list += ",0";
+    return list + "]";
+}
+
+TEST_F(ServerRewardsTest, RewardsThatAreNotSentAsTextAddNothing) {
+    const Json records = Json::Array(
+        {Json::Object({{"sourceType", 1}, {"sourceId", 5}, {"reward", R"({"mode":2,"rank":1,"soft":720})"}})});
+    Start({{"rewards", records}});
+    _server.On("/leaderboard/refreshLeaderboardData", Success({{"rewards", records}}));
+    OrvLeaderboardController::Instance()->RefreshLeaderboards();
+    RunSeconds(0.5);
+    EXPECT_TRUE(StoredIds().empty());
+}
+
+TEST_F(ServerRewardsTest, ARefreshReplyIsReadOnceWithinItsOneBudget) {
+    // Its reward's text and its boards each hold 60 % of what a reply may: whichever is read second is lost.
+    const std::string padding = Zeros(OrvGmHelper::MostReplyValues * 3 / 5);
+    const std::string reward = R"({"mode":2,"rank":1,"soft":720,"padding":)" + padding + "}";
+    const std::string records = R"([{"sourceType":1,"sourceId":5,"reward":)" + Json(reward).ToText() + "}]";
+    Start();
+    _server.On("/leaderboard/refreshLeaderboardData",
+               Success({{"rewards", records}, {"leaderboards", "[" + padding + "]"}}));
+    std::optional<bool> boardsRead;
+    CoroutineController::StartCoroutine(OrvGm::Leaderboard().RefreshLeaderboardData(
+        [&](const OrvGmLeaderboard::Answer<LeaderboardDTO>& boards) { boardsRead = boards.has_value(); }, {}));
+    RunSeconds(0.5);
+    ASSERT_TRUE(boardsRead);
+    EXPECT_NE(*boardsRead, StoredIds().size() == 1) << "the boards read " << *boardsRead;
+}
+
+TEST(RewardRecordTest, AWireRecordsRewardIsBuiltFromItsOneReading) {
+    const Json reply =
+        *OrvGmHelper::ParseReply(R"([{"sourceType":1,"sourceId":5,"reward":"{\"mode\":2,\"rank\":1,\"soft\":720}"}])");
+    RewardDTO record = *RewardDTO::FromWire(reply[0]);
+    ASSERT_TRUE(record.Content);
+    // What the text says once it has been read no longer counts; a stored record has only its text.
+    record.Reward = R"({"mode":2,"rank":1,"soft":5})";
+    const auto mapper = OrvTypeMapper::GetMapper<RewardDTO, RewardData>();
+    EXPECT_EQ(mapper->Map(record).CustomReward->Enumerate(), (std::vector<std::pair<std::string, int>>{{"soft", 720}}));
+    record.Content.reset();
+    EXPECT_EQ(mapper->Map(record).CustomReward->Enumerate(), (std::vector<std::pair<std::string, int>>{{"soft", 5}}));
 }
 
 } // namespace

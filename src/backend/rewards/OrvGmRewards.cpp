@@ -25,7 +25,8 @@ OrvGmRewards::OrvGmRewards() {
 }
 
 void OrvGmRewards::PushRewardData(const Json& rewardsData) {
-    const std::optional<Json> carried = rewardsData.Carried();
+    // Sent as text: a member of any other kind adds nothing.
+    const std::optional<Json> carried = rewardsData.IsString() ? rewardsData.Carried() : std::nullopt;
     if (!carried && !Engine::Text::Trim(rewardsData.AsString().value_or("")).empty())
         Logger.Notice("The rewards cannot be read: the text is malformed or holds more than a reply may");
     const std::vector<Json> records = carried.value_or(Json()).Items();

@@ -9,8 +9,8 @@ class OrvGmRewards {
 public:
     OrvGmRewards();
 
-    /// Stores the rewards of a reply's member, without showing them: a JSON array, or a text that holds one, read
-    /// within what is left of the reply's budget. Anything else adds nothing, and a text that cannot be read says so.
+    /// Stores the rewards of a reply's member, without showing them: a text that holds a JSON array, read within what
+    /// is left of the reply's budget. A member of any other kind adds nothing, and a text that cannot be read says so.
     void PushRewardData(const Engine::Json& rewardsData);
 };
 

@@ -16,14 +16,15 @@ bool AddCoins(int& coins, int more) {
 
 } // namespace
 
-std::shared_ptr<LeagueReward> LeagueReward::FromText(const std::string& text) {
-    // A stored record is the game's own writing; one from a reply has been read within the reply's budget before it
-    // comes here (`RewardDTO::FromWire`), so neither costs more than that.
-    const std::optional<Json> json = Json::Parse(text);
-    if (!json || !json->IsObject())
+std::shared_ptr<LeagueReward> LeagueReward::FromJson(const Json& json) {
+    if (!json.IsObject())
         return nullptr;
-    const auto member = [&](const char* key) { return (*json)[key].AsInt().value_or(0); };
+    const auto member = [&](const char* key) { return json[key].AsInt().value_or(0); };
     return std::make_shared<LeagueReward>(member("mode"), member("rank"), member("soft"));
+}
+
+std::shared_ptr<LeagueReward> LeagueReward::FromText(const std::string& text) {
+    return FromJson(Json::Parse(text).value_or(Json()));
 }
 
 std::string LeagueReward::GetDescriptor() const {

@@ -9,7 +9,9 @@ class LeagueReward : public Orvanta::CustomRewardBase {
 public:
     LeagueReward(int mode = 0, int rank = 0, int soft = 0) : _mode(mode), _rank(rank), _soft(soft) {}
 
-    /// A missing member is 0, and others are ignored; none for a text that is not an object.
+    /// A missing member is 0, and others are ignored; none for anything but an object.
+    static std::shared_ptr<LeagueReward> FromJson(const Engine::Json& json);
+    /// The same of a stored record's text, the game's own writing, which is read without a cap, as stored files are.
     static std::shared_ptr<LeagueReward> FromText(const std::string& text);
 
     int Mode() const { return _mode; } ///< A `LeaderboardModes` value.

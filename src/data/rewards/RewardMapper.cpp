@@ -8,7 +8,7 @@ std::shared_ptr<Orvanta::CustomRewardBase> RewardMapper::Map(const Orvanta::Rewa
     constexpr int league = 1;
     if (source.SourceType != league)
         return nullptr;
-    return LeagueReward::FromText(source.Reward);
+    return source.Content ? LeagueReward::FromJson(*source.Content) : LeagueReward::FromText(source.Reward);
 }
 
 } // namespace Game
