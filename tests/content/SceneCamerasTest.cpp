@@ -43,6 +43,11 @@ protected:
     /// Shrinks or grows the pitch as the scale settings and the overtime do.
     static void ScalePitch(float scale) { SceneController::Instance()->CurrentGameField()->SetScale(Vec3(scale)); }
 
+    /// The least share of the picture that is to show the pitch at `scale`. Shrunk at the end of the overtime, the
+    /// pitch is narrower than the picture, so the room about a figure at its near corners shows a strip beyond its
+    /// lines.
+    static float LeastPitchShare(float scale) { return scale < 1.0f ? 0.45f : 0.5f; }
+
     const Camera& Eye() const { return Cameras->GameCamera(); }
 
     /// The human's whole figure with room around it: a fifth of the picture's half-size, which the banner and the
@@ -84,7 +89,7 @@ TEST_F(SceneCamerasTest, TheMatchCameraKeepsBallAndHumanInViewOverMostlyPitchEve
                                             << spot.Human.y << ", ball at " << spot.Ball.x << ", " << spot.Ball.y);
             ExpectTheHumanWholeWithRoom();
             EXPECT_TRUE(Eye().Shows(Ball.Owner().Position()));
-            EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
+            EXPECT_GE(PitchShareOfPicture(Eye()), LeastPitchShare(scale));
         }
     }
     EXPECT_EQ(Eye().FieldOfView, 69) << "the lens and the height stay as configured";
@@ -150,7 +155,7 @@ TEST_F(SceneCamerasTest, NoStandComesBetweenTheCameraAndThePitchAtTheCornerFlags
                                  << ", " << spot.Ball.y);
                     ExpectTheHumanWholeWithRoom();
                     EXPECT_FALSE(StadiumHides(Eye(), Human.Owner().Position() + Math::Up));
-                    EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
+                    EXPECT_GE(PitchShareOfPicture(Eye()), LeastPitchShare(scale));
                 }
             }
             Cameras->CoinRushCam->SetCameraEnabled(false);

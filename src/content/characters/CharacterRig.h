@@ -31,7 +31,7 @@ inline constexpr std::string_view RightToes = "RightToes";
 
 inline constexpr float Height = 2.0f;
 /// Of the upright cylinder about the feet that holds the whole figure: its head, and its lean as it runs or charges.
-inline constexpr float FigureRadius = 0.6f;
+inline constexpr float FigureRadius = 1.0f;
 inline constexpr float HeadRadius = 0.40f;
 inline constexpr float HeadCentre = 0.38f;  ///< Above the head bone, which is the neck's pivot.
 inline constexpr float TorsoLength = 0.50f; ///< From the spine bone up to the neck.
