@@ -9,8 +9,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace Bench {
@@ -112,11 +114,68 @@ std::string Quoted(const std::string& json) {
     return text + "\"";
 }
 
+/// The length of `json` once it is `Quoted`.
+size_t QuotedSize(const std::string& json) {
+    return json.size() + 2 +
+           static_cast<size_t>(std::ranges::count_if(json, [](char c) { return c == '"' || c == '\\'; }));
+}
+
+/// As many records made by `record` from their numbers as fit in `most` bytes, as a text.
+std::string RecordsText(size_t most, const std::function<std::string(int)>& record) {
+    std::string records = "[";
+    size_t quoted = QuotedSize("[]");
+    for (int number = 1;; ++number) {
+        const std::string next = (number == 1 ? "" : ",") + record(number);
+        if (quoted + QuotedSize(next) - 2 > most)
+            break;
+        quoted += QuotedSize(next) - 2;
+        records += next;
+    }
+    return Quoted(records + "]");
+}
+
+/// As many reward records of distinct grants as fit in `most` bytes, as a text: each is read, and paid or turned away.
+std::string RewardsText(size_t most) {
+    return RecordsText(most, [](int grant) {
+        return fmt::format(R"({{"sourceType":1,"sourceId":{},"reward":"{{\"mode\":2,\"rank\":1,\"soft\":720}}"}})",
+                           grant);
+    });
+}
+
+/// As many board records as fit in `most` bytes, as a text.
+std::string BoardsText(size_t most) {
+    return RecordsText(most, [](int board) {
+        return fmt::format(R"({{"id":{},"expiresOn":1893639845000,"level":1,"gameId":16,"mode":2,)"
+                           R"("region":"NaN","totalReward":"{{\"soft\":6000}}","rewardedPlayerCount":30,)"
+                           R"("promotionRank":5,"relegationRank":26}})",
+                           board);
+    });
+}
+
+/// A refresh at its worst: its rewards and its boards, each a text of records as long as half of the reply.
+std::string RefreshReply() {
+    const size_t half = Engine::HttpRequest::DefaultMaxReplyBytes / 2 - 100;
+    return R"({"ServerReturnCode":0,"rewards":)" + RewardsText(half) + R"(,"leaderboards":)" + BoardsText(half) + "}";
+}
+
 std::string HandshakeReply(const std::string& shape) {
     const std::string head = R"({"ServerReturnCode":0,"playerId":77,"gameSettings":"{}")";
     const size_t most = Engine::HttpRequest::DefaultMaxReplyBytes - 1;
     if (shape == "plain")
         return head + "}";
+    if (shape == RefreshShape) // without boards, so that the player's first refresh follows
+        return R"({"ServerReturnCode":0,"playerId":77,"gameSettings":"{\"leaderboardEnabled\":true}"})";
+    if (shape == "rewards beside tables") {
+        // Tables in the settings, read after the rewards have been, by two of the game's modules.
+        std::string prices = "[100";
+        for (int price = 1; price < 200; ++price)
+            prices += fmt::format(",{}", 100 + 50 * price);
+        const std::string settings = Quoted(
+            Engine::Json::Object({{"upgradeBasePriceList", prices + "]"}, {"boidsUpgradeBasePriceList", prices + "]"}})
+                .ToText());
+        const std::string start = head + R"(,"settings":)" + settings + R"(,"rewards":)";
+        return start + RewardsText(most - start.size() - 10) + "}";
+    }
     if (shape == "100,000 members") {
         std::string reply = head;
         for (int member = 0; member < HandshakeExtraMembers; ++member)
@@ -247,8 +306,17 @@ std::string Boards() {
     return Quoted(boards + "]");
 }
 
-StandIns::Endpoints EndpointsFor(ReplyKind kind, const std::string& shape, std::atomic<int>& rankings) {
+StandIns::Endpoints EndpointsFor(ReplyKind kind, const std::string& shape, std::atomic<int>& served) {
     using StandIns::BackendReply;
+    if (kind == ReplyKind::Handshake && shape == RefreshShape) {
+        return {
+            {"/tracker/initialize",
+             [reply = HandshakeReply(shape)](const StandIns::BackendRequest&) { return BackendReply{.Body = reply}; }},
+            {"/leaderboard/refreshLeaderboardData", [reply = RefreshReply(), &served](const StandIns::BackendRequest&) {
+                 ++served;
+                 return BackendReply{.Body = reply};
+             }}};
+    }
     if (kind == ReplyKind::Handshake) {
         return {{"/tracker/initialize", [reply = HandshakeReply(shape)](const StandIns::BackendRequest&) {
                      return BackendReply{.Body = reply};
@@ -261,8 +329,8 @@ StandIns::Endpoints EndpointsFor(ReplyKind kind, const std::string& shape, std::
              [handshake](const StandIns::BackendRequest&) { return BackendReply{.Body = handshake}; }},
             {"/leaderboard/refreshLeaderboardData",
              [handshake](const StandIns::BackendRequest&) { return BackendReply{.Body = handshake}; }},
-            {"/leaderboard/getRankingList", [reply = RankingReply(shape), &rankings](const StandIns::BackendRequest&) {
-                 ++rankings;
+            {"/leaderboard/getRankingList", [reply = RankingReply(shape), &served](const StandIns::BackendRequest&) {
+                 ++served;
                  return BackendReply{.Body = reply};
              }}};
 }
@@ -284,6 +352,8 @@ const std::vector<std::string>& ReplyShapes(ReplyKind kind) {
                                                        "a bad number in a setting",
                                                        "texts each under the cap",
                                                        "a reward's own text",
+                                                       "rewards beside tables",
+                                                       RefreshShape,
                                                        "bytes that are not UTF-8",
                                                        "numbers beyond a double",
                                                        "a long number"};
@@ -307,12 +377,15 @@ const std::vector<std::string>& ReplyShapes(ReplyKind kind) {
 }
 
 size_t ReplyBytes(ReplyKind kind, const std::string& shape) {
+    if (kind == ReplyKind::Handshake && shape == RefreshShape)
+        return RefreshReply().size();
     return (kind == ReplyKind::Handshake ? HandshakeReply(shape) : RankingReply(shape)).size();
 }
 
 ShapedBackend::ShapedBackend(ReplyKind kind, const std::string& shape)
-    : _server(std::make_unique<StandIns::LoopbackServer>(EndpointsFor(kind, shape, _rankings),
-                                                         Engine::DateTime::UtcNow(), 0)) {}
+    : _awaitsServed(kind == ReplyKind::Ranking || shape == RefreshShape),
+      _server(std::make_unique<StandIns::LoopbackServer>(EndpointsFor(kind, shape, _served), Engine::DateTime::UtcNow(),
+                                                         0)) {}
 
 ShapedBackend::~ShapedBackend() = default;
 
@@ -346,14 +419,13 @@ void TimeFramesUntil(Playtest::Driver& driver, MatchRecord& record, const std::f
 
 } // namespace
 
-MatchRecord TakeShapedReply(Playtest::Driver& driver, std::uint64_t seed, ReplyKind kind,
-                            const ShapedBackend& backend) {
+MatchRecord TakeShapedReply(Playtest::Driver& driver, std::uint64_t seed, const ShapedBackend& backend) {
     MatchRecord record;
     record.Seed = seed;
-    if (kind == ReplyKind::Handshake)
-        TimeFramesUntil(driver, record, [] { return Orvanta::OrvGm::IsInitialized(); });
+    if (backend.AwaitsServed())
+        TimeFramesUntil(driver, record, [&backend] { return backend.LongRepliesServed() > 0; });
     else
-        TimeFramesUntil(driver, record, [&backend] { return backend.RankingsServed() > 0; });
+        TimeFramesUntil(driver, record, [] { return Orvanta::OrvGm::IsInitialized(); });
     return record;
 }
 

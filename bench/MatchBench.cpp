@@ -216,8 +216,8 @@ private:
 };
 
 MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
-    // The leagues' button shows from the fourth level on, and every button of the menu from a walk's level.
-    const int level = setup.League                     ? std::max(setup.Level, 4)
+    // The leagues' button shows from the league's level on, and every button of the menu from a walk's level.
+    const int level = setup.League                     ? std::max(setup.Level, LeagueLevel)
                       : setup.Views || setup.CornersOf ? std::max(setup.Level, ViewsLevel)
                                                        : setup.Level;
     std::map<std::string, int> preferences = {{"Level", level}};
@@ -256,7 +256,7 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
     if (setup.Rewards)
         return FillRewardQueue(driver, seed, folder);
     if (backend && setup.Tables.empty()) {
-        MatchRecord record = TakeShapedReply(driver, seed, kind, *backend);
+        MatchRecord record = TakeShapedReply(driver, seed, *backend);
         record.Shape = setup.Shape;
         return record;
     }

@@ -86,6 +86,11 @@ constexpr int HandshakeExtraMembers = 100'000;
 /// Which reply a `ShapedBackend` makes long: the handshake's, or the ranking list's of a League player.
 enum class ReplyKind { Handshake, Ranking };
 
+/// The shape of the `handshake` kind whose long reply is the first refresh of a player who qualifies for leagues.
+inline constexpr const char* RefreshShape = "a refresh at its worst";
+/// The level of that player.
+constexpr int LeagueLevel = 4;
+
 /// The shapes of reply that the `handshake` and `league` kinds are served, each as long as its limit lets in. The
 /// first of each is short: the run without a long reply, against which the others' peaks of memory are set.
 const std::vector<std::string>& ReplyShapes(ReplyKind kind);
@@ -103,15 +108,18 @@ public:
     ShapedBackend& operator=(const ShapedBackend&) = delete;
 
     std::string Url() const;
-    int RankingsServed() const { return _rankings; }
+    /// Whether the run ends when the long reply has been served, rather than when the handshake has been taken.
+    bool AwaitsServed() const { return _awaitsServed; }
+    int LongRepliesServed() const { return _served; }
 
 private:
-    std::atomic<int> _rankings = 0;
+    bool _awaitsServed;
+    std::atomic<int> _served = 0;
     std::unique_ptr<StandIns::LoopbackServer> _server;
 };
 
 /// Runs frames until the game has been sent the backend's reply, and times each from the frame that takes it (for
 /// the handshake, the one in which it is taken) until a few seconds later: the main thread is held that long.
-MatchRecord TakeShapedReply(Playtest::Driver& driver, std::uint64_t seed, ReplyKind kind, const ShapedBackend& backend);
+MatchRecord TakeShapedReply(Playtest::Driver& driver, std::uint64_t seed, const ShapedBackend& backend);
 
 } // namespace Bench

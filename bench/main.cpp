@@ -203,7 +203,11 @@ int main(int argc, char** argv) {
     }
     if (wanted("handshake")) {
         for (const std::string& shape : ReplyShapes(ReplyKind::Handshake))
-            add({.Name = "handshake", .Handshake = true, .Shape = shape}, results.Handshake, 1);
+            add({.Name = "handshake",
+                 .Level = shape == RefreshShape ? LeagueLevel : 1,
+                 .Handshake = true,
+                 .Shape = shape},
+                results.Handshake, 1);
     }
     if (wanted("rewards"))
         add({.Name = "rewards", .Rewards = true}, results.Rewards, 1);
