@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +27,14 @@ public:
     MeshRenderer(std::shared_ptr<Mesh> shape, std::shared_ptr<Material> surface, bool castsShadow = false);
 
     void Submit(RenderQueue& queue, const Viewpoint& viewpoint) const override;
+
+    /// The box in the world that holds the mesh as it is drawn now, each part where its bone holds it; none without a
+    /// shape to show.
+    std::optional<Bounds> WorldBounds() const;
+
+private:
+    /// Where each bone places its part of the mesh, in the order of `Bones`.
+    std::vector<Mat4> BoneMatrices() const;
 };
 
 } // namespace Engine
