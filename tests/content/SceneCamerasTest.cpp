@@ -1,5 +1,9 @@
 
+#include "characters/CharacterBehaviour.h"
+#include "characters/PlayerBodyBehaviour.h"
 #include "content/cameras/FigureInPicture.h"
+#include "content/characters/CharacterRig.h"
+#include "content/characters/CharacterTemplates.h"
 #include "content/pitch/PlayingArea.h"
 #include "data/GameConfig.h"
 #include "engine/core/Screen.h"
@@ -125,6 +129,54 @@ TEST_F(SceneCamerasTest, TheCoinRushCameraKeepsThePlayerInViewOverMostlyPitch) {
 
 // Far from the ball, at a corner flag of either half, the camera still looks down on the pitch from inside the stands:
 // where it backed away to show the ball as well, the end stand filled the picture and hid the player.
+// Charging into a corner flag of his own half, a figure leans out beyond the cylinder that holds it upright, and a wide
+// hat reaches further still: what is drawn stays whole, with its room, at the picture's bottom corners.
+TEST_F(SceneCamerasTest, AChargingFigureWithTheWidestHatStaysWholeAtTheNearCornerFlags) {
+    auto& runner = CharacterTemplates::Character().Instantiate().Require<CharacterBehaviour>();
+    runner.SetBody(CharacterTemplates::Body());
+    runner.Owner().SetLocalScale(Vec3(GameConfig::Instance().PlayerScale));
+    // The hat whose figure is widest as drawn.
+    float widest = 0.0f;
+    const HatItemData* widestHat = nullptr;
+    for (const auto& item : CustomizationController::Instance()->HatCollection.Items) {
+        const auto& hat = dynamic_cast<const HatItemData&>(*item);
+        runner.Body->SetCharacterHat(hat.HatPrefab());
+        RunFrames();
+        const Bounds drawn = *DrawnFigureBounds(runner.Owner());
+        if (const float width = std::max(drawn.Size().x, drawn.Size().z); width > widest) {
+            widest = width;
+            widestHat = &hat;
+        }
+    }
+    ASSERT_NE(widestHat, nullptr);
+    runner.Body->SetCharacterHat(widestHat->HatPrefab());
+    runner.SetState(CharacterStates::Running);
+    runner.SetBoostLevel(BoostLevels::Fury);
+
+    for (const bool coinRush : {false, true}) {
+        if (coinRush) {
+            Cameras->ChangeToCoinRushCam(&runner.Owner());
+        } else {
+            Cameras->AdjustVcams(runner, Ball);
+            Cameras->ChangeToInGameCam();
+        }
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 flag = OnPitch({0.97f * side, -0.98f});
+            runner.Owner().SetPosition(flag);
+            runner.Owner().SetRotation(Math::LookRotation(Math::Flat(flag)));
+            Ball.Owner().SetPosition(OnPitch({-side, 0.5f}) + Vec3(0, 0.5f, 0));
+            RunSeconds(1.5);
+            SCOPED_TRACE(testing::Message() << (coinRush ? "Coin Rush" : "match") << ", corner " << side);
+            const Bounds drawn = *DrawnFigureBounds(runner.Owner());
+            const float scale = runner.Owner().WorldScale().y;
+            ASSERT_GT(std::max(drawn.Max.x - flag.x, flag.x - drawn.Min.x), CharacterRig::FigureRadius * scale)
+                << "leaning beyond the upright cylinder";
+            EXPECT_LE(FigureReachInPicture(Eye(), runner.Owner()), 0.8f + 1e-3f);
+        }
+        Cameras->CoinRushCam->SetCameraEnabled(false);
+    }
+}
+
 TEST_F(SceneCamerasTest, NoStandComesBetweenTheCameraAndThePitchAtTheCornerFlags) {
     // As close to the flags as a character gets, and in the home goal.
     const Spot corners[] = {{{-0.96f, -0.97f}, {1.0f, 0.2f}}, {{0.96f, -0.97f}, {-1.0f, 0.2f}},

@@ -1,31 +1,63 @@
 #include "content/cameras/FigureInPicture.h"
 
+#include "characters/PlayerBodyBehaviour.h"
 #include "content/characters/CharacterRig.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 #include <limits>
+#include <vector>
 
 namespace Game {
 
 using namespace Engine;
 
+std::optional<Bounds> DrawnFigureBounds(const SceneObject& character) {
+    const PlayerBodyBehaviour* body = character.GetInChildren<PlayerBodyBehaviour>();
+    if (!body)
+        return std::nullopt;
+    std::optional<Bounds> drawn;
+    for (const MeshRenderer* renderer : body->Owner().GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->Enabled())
+            continue;
+        if (const std::optional<Bounds> part = renderer->WorldBounds()) {
+            if (!drawn) {
+                drawn = part;
+            } else {
+                drawn->Include(part->Min);
+                drawn->Include(part->Max);
+            }
+        }
+    }
+    return drawn;
+}
+
 float FigureReachInPicture(const Camera& camera, const SceneObject& character) {
     const Mat4 worldToClip = camera.CurrentViewpoint().WorldToClip(camera.Aspect());
-    const float scale = character.WorldScale().y;
-    // The cameras never roll, so the points of the upright cylinder about the figure nearest the edges are those
-    // across the picture and along the ground.
-    const Vec3 along = Math::Normalized(Math::Flat(camera.Owner().Forward()));
-    const Vec3 across = Math::Normalized(Math::Flat(camera.Owner().Right()));
+    std::vector<Vec3> points;
+    if (const std::optional<Bounds> drawn = DrawnFigureBounds(character)) {
+        for (const float x : {drawn->Min.x, drawn->Max.x})
+            for (const float y : {drawn->Min.y, drawn->Max.y})
+                for (const float z : {drawn->Min.z, drawn->Max.z})
+                    points.emplace_back(x, y, z);
+    } else {
+        // The cameras never roll, so the points of the upright cylinder about the figure nearest the edges are those
+        // across the picture and along the ground.
+        const float scale = character.WorldScale().y;
+        const Vec3 along = Math::Normalized(Math::Flat(camera.Owner().Forward()));
+        const Vec3 across = Math::Normalized(Math::Flat(camera.Owner().Right()));
+        for (const float height : {0.0f, CharacterRig::Height * scale})
+            for (const Vec3& side : {along, -along, across, -across})
+                points.push_back(character.Position() + Math::Up * height +
+                                 side * (CharacterRig::FigureRadius * scale));
+    }
     float reach = 0.0f;
-    for (const float height : {0.0f, CharacterRig::Height * scale}) {
-        for (const Vec3& side : {along, -along, across, -across}) {
-            const Vec3 point = character.Position() + Math::Up * height + side * (CharacterRig::FigureRadius * scale);
-            const Vec4 clip = worldToClip * Vec4(point, 1.0f);
-            if (clip.w <= 0.0f)
-                return std::numeric_limits<float>::infinity();
-            reach = std::max({reach, std::abs(clip.x / clip.w), std::abs(clip.y / clip.w)});
-        }
+    for (const Vec3& point : points) {
+        const Vec4 clip = worldToClip * Vec4(point, 1.0f);
+        if (clip.w <= 0.0f)
+            return std::numeric_limits<float>::infinity();
+        reach = std::max({reach, std::abs(clip.x / clip.w), std::abs(clip.y / clip.w)});
     }
     return reach;
 }

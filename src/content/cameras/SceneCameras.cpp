@@ -1,6 +1,7 @@
 #include "content/cameras/SceneCameras.h"
 
 #include "characters/PhysicsNames.h"
+#include "content/cameras/FigureInPicture.h"
 #include "content/cameras/MenuStage.h"
 #include "content/characters/CharacterRig.h"
 #include "content/pitch/PlayingArea.h"
@@ -75,6 +76,7 @@ VirtualCamera& AddPlayFollower(SceneObject& parent, std::string name, Vec3 offse
     camera.Confiner = {.Margin = PlayMargin,
                        .FollowHeight = CharacterRig::Height,
                        .FollowRadius = CharacterRig::FigureRadius,
+                       .FollowBounds = DrawnFigureBounds,
                        .Area = PlayingArea,
                        .Room = InsideTheStands};
     return camera;

@@ -136,12 +136,21 @@ Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float f
         }
         return within.has_value();
     };
-    // Each subject clear of the edges if it can be and at least inside them if not: the upright cylinder from its
-    // position up to `height`, of `radius`, whose outermost points towards the edges are those across the picture and
-    // along the ground away from the eye and towards it.
+    // Each subject clear of the edges if it can be and at least inside them if not.
+    const auto keepInView = [&](const std::vector<Vec3>& points) {
+        for (const float margin : {Margin, 0.0f}) {
+            std::vector<Side> tried = sides;
+            for (const Vec3& point : points)
+                AddSides(tried, axes, point, slopes * (1.0f - margin));
+            if (keep(std::move(tried), wanted))
+                return;
+        }
+    };
+    // The upright cylinder from a subject's position up to `height`, of `radius`, whose outermost points towards the
+    // edges are those across the picture and along the ground away from the eye and towards it.
     const Vec3 across = Math::Normalized(Vec3(axes.Right.x, 0.0f, axes.Right.z));
     const Vec3 along = Math::Normalized(Vec3(axes.Forward.x, 0.0f, axes.Forward.z));
-    const auto keepInView = [&](const SceneObject& subject, float height, float radius) {
+    const auto cylinder = [&](const SceneObject& subject, float height, float radius) {
         std::vector<Vec3> points;
         for (const float above : {0.0f, height}) {
             const Vec3 axis = subject.Position() - position + Math::Up * above;
@@ -153,19 +162,23 @@ Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float f
         // Without a radius the points are one, and so are their sides.
         if (radius == 0.0f)
             points.erase(std::unique(points.begin(), points.end()), points.end());
-        for (const float margin : {Margin, 0.0f}) {
-            std::vector<Side> tried = sides;
-            for (const Vec3& point : points)
-                AddSides(tried, axes, point, slopes * (1.0f - margin));
-            if (keep(std::move(tried), wanted))
-                return;
-        }
+        return points;
+    };
+    // A box's corners are its outermost points towards any edge.
+    const auto corners = [&](const Bounds& box) {
+        std::vector<Vec3> points;
+        for (const float x : {box.Min.x, box.Max.x})
+            for (const float y : {box.Min.y, box.Max.y})
+                for (const float z : {box.Min.z, box.Max.z})
+                    points.push_back(Vec3(x, y, z) - position);
+        return points;
     };
 
     // The follow target comes first, so its margin holds wherever the area would rather have the camera.
     if (follow) {
+        const std::optional<Bounds> drawn = FollowBounds ? FollowBounds(*follow) : std::nullopt;
         const float scale = follow->WorldScale().y;
-        keepInView(*follow, FollowHeight * scale, FollowRadius * scale);
+        keepInView(drawn ? corners(*drawn) : cylinder(*follow, FollowHeight * scale, FollowRadius * scale));
     }
     if (const std::optional<Rect> room = Room ? Room() : std::nullopt) {
         std::vector<Side> tried = sides;
@@ -178,7 +191,7 @@ Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float f
     }
     // One that cannot be kept in the picture with what came before is let go.
     if (Also)
-        keepInView(*Also, 0.0f, 0.0f);
+        keepInView(cylinder(*Also, 0.0f, 0.0f));
     return {slide.x, 0.0f, slide.y};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,9 @@ struct CameraConfiner {
     /// further towards them than the feet.
     float FollowHeight = 0.0f;
     float FollowRadius = 0.0f;
+    /// The box in the world that holds the follow target's figure as it is drawn now, lean, pose and all, which is
+    /// kept clear of the edges in place of the cylinder. None, or none returned, keeps the cylinder.
+    std::function<std::optional<Bounds>(const SceneObject&)> FollowBounds;
     /// The ground that the picture is to show, in x and z at height 0. The point in the middle of the picture is kept
     /// as far inside it as the picture's lower half reaches from there. None lets the body alone place the camera.
     std::function<std::optional<Rect>()> Area;
