@@ -18,7 +18,19 @@ namespace {
 
 constexpr const char* Path = "/tracker/initialize";
 
-using HandshakeTest = BackendTest;
+class HandshakeTest : public BackendTest {
+protected:
+    /// Adds `members` to the object of `reply`, serves it, and requires that the handshake is taken with its settings.
+    void ExpectTakenWithMembers(Reply reply, const std::string& members) {
+        reply.Body.pop_back();
+        reply.Body += members;
+        _server.On(Path, reply);
+        Launch();
+        ASSERT_TRUE(RunUntil(GameBaseController::IsInitialized));
+        EXPECT_EQ(OrvGm::PlayerId(), PlayerId);
+        EXPECT_EQ(static_cast<int>(Game::GameConfig::Instance().MaxEnergy), 3);
+    }
+};
 
 TEST_F(HandshakeTest, ANewPlayerIntroducesThemselves) {
     Preferences::SetString("PlayerName", "ZOË");
@@ -122,15 +134,8 @@ TEST_F(HandshakeTest, NothingIsTakenFromAMalformedReplyAndItIsRetriedEveryTenSec
 
 TEST_F(HandshakeTest, ANumberBeyondADoubleOrNestingTooDeepCostsOnlyItsOwnMember) {
     const std::string tooDeep = std::string(65, '[') + std::string(65, ']');
-    Reply reply = Handshake({{"settings", R"({"served":1e400,"maxEnergy":3,"x":)" + tooDeep + "}"}});
-    reply.Body.pop_back();
-    reply.Body += R"(,"unknown":-1E+99999,"digits":)" + std::string(400, '7') + R"(,"deep":)" + tooDeep + "}";
-    _server.On(Path, reply);
-    Launch();
-    ASSERT_TRUE(RunUntil(GameBaseController::IsInitialized));
-
-    EXPECT_EQ(OrvGm::PlayerId(), PlayerId);
-    EXPECT_EQ(static_cast<int>(Game::GameConfig::Instance().MaxEnergy), 3);
+    ExpectTakenWithMembers(Handshake({{"settings", R"({"served":1e400,"maxEnergy":3,"x":)" + tooDeep + "}"}}),
+                           R"(,"unknown":-1E+99999,"digits":)" + std::string(400, '7') + R"(,"deep":)" + tooDeep + "}");
 }
 
 TEST_F(HandshakeTest, AServedOrStoredTextLongerThanItsMeaningAllowsIsNotTaken) {
@@ -213,18 +218,11 @@ TEST_F(HandshakeTest, AStringThatIsNotValidUnicodeCostsOnlyItself) {
     Reply reply = Handshake({{"settings", R"({"maxEnergy":3,"motto":"Ann\ud83d","Ren)"
                                           "\xe9"
                                           R"(":1})"}});
-    reply.Body.pop_back();
-    reply.Body += R"(,"nickname":"Ann\ud83d","Ren)"
-                  "\xe9"
-                  R"(":"Ren)"
-                  "\xe9"
-                  R"("})";
-    _server.On(Path, reply);
-    Launch();
-    ASSERT_TRUE(RunUntil(GameBaseController::IsInitialized));
-
-    EXPECT_EQ(OrvGm::PlayerId(), PlayerId);
-    EXPECT_EQ(static_cast<int>(Game::GameConfig::Instance().MaxEnergy), 3);
+    ExpectTakenWithMembers(reply, R"(,"nickname":"Ann\ud83d","Ren)"
+                                  "\xe9"
+                                  R"(":"Ren)"
+                                  "\xe9"
+                                  R"("})");
 }
 
 TEST_F(HandshakeTest, WhatTheTextsOfAReplyCarryIsHeldToOneBudget) {

@@ -16,12 +16,22 @@
 #include "progression/customization/CustomizationController.h"
 #include "support/MatchTest.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 using namespace Engine;
 using namespace Game;
 
 namespace {
 
 /// The stage's match and Coin Rush cameras over the real pitch, following a stand-in character and ball.
+/// Where the human's character and the ball are, in shares of the playing area's half-size.
+struct Spot {
+    Vec2 Human;
+    Vec2 Ball;
+};
+
 class SceneCamerasTest : public EngineTest {
 protected:
     SceneCamerasTest() {
@@ -54,6 +64,17 @@ protected:
 
     const Camera& Eye() const { return Cameras->GameCamera(); }
 
+    /// Puts the human and the ball there, just above the ground, and lets the camera settle.
+    void Place(const Spot& spot) {
+        Human.Owner().SetPosition(OnPitch(spot.Human));
+        Ball.Owner().SetPosition(OnPitch(spot.Ball) + Vec3(0, 0.5f, 0));
+        RunSeconds(1.5);
+    }
+
+    static std::string Named(const Spot& spot) {
+        return fmt::format("human at {}, {}, ball at {}, {}", spot.Human.x, spot.Human.y, spot.Ball.x, spot.Ball.y);
+    }
+
     /// The human's whole figure with room around it: a fifth of the picture's half-size, which the banner and the
     /// clock cover at its edges.
     void ExpectTheHumanWholeWithRoom() const { EXPECT_LE(FigureReachInPicture(Eye(), Human.Owner()), 0.8f + 1e-3f); }
@@ -61,12 +82,6 @@ protected:
     Ref<CameraController> Cameras;
     Collider& Human = Thing(1.0f);
     Collider& Ball = Thing(0.5f);
-};
-
-/// Where the human's character and the ball are, in shares of the playing area's half-size.
-struct Spot {
-    Vec2 Human;
-    Vec2 Ball;
 };
 
 // Every corner and touchline, each goal mouth, and the two far apart.
@@ -86,11 +101,8 @@ TEST_F(SceneCamerasTest, TheMatchCameraKeepsBallAndHumanInViewOverMostlyPitchEve
     for (const float scale : {1.1f, 0.55f}) {
         ScalePitch(scale);
         for (const Spot& spot : Spots) {
-            Human.Owner().SetPosition(OnPitch(spot.Human));
-            Ball.Owner().SetPosition(OnPitch(spot.Ball) + Vec3(0, 0.5f, 0));
-            RunSeconds(1.5);
-            SCOPED_TRACE(testing::Message() << "scale " << scale << ", human at " << spot.Human.x << ", "
-                                            << spot.Human.y << ", ball at " << spot.Ball.x << ", " << spot.Ball.y);
+            Place(spot);
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", " << Named(spot));
             ExpectTheHumanWholeWithRoom();
             EXPECT_TRUE(Eye().Shows(Ball.Owner().Position()));
             EXPECT_GE(PitchShareOfPicture(Eye()), LeastPitchShare(scale));
@@ -107,10 +119,8 @@ TEST_F(SceneCamerasTest, WhereBallAndHumanCannotBothShowTheHumanStays) {
     Cameras->ChangeToInGameCam();
     ScalePitch(1.1f);
     for (const Spot& spot : {Spot{{-0.97f, -0.97f}, {0.97f, 0.97f}}, Spot{{-0.9f, 0.5f}, {0.9f, 0.2f}}}) {
-        Human.Owner().SetPosition(OnPitch(spot.Human));
-        Ball.Owner().SetPosition(OnPitch(spot.Ball));
-        RunSeconds(1.5);
-        SCOPED_TRACE(testing::Message() << "human at " << spot.Human.x << ", " << spot.Human.y);
+        Place(spot);
+        SCOPED_TRACE(Named(spot));
         ExpectTheHumanWholeWithRoom();
     }
 }
@@ -119,9 +129,8 @@ TEST_F(SceneCamerasTest, TheCoinRushCameraKeepsThePlayerInViewOverMostlyPitch) {
     ScalePitch(1.1f);
     Cameras->ChangeToCoinRushCam(&Human.Owner());
     for (const Spot& spot : Spots) {
-        Human.Owner().SetPosition(OnPitch(spot.Human));
-        RunSeconds(1.5);
-        SCOPED_TRACE(testing::Message() << "player at " << spot.Human.x << ", " << spot.Human.y);
+        Place(spot);
+        SCOPED_TRACE(Named(spot));
         ExpectTheHumanWholeWithRoom();
         EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
     }
@@ -198,13 +207,9 @@ TEST_F(SceneCamerasTest, NoStandComesBetweenTheCameraAndThePitchAtTheCornerFlags
             for (const float scale : {1.1f, 0.55f}) {
                 ScalePitch(scale);
                 for (const Spot& spot : corners) {
-                    Human.Owner().SetPosition(OnPitch(spot.Human));
-                    Ball.Owner().SetPosition(OnPitch(spot.Ball) + Vec3(0, 0.5f, 0));
-                    RunSeconds(1.5);
-                    SCOPED_TRACE(testing::Message()
-                                 << "stadium " << id << (coinRush ? ", Coin Rush" : ", match") << ", scale " << scale
-                                 << ", human at " << spot.Human.x << ", " << spot.Human.y << ", ball at " << spot.Ball.x
-                                 << ", " << spot.Ball.y);
+                    Place(spot);
+                    SCOPED_TRACE(testing::Message() << "stadium " << id << (coinRush ? ", Coin Rush" : ", match")
+                                                    << ", scale " << scale << ", " << Named(spot));
                     ExpectTheHumanWholeWithRoom();
                     EXPECT_FALSE(StadiumHides(Eye(), Human.Owner().Position() + Math::Up));
                     EXPECT_GE(PitchShareOfPicture(Eye()), LeastPitchShare(scale));
