@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "match/GameBaseController.h"
+#include "support/ArrayText.h"
 #include "support/BackendTest.h"
 
 using namespace Engine;
@@ -107,10 +108,7 @@ TEST_F(HandshakeTest, NothingIsTakenFromAMalformedReplyAndItIsRetriedEveryTenSec
     // Short, but of more values than any honest reply, which would cost far more to read than its length says.
     Reply tooManyValues = Handshake();
     tooManyValues.Body.pop_back();
-    tooManyValues.Body += R"(,"x":[0)";
-    for (size_t value = 1; value < OrvGmHelper::MostReplyValues; ++value)
-        tooManyValues.Body += ",0";
-    tooManyValues.Body += "]}";
+    tooManyValues.Body += R"(,"x":)" + ArrayText(OrvGmHelper::MostReplyValues) + "}";
     const std::deque<Reply> failures = {
         Reply::Failure(500, Handshake().Body), Reply::Ok("[]"),
         Handshake({{"ServerReturnCode", 3}}),  Handshake({{"playerId", 0}}),
@@ -227,10 +225,7 @@ TEST_F(HandshakeTest, AStringThatIsNotValidUnicodeCostsOnlyItself) {
 
 TEST_F(HandshakeTest, WhatTheTextsOfAReplyCarryIsHeldToOneBudget) {
     // Each text alone holds fewer values than a reply may, but not both: the game settings, read first, are taken.
-    std::string padding = "[0";
-    for (size_t value = 1; value < OrvGmHelper::MostReplyValues * 3 / 5; ++value)
-        padding += ",0";
-    padding += "]";
+    const std::string padding = ArrayText(OrvGmHelper::MostReplyValues * 3 / 5);
     Start({{"gameSettings", R"({"appStoreId":"other","padding":)" + padding + "}"},
            {"settings", R"({"maxEnergy":3,"padding":)" + padding + "}"}});
 
@@ -242,16 +237,10 @@ TEST_F(HandshakeTest, ATextThatSeveralModulesReadCostsTheReplyOnce) {
     // The leaderboard and the rewards both read the rewards, and the reward's own text, before the price list is read.
     // That text and the list each hold 35 % of what a reply may: both fit only when the text counts once. The reward
     // pays nothing, so that it is read but not stored.
-    const auto zeros = [](size_t count) {
-        std::string list = "[0";
-        for (size_t value = 1; value < count; ++value)
-            list += ",0";
-        return list + "]";
-    };
     const std::string reward =
-        R"({"mode":2,"rank":1,"soft":0,"padding":)" + zeros(OrvGmHelper::MostReplyValues * 7 / 20) + "}";
+        R"({"mode":2,"rank":1,"soft":0,"padding":)" + ArrayText(OrvGmHelper::MostReplyValues * 7 / 20) + "}";
     const std::string records = R"([{"sourceType":1,"sourceId":5,"reward":)" + Json(reward).ToText() + "}]";
-    const std::string prices = zeros(OrvGmHelper::MostReplyValues * 7 / 20);
+    const std::string prices = ArrayText(OrvGmHelper::MostReplyValues * 7 / 20);
     Start({{"settings", Json::Object({{"upgradeBasePriceList", prices}}).ToText()}, {"rewards", records}});
 
     const std::optional<Json>& table = Game::GameConfig::Instance().UpgradeBasePriceList.Table();

@@ -10,6 +10,7 @@
 #include "framework/OrvTypeMapper.h"
 #include "leagues/OrvGmLeaderboard.h"
 #include "leagues/OrvLeaderboardController.h"
+#include "support/ArrayText.h"
 #include "support/BackendTest.h"
 #include "support/LoggedLines.h"
 #include "support/ScreenTest.h"
@@ -333,10 +334,7 @@ TEST_F(ServerRewardsTest, ABrokenRecordIsSkippedAndTheRestOfTheReplyKept) {
 
 TEST_F(ServerRewardsTest, ABadStringCostsOnlyItselfAndARewardsTextIsHeldToItsReplysBudget) {
     const LoggedLines log;
-    std::string padding = "[0";
-    for (size_t value = 1; value < OrvGmHelper::MostReplyValues; ++value)
-        padding += ",0";
-    padding += "]";
+    const std::string padding = ArrayText(OrvGmHelper::MostReplyValues);
     // The second record has a name cut within a surrogate pair, and a byte of Latin-1 in its reward's text; the third
     // a reward whose text holds more than the reply may.
     const std::string records =
@@ -362,14 +360,6 @@ TEST_F(ServerRewardsTest, ABadStringCostsOnlyItselfAndARewardsTextIsHeldToItsRep
     EXPECT_EQ(log.CountNotices("The rewards cannot be read"), 1) << "a whole batch is lost";
 }
 
-/// A JSON array of `count` zeros.
-std::string Zeros(size_t count) {
-    std::string list = "[0";
-    for (size_t value = 1; value < count; ++value)
-        list += ",0";
-    return list + "]";
-}
-
 TEST_F(ServerRewardsTest, RewardsThatAreNotSentAsTextAddNothing) {
     const Json records = Json::Array(
         {Json::Object({{"sourceType", 1}, {"sourceId", 5}, {"reward", R"({"mode":2,"rank":1,"soft":720})"}})});
@@ -382,7 +372,7 @@ TEST_F(ServerRewardsTest, RewardsThatAreNotSentAsTextAddNothing) {
 
 TEST_F(ServerRewardsTest, ARefreshReplyIsReadOnceWithinItsOneBudget) {
     // Its reward's text and its boards each hold 60 % of what a reply may: whichever is read second is lost.
-    const std::string padding = Zeros(OrvGmHelper::MostReplyValues * 3 / 5);
+    const std::string padding = ArrayText(OrvGmHelper::MostReplyValues * 3 / 5);
     const std::string reward = R"({"mode":2,"rank":1,"soft":720,"padding":)" + padding + "}";
     const std::string records = R"([{"sourceType":1,"sourceId":5,"reward":)" + Json(reward).ToText() + "}]";
     Start();

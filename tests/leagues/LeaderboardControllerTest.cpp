@@ -6,6 +6,7 @@
 #include "data/PlayerData.h"
 #include "data/stats/PlayerStats.h"
 #include "engine/storage/Preferences.h"
+#include "support/ArrayText.h"
 #include "support/BackendTest.h"
 #include "support/BoardRecord.h"
 #include "support/Held.h"
@@ -330,10 +331,7 @@ TEST_F(LeaderboardControllerTest, ARowThatIsNotValidUnicodeCostsOnlyItselfAndRow
     EXPECT_EQ(players[0].PlayerName, "Ann\xef\xbf\xbd");
 
     // Each row's text holds fewer values than a list may, but not both.
-    std::string padding = "[0";
-    for (size_t value = 1; value < OrvGmHelper::MostReplyValues * 3 / 5; ++value)
-        padding += ",0";
-    const std::string data = R"({"playerName":"B","padding":)" + padding + "]}";
+    const std::string data = R"({"playerName":"B","padding":)" + ArrayText(OrvGmHelper::MostReplyValues * 3 / 5) + "}";
     _server.On(RankingPath,
                List({Json::Object({{"leaderboardId", LeagueId},
                                    {"players", Json::Array({Row(PlayerId, 1, 40), Row(1, 2, 10, data.c_str()),

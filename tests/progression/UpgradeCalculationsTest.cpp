@@ -4,6 +4,7 @@
 #include "data/migrations/NewUpgradeSystemMigration.h"
 #include "match/GameController.h"
 #include "progression/upgrades/UpgradeController.h"
+#include "support/ArrayText.h"
 #include "support/EngineTest.h"
 #include "support/RemoteSettings.h"
 
@@ -128,10 +129,7 @@ TEST_F(UpgradeCalculationsTest, AnUpgradableKeepsItsBaseStatsAndFollowsItsContro
 TEST_F(UpgradeCalculationsTest, ATableThatSettingsCarryIsReadOncePerSettingsWithinWhatTheyMayCost) {
     // 300,000 prices fit once into what a reply may hold; a second reading of them would not.
     constexpr int Prices = 300'000;
-    std::string prices = "[7";
-    for (int price = 1; price < Prices; ++price)
-        prices += ",7";
-    prices += "]";
+    const std::string prices = ArrayText(Prices, "7");
     StartWith(Engine::Json::Object({{"upgradeBasePriceList", prices}}).ToText());
     for (int match = 0; match < 3; ++match) {
         GameController::PreparingMatch.Raise();
