@@ -13,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "framework/OrvLog.h"
+#include "leagues/LeaderboardController.h"
 #include "standins/analytics/AttributionStandIn.h"
 #include "standins/analytics/SocialStandIn.h"
 #include "standins/backend/LocalBackend.h"
@@ -109,8 +110,13 @@ void Application::InstallServices(const Options& options) {
 std::string Application::ChooseBackend(const Options& options) {
     std::string url = options.Backend.empty() ? Orvanta::Deployment::Setting("reportingServerUrl") : options.Backend;
     if (url.empty()) {
-        _localBackend = std::make_unique<LocalBackend>(LocalBackend::Settings{
-            _profile.Folder(), options.RemoteSettings, CountryOfDevice(), DateTime::UtcNow(), options.Seed});
+        _localBackend = std::make_unique<LocalBackend>(
+            LocalBackend::Settings{.ProfileFolder = _profile.Folder(),
+                                   .RemoteSettings = options.RemoteSettings,
+                                   .CountryCode = CountryOfDevice(),
+                                   .Now = DateTime::UtcNow(),
+                                   .Seed = options.Seed,
+                                   .RankPrize = &Game::LeaderboardController::RankPrize});
         return _localBackend->Url();
     }
     if (!Url::IsPrivate(url))

@@ -18,11 +18,12 @@ using namespace Orvanta;
 
 namespace {
 
-/// About the n-th harmonic number, from single-precision terms summed in `Sum`'s precision.
+/// About the n-th harmonic number, from single-precision terms summed in `Sum`'s precision. 2n and 12n² are whole
+/// numbers, exact up to the largest rewarded count, where 32-bit integers would wrap round from 13,378 on.
 template <class Sum>
-Sum Harmonic(std::int32_t n) {
-    const std::int32_t twice = 2 * n;
-    const std::int32_t twelveSquares = 12 * n * n;
+Sum Harmonic(std::int64_t n) {
+    const std::int64_t twice = 2 * n;
+    const std::int64_t twelveSquares = 12 * n * n;
     return static_cast<Sum>(std::log(static_cast<float>(n))) + static_cast<Sum>(0.57721) +
            static_cast<Sum>(1.0f / static_cast<float>(twice)) -
            static_cast<Sum>(1.0f / static_cast<float>(twelveSquares));
@@ -104,16 +105,22 @@ void LeaderboardController::UpdatePlayerData(LeagueEntryData& row) {
 }
 
 int LeaderboardController::GetReward(const Leaderboard& board, std::uint32_t rank) const {
-    const std::int32_t count = board.Data.RewardedPlayerCount;
+    return RankPrize(board.Data.TotalReward.Soft, board.Data.RewardedPlayerCount, rank);
+}
+
+int LeaderboardController::RankPrize(std::int32_t pool, std::int32_t rewardedPlayerCount, std::uint32_t rank) {
+    const std::int32_t count = rewardedPlayerCount;
     if (rank == 0 || rank > static_cast<std::uint32_t>(std::max(count, 0)))
         return 0;
-    const auto pool = static_cast<float>(board.Data.TotalReward.Soft);
+    const auto coinsInPool = static_cast<float>(pool);
     const auto r = static_cast<std::int32_t>(rank);
 
     // The steep part is summed in single precision and the flat one in double: otherwise a prize can be ten off.
-    const float steep = 1.0f / static_cast<float>(r + 1) / (Harmonic<float>(count + 1) - 1.0f) * pool * 0.5714286f;
+    const float steep =
+        1.0f / static_cast<float>(r + 1) / (Harmonic<float>(std::int64_t{count} + 1) - 1.0f) * coinsInPool * 0.5714286f;
     const double flat = static_cast<double>(1.0f / static_cast<float>(r + 23)) /
-                        (Harmonic<double>(count + 23) - 3.7342915534973145) * pool * 0.4285714328289032;
+                        (Harmonic<double>(std::int64_t{count} + 23) - 3.7342915534973145) * coinsInPool *
+                        0.4285714328289032;
     const double coins = RoundEven(static_cast<double>(steep) + flat);
     const float tens = static_cast<float>(coins) / 10.0f;
     // A pool near the ends of an int can round past them.

@@ -38,9 +38,13 @@ public:
     std::shared_ptr<Orvanta::LeaderboardEntryParams>
     GetLeaderboardEntryParam(const Orvanta::Leaderboard& board, const Orvanta::PlayerProfile& profile) const override;
 
-    /// Coins, rounded to tens, that a 1-based rank is shown to win. The prizes of all rewarded ranks add up to the
-    /// board's pool, give or take the rounding.
+    /// Coins, rounded to tens, that a 1-based rank is shown to win: the board's `RankPrize`.
     int GetReward(const Orvanta::Leaderboard& board, std::uint32_t rank) const override;
+
+    /// The prize of a 1-based rank on a board whose `pool` of coins its first `rewardedPlayerCount` ranks share: what
+    /// the board shows and what a server pays (docs/backend.md). The prizes of all rewarded ranks add up to the pool,
+    /// give or take the rounding to tens.
+    static int RankPrize(std::int32_t pool, std::int32_t rewardedPlayerCount, std::uint32_t rank);
 
     /// The player's own row shows what is equipped here and now, whatever the server last heard.
     static void UpdatePlayerData(LeagueEntryData& row);

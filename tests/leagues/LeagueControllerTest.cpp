@@ -75,15 +75,12 @@ protected:
     }
 };
 
+// The examples of docs/backend.md, which a server pays by.
 TEST_F(LeagueControllerTest, PrizesFallWithTheRankAndShareThePool) {
-    StartInLeague();
-    Leaderboard board;
-    const auto prizes = [&](int count, int pool, int ranks) {
-        board.Data.RewardedPlayerCount = count;
-        board.Data.TotalReward.Soft = pool;
+    const auto prizes = [](int count, int pool, int ranks) {
         std::vector<int> all;
         for (int rank = 1; rank <= ranks; ++rank)
-            all.push_back(Leagues().GetReward(board, static_cast<std::uint32_t>(rank)));
+            all.push_back(LeaderboardController::RankPrize(pool, count, static_cast<std::uint32_t>(rank)));
         return all;
     };
     EXPECT_THAT(prizes(10, 1000, 11), ElementsAre(190, 140, 120, 100, 90, 80, 80, 70, 70, 60, 0));
@@ -91,12 +88,24 @@ TEST_F(LeagueControllerTest, PrizesFallWithTheRankAndShareThePool) {
     EXPECT_THAT(std::vector(forty.begin(), forty.begin() + 3), ElementsAre(10450, 7490, 5980));
     EXPECT_EQ(forty.back(), 0);
     EXPECT_EQ(std::accumulate(forty.begin(), forty.end(), 0), 100000);
+    EXPECT_THAT(prizes(30, 6000, 7), ElementsAre(700, 500, 400, 340, 300, 270, 250));
     EXPECT_EQ(prizes(0, 1000, 1), std::vector{0});
+    EXPECT_EQ(LeaderboardController::RankPrize(1000, 10, 0), 0);
     // The flat part's harmonic number is summed in double precision; in single precision this prize reads 16290.
     EXPECT_EQ(prizes(39, 1'000'000, 24).back(), 16300);
     // One winner takes the whole pool, which rounds past the largest int.
     EXPECT_EQ(prizes(1, std::numeric_limits<int>::max(), 1), std::vector{2'147'483'640});
     EXPECT_EQ(prizes(1, std::numeric_limits<int>::min(), 1), std::vector{-2'147'483'640});
+    // Where 12n² no longer fits 32 bits the prizes still fall with the rank and share the pool.
+    const std::vector<int> many = prizes(20'000, 20'000'000, 20'000);
+    EXPECT_TRUE(std::ranges::is_sorted(many, std::greater()));
+    EXPECT_NEAR(std::accumulate(many.begin(), many.end(), 0), 20'000'000, 20'000 * 5);
+
+    StartInLeague();
+    Leaderboard board;
+    board.Data.RewardedPlayerCount = 10;
+    board.Data.TotalReward.Soft = 1000;
+    EXPECT_EQ(Leagues().GetReward(board, 1), 190) << "the board shows the rule";
 }
 
 TEST_F(LeagueControllerTest, RowsShowTheirOutfitAndTheOwnRowWhatIsWornNow) {

@@ -1,5 +1,7 @@
 #include "standins/backend/Leagues.h"
 
+#include "leagues/LeaderboardController.h"
+
 #include "support/EngineTest.h"
 #include "support/Held.h"
 #include "support/JsonPrinting.h"
@@ -17,7 +19,7 @@ namespace {
 class LocalLeaguesTest : public EngineTest {
 protected:
     /// Every request meets a new server, so all that it knows must have been stored.
-    Leagues Server() const { return {_profile.Path(), 1}; }
+    Leagues Server() const { return {_profile.Path(), 1, &Game::LeaderboardController::RankPrize}; }
 
     static Json Inner(const Json& text) { return Held(Json::Parse(text.AsString().value_or("null"))); }
 
@@ -79,8 +81,8 @@ TEST_F(LocalLeaguesTest, ASeasonsEndPaysOncePromotesTheBestAndRelegatesTheLast) 
 
     const Json rewards = Visit();
     ASSERT_EQ(rewards.Size(), 1);
-    EXPECT_EQ(Inner(rewards[0]["reward"]),
-              Json::Object({{"mode", 2}, {"rank", 1}, {"soft", Season{.Mode = 2}.Prize(1)}}));
+    // What the board showed beside the first of 30 who share 6,000 coins.
+    EXPECT_EQ(Inner(rewards[0]["reward"]), Json::Object({{"mode", 2}, {"rank", 1}, {"soft", 700}}));
     EXPECT_EQ(_league["level"], Json(2));
     EXPECT_TRUE(Visit().IsNull());
 
@@ -140,12 +142,6 @@ TEST_F(LocalLeaguesTest, EachBoardEndsAfterItsOwnDaysAndOnlyTheRewardedRanksAreP
             EXPECT_EQ(ids.at(mode) != start.at(mode), renewed.at(mode)) << hours << " h, mode " << mode;
         EXPECT_EQ(paid, std::vector<int>{2}) << hours << " h";
     }
-}
-
-TEST_F(LocalLeaguesTest, PrizesAreThoseThatTheGameShows) {
-    const Season general;
-    EXPECT_EQ(std::tuple(general.Prize(1), general.Prize(2), general.Prize(3), general.Prize(41)),
-              std::tuple(10450, 7490, 5980, 0));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/device/AppInfo.h"
 #include "engine/storage/Preferences.h"
 #include "framework/OrvLog.h"
+#include "leagues/LeaderboardController.h"
 #include "leagues/OrvLeaderboardController.h"
 #include "services/push/PushNotificationController.h"
 #include "support/BackendTest.h"
@@ -44,7 +45,8 @@ protected:
                                      .RemoteSettings = Json::Object({{"cpEnabled", true}}),
                                      .CountryCode = "FI",
                                      .Now = DateTime::UtcNow(),
-                                     .Seed = 1}};
+                                     .Seed = 1,
+                                     .RankPrize = &Game::LeaderboardController::RankPrize}};
 };
 
 TEST_F(LocalBackendTest, EveryRequestOfTheClientIsAnsweredInAFormThatItTakes) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "leagues/LeaderboardController.h"
 #include "playtest/Driver.h"
 #include "standins/backend/LocalBackend.h"
 
@@ -135,7 +136,8 @@ public:
                     .RemoteSettings = Json::Object(),
                     .CountryCode = "US",
                     .Now = *DateTime::ParseIso("2030-01-02T03:04:05Z"),
-                    .Seed = 1}),
+                    .Seed = 1,
+                    .RankPrize = &Game::LeaderboardController::RankPrize}),
           _spoiled(spoiled) {
         _server.Get(
             ".*", [this](const httplib::Request& request, httplib::Response& response) { Forward(request, response); });

@@ -15,18 +15,18 @@ namespace {
 constexpr int LeagueRewardSource = 1;
 constexpr const char* NoRegion = "NaN";
 
-Json RewardRecord(const Season& season, int rank) {
-    const Json reward = Json::Object({{"mode", season.Mode}, {"rank", rank}, {"soft", season.Prize(rank)}});
+Json RewardRecord(const Season& season, int rank, int prize) {
+    const Json reward = Json::Object({{"mode", season.Mode}, {"rank", rank}, {"soft", prize}});
     return Json::Object({{"sourceType", LeagueRewardSource}, {"sourceId", season.Id}, {"reward", reward.ToText()}});
 }
 
 } // namespace
 
-Leagues::Leagues(const std::filesystem::path& profileFolder, std::uint64_t seed)
+Leagues::Leagues(const std::filesystem::path& profileFolder, std::uint64_t seed, RankPrize rankPrize)
     : _file(profileFolder / "backend-leagues.json",
             "Each request that changes it tries again, and score increases are refused, to be sent again, until one "
             "can be kept."),
-      _random(seed) {
+      _rankPrize(std::move(rankPrize)), _random(seed) {
     const Json state = _file.Load();
     for (const Json& stored : state["seasons"].Items()) {
         if (const std::optional<Season> season = Season::FromJson(stored))
@@ -45,8 +45,8 @@ Json Leagues::Visit(const BackendRequest& request, const std::string& countryCod
         Season& season = _seasons.at(mode);
         if (request.Now >= season.EndsOn()) {
             const int rank = RankOfPlayer(season, season.EndsOn());
-            if (season.Prize(rank) > 0)
-                rewards.Add(RewardRecord(season, rank));
+            if (const int prize = Prize(season, rank); prize > 0)
+                rewards.Add(RewardRecord(season, rank, prize));
             season = Begin(mode, season.NextLevel(rank), countryCode, request.Now);
         }
         boards.Add(season.ToRecord());
@@ -153,6 +153,10 @@ Json Leagues::Ranking(const Season& season, DateTime now) const {
                                   {"playerData", standing.PlayerData}}));
     }
     return Json::Object({{"leaderboardId", season.Id}, {"players", players}});
+}
+
+int Leagues::Prize(const Season& season, int rank) const {
+    return _rankPrize(season.Pool(), season.Rules().RewardedPlayerCount, static_cast<std::uint32_t>(rank));
 }
 
 void Leagues::TakePlayerData(const std::string& text) {

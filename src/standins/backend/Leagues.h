@@ -13,7 +13,7 @@ namespace StandIns {
 /// settles it, with its reward, promotion or relegation.
 class Leagues {
 public:
-    Leagues(const std::filesystem::path& profileFolder, std::uint64_t seed);
+    Leagues(const std::filesystem::path& profileFolder, std::uint64_t seed, RankPrize rankPrize);
 
     /// The members "leaderboards" and, if any are due, "rewards" of a handshake's or a refresh's reply.
     Engine::Json Visit(const BackendRequest& request, const std::string& countryCode);
@@ -37,11 +37,15 @@ private:
     int RankOfPlayer(const Season& season, Engine::DateTime now) const;
     Engine::Json Ranking(const Season& season, Engine::DateTime now) const;
 
+    /// The coins for ending a season at `rank`.
+    int Prize(const Season& season, int rank) const;
+
     void TakePlayerData(const std::string& text);
     /// False when the file cannot be written now.
     [[nodiscard]] bool Save() const;
 
     StateFile _file;
+    RankPrize _rankPrize;
     Rivals _rivals;
     Engine::RandomGenerator _random;
     std::map<int, Season> _seasons; ///< By mode.

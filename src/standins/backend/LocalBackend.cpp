@@ -25,7 +25,7 @@ BackendReply Acknowledge(const BackendRequest& /*request*/) {
 // The game stores addresses that point here, such as a promotion's, so the server keeps its port when it can.
 LocalBackend::LocalBackend(const Settings& settings)
     : _remoteSettings(settings.RemoteSettings.ToText()), _countryCode(settings.CountryCode),
-      _leagues(settings.ProfileFolder, settings.Seed), _promotion(settings.ProfileFolder),
+      _leagues(settings.ProfileFolder, settings.Seed, settings.RankPrize), _promotion(settings.ProfileFolder),
       _addressFile(settings.ProfileFolder / "backend-address.json", "The next start may serve on another port."),
       _server(MakeEndpoints(), settings.Now, _addressFile.Load()["port"].AsInt().value_or(0)) {
     _addressFile.Save(Json::Object({{"port", _server.Port()}}));

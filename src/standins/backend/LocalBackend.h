@@ -17,6 +17,7 @@ public:
         std::string CountryCode;     ///< Where the player is taken to be.
         Engine::DateTime Now;
         std::uint64_t Seed = 0;
+        StandIns::RankPrize RankPrize; ///< What the boards show beside each rank, and so what a season's end pays.
     };
 
     explicit LocalBackend(const Settings& settings);

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int GameId = 16;
 
-/// Close to 1 + 1/2 + ... + 1/n.
-double Harmonic(int n) {
-    constexpr double eulerGamma = 0.57721;
-    return std::log(n) + eulerGamma + 1.0 / (2 * n) - 1.0 / (12 * n * n);
-}
-
 } // namespace
 
 const BoardRules& BoardRules::Of(int mode) {
@@ -47,18 +41,6 @@ int Season::NextLevel(int rank) const {
     return RelegationRank() > 0 && rank >= RelegationRank() ? Level - 1 : Level;
 }
 
-int Season::Prize(int rank) const {
-    const int winners = Rules().RewardedPlayerCount;
-    if (rank > winners)
-        return 0;
-    // Four sevenths of the pool fall steeply with the rank, and three sevenths flatly.
-    constexpr int flatOffset = 23;
-    const double steep = 1.0 / (rank + 1) / (Harmonic(winners + 1) - 1);
-    const double flat = 1.0 / (rank + flatOffset) / (Harmonic(winners + flatOffset) - Harmonic(flatOffset));
-    const double coins = std::nearbyint(Rules().Pool * Level * (4 * steep + 3 * flat) / 7);
-    return static_cast<int>(std::nearbyint(coins / 10)) * 10;
-}
-
 Json Season::ToRecord() const {
     return Json::Object({{"id", Id},
                          {"expiresOn", UnixMilliseconds(EndsOn())},
@@ -66,7 +48,7 @@ Json Season::ToRecord() const {
                          {"gameId", GameId},
                          {"mode", Mode},
                          {"region", Region},
-                         {"totalReward", Json::Object({{"soft", Rules().Pool * Level}}).ToText()},
+                         {"totalReward", Json::Object({{"soft", Pool()}}).ToText()},
                          {"rewardedPlayerCount", Rules().RewardedPlayerCount},
                          {"promotionRank", PromotionRank()},
                          {"relegationRank", RelegationRank()}});

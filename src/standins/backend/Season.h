@@ -4,10 +4,15 @@
 #include "engine/core/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace StandIns {
+
+/// The coins that a 1-based rank wins on a board whose pool its first ranks share: the game's own rule, which the
+/// board shows beside each rank.
+using RankPrize = std::function<int(std::int32_t pool, std::int32_t rewardedPlayerCount, std::uint32_t rank)>;
 
 /// What stays the same for all seasons of one kind of board.
 struct BoardRules {
@@ -46,8 +51,8 @@ struct Season {
     /// The level of the next season for a player who ends at `rank`.
     int NextLevel(int rank) const;
 
-    /// The coins for ending at `rank`: what the game shows beside it.
-    int Prize(int rank) const;
+    /// The coins that its ranks share.
+    int Pool() const { return Rules().Pool * Level; }
 
     /// The board record of the wire protocol.
     Engine::Json ToRecord() const;
