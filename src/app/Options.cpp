@@ -103,7 +103,8 @@ std::optional<Options> Options::Parse(Program program, int argc, const char* con
     parser.add_flag("--offline", options.Offline, "Start with no connection");
     AddOption(parser, "--platform", "android|ios", options.Platform, ParsePlatform,
               "Which phone the game takes itself to be (default: android)");
-    AddOption(parser, "--size", "WxH", options.Size, ParseSize, "The window's size (default: 540x960)");
+    AddOption(parser, "--size", "WxH", options.Size, ParseSize,
+              "The window's size, shrunk to fit the screen (default: 540x960)");
     AddOption(parser, "--seed", "N", options.Seed, ParseSeed, "The seed of the random generator (default: random)");
     parser.add_flag("--verbose", options.Verbose, "Turn the loggers on");
     if (program == Program::Driver) {

@@ -40,12 +40,15 @@ public:
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-IVec2 DefaultSizeOnThisScreen() {
+/// Shrinks a size to fit the screen's usable part, title bar included, keeping its shape; never below the smallest
+/// size, or the size itself when that is smaller.
+IVec2 FitToThisScreen(IVec2 size) {
     SDL_Rect screen;
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0)
-        return DefaultSize;
-    const Vec2 room = Vec2(screen.w, screen.h - RoomForTitleBar) / Vec2(DefaultSize);
-    return glm::max(IVec2(Vec2(DefaultSize) * std::min({1.0f, room.x, room.y})), SmallestSize);
+        return size;
+    const Vec2 room = Vec2(screen.w, screen.h - RoomForTitleBar) / Vec2(size);
+    const float scale = std::min({1.0f, room.x, room.y});
+    return glm::max(IVec2(glm::round(Vec2(size) * scale)), glm::min(size, SmallestSize));
 }
 
 SDL_Window* OpenWindow(const std::string& title, IVec2 size) {
@@ -124,7 +127,7 @@ void OnInputEvent(const SDL_Event& event, Vec2 pixelsPerUnit) {
 /// In the order in which they depend on each other.
 struct Window::Desktop {
     Desktop(const std::string& title, std::optional<IVec2> size)
-        : Handle(OpenWindow(title, size ? *size : DefaultSizeOnThisScreen()), SDL_DestroyWindow),
+        : Handle(OpenWindow(title, FitToThisScreen(size.value_or(DefaultSize))), SDL_DestroyWindow),
           Context(CreateContext(Handle.get()), SDL_GL_DeleteContext) {}
 
     VideoSystem Video;

@@ -13,7 +13,8 @@ class Runtime;
 /// The game's window on the desktop: it shows the frames, and passes on what the player and the desktop do.
 class Window {
 public:
-    /// Without a size it is 540 by 960, shrunk to fit the screen. Throws when there is no display to open it on.
+    /// Without a size it is 540 by 960; either is shrunk to fit the screen, keeping its shape. Throws when there is no
+    /// display to open it on.
     Window(const std::string& title, std::optional<IVec2> size);
     ~Window();
 
