@@ -1,6 +1,8 @@
 #include "app/Process.h"
 
 #include "engine/device/QuitRequest.h"
+#include "engine/device/UserFolders.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -22,6 +24,7 @@ void WatchSignals() {
 } // namespace
 
 int Main(Program program, int argc, const char* const* argv, const std::function<int(const Options&)>& run) {
+    Engine::UserFolders::HeedBaseDirectoryRules();
     try {
         const std::optional<Options> options = Options::Parse(program, argc, argv);
         if (!options)
