@@ -12,7 +12,7 @@ template <class Element>
 void AddOfferButton(Node row, const char* name, const char* icon, Color color) {
     const auto button = AddButton(row, name, {.Color = color, .Size = MenuButtonSize, .Icon = icon});
     // On a holder that stays active, so that each opening of the menu looks again whether the button belongs.
-    const auto element = AddGroup(row, std::string(name) + "Offer").Size(0, 0).Floating().template Add<Element>();
+    const auto element = AddGroup(row, fmt::format("{}Offer", name)).Size(0, 0).Floating().template Add<Element>();
     element->Container = button;
     element->OfferRemainingTimeText = AddSubtitle(button);
 
