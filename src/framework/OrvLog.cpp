@@ -67,7 +67,7 @@ void OrvLog::ShowLog(std::string_view log, DebugLevels debugLevel, std::string_v
         return;
     const std::string line = Line(log, prefix);
     switch (debugLevel) {
-    case DebugLevels::Debug: Log::Warning("[DEBUG] " + line); break;
+    case DebugLevels::Debug: Log::Debug(line); break;
     case DebugLevels::Info: Log::Message(line); break;
     case DebugLevels::Warning: Log::Warning(line); break;
     case DebugLevels::Exception: Log::Exception(line); break;

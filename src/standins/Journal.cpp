@@ -24,7 +24,7 @@ Journal::Journal(const std::filesystem::path& file) {
         return;
     }
     if (!oddity.empty())
-        Log::Notice(fmt::format("{} was {}; a new journal takes its place.", file.string(), oddity));
+        Log::Remark(fmt::format("{} was {}; a new journal takes its place.", file.string(), oddity));
 }
 
 void Journal::Write(std::string_view service, std::string_view call, std::string_view name, const Json& data,

@@ -21,9 +21,12 @@ Json StateFile::Load() const {
         // A folder at its name keeps the new state out as well, which this line says once for both.
         std::error_code unknown;
         _isFailing = std::filesystem::is_directory(std::filesystem::symlink_status(_path, unknown));
-        Log::Notice(std::string(error.what()) + (_isFailing ? ". What it holds starts afresh, and is not saved while "
-                                                              "the folder stands there."
-                                                            : ". What it holds starts afresh."));
+        // Nothing of the game's stood there, so only a folder, which keeps the saves out too, is an error.
+        if (_isFailing)
+            Log::Notice(fmt::format("{}. What it holds starts afresh, and is not saved while the folder stands there.",
+                                    error.what()));
+        else
+            Log::Remark(fmt::format("{}. What it holds starts afresh.", error.what()));
         return Json::Object();
     }
 }

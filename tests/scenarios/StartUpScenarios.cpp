@@ -278,6 +278,10 @@ TEST_F(ProfileScenario, WhatStandsInPlaceOfAFileOfTheProfileIsNeitherFollowedNor
                 EXPECT_EQ(game.Do({"wait 3", "status"})["initialized"], Json(true)) << label;
                 EXPECT_EQ(game.Finish(), 0) << label << game.Errors();
                 EXPECT_EQ(profile.Read("Level"), Json(3)) << label;
+                // Nothing of the game's stood there, so only a folder, which keeps the file out, is an error.
+                if (shape.Name != Oddities::Folder.Name) {
+                    EXPECT_TRUE(game.Errors().starts_with("velotrix: warning: ")) << label << game.Errors();
+                }
             } else {
                 EXPECT_EQ(game.Finish(), 1) << label;
                 EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << label << game.Errors();
@@ -318,6 +322,27 @@ TEST_F(ProfileScenario, FoldersOnTheWayToTheProfileAreFollowed) {
         EXPECT_EQ(game.Finish(), 0) << run.Name << game.Errors();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(run.Saved / "preferences.sqlite"))) << run.Name;
     }
+}
+
+TEST_F(ProfileScenario, AnEmptyOrRelativeDataFolderCountsAsUnset) {
+    for (const char* value : {"", "rel/data", "."}) {
+        const TemporaryFolder home;
+        const TestProfile scratch;
+        GameRun game(scratch, {.ProfileFolder = "",
+                               .Variables = {"HOME=" + home.Path().string(), std::string("XDG_DATA_HOME=") + value}});
+        EXPECT_EQ(game.Do({"wait 0.5", "status"})["initialized"], Json(true)) << value;
+        EXPECT_EQ(game.Finish(), 0) << value << game.Errors();
+        EXPECT_TRUE(std::filesystem::is_regular_file(home.Path() / ".local/share/velotrix/preferences.sqlite"))
+            << value;
+    }
+}
+
+TEST(ProgramScenario, UnderVerboseEachLineNamesItsOwnLevel) {
+    const TestProfile profile;
+    GameRun game(profile, {.Options = {"--verbose"}});
+    game.Do({"until Play", "quit"});
+    EXPECT_THAT(game.Errors(), HasSubstr("velotrix: debug: "));
+    EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("[DEBUG]")));
 }
 
 TEST(BackendScenario, ServedSettingsOverrideDefaultsAndServeALaterOfflineStart) {

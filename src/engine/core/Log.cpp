@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <fmt/core.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
@@ -12,13 +13,18 @@ int caughtCount = 0;
 spdlog::logger MakeLogger() {
     spdlog::logger logger("velotrix", std::make_shared<spdlog::sinks::stderr_sink_mt>());
     logger.set_pattern("%n: %l: %v");
+    logger.set_level(spdlog::level::debug);
     return logger;
 }
 
-void Write(LogKind kind, spdlog::level::level_enum level, std::string_view text, bool shown) {
+void Show(spdlog::level::level_enum level, std::string_view text) {
     static spdlog::logger logger = MakeLogger();
+    logger.log(level, spdlog::string_view_t(text.data(), text.size()));
+}
+
+void Write(LogKind kind, spdlog::level::level_enum level, std::string_view text, bool shown) {
     if (shown)
-        logger.log(level, spdlog::string_view_t(text.data(), text.size()));
+        Show(level, text);
     Log::Written.Raise(kind, text);
 }
 
@@ -33,11 +39,19 @@ void Log::Message(std::string_view text) {
 void Log::Warning(std::string_view text) {
     Write(LogKind::Warning, spdlog::level::warn, text, isVerbose);
 }
+void Log::Debug(std::string_view text) {
+    if (isVerbose)
+        Show(spdlog::level::debug, text);
+    Written.Raise(LogKind::Warning, fmt::format("[DEBUG] {}", text));
+}
 void Log::Error(std::string_view text) {
     Write(LogKind::Error, spdlog::level::err, text, isVerbose);
 }
 void Log::Notice(std::string_view text) {
     Write(LogKind::Notice, spdlog::level::err, text, true);
+}
+void Log::Remark(std::string_view text) {
+    Write(LogKind::Notice, spdlog::level::warn, text, true);
 }
 void Log::Exception(std::string_view text) {
     Write(LogKind::Exception, spdlog::level::critical, text, true);

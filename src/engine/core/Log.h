@@ -20,11 +20,17 @@ public:
 
     static void Message(std::string_view text);
     static void Warning(std::string_view text);
+    /// A warning entry that reads "[DEBUG] " and the text, shown as a debug line.
+    static void Debug(std::string_view text);
     static void Error(std::string_view text);
     static void Exception(std::string_view text);
 
     /// An error that the person running the game must see, such as a damaged save or data that is lost.
     static void Notice(std::string_view text);
+
+    /// A notice shown as a warning, of what the game does without while nothing is lost or stopped, such as a file
+    /// that held nothing of the game's.
+    static void Remark(std::string_view text);
 
     /// Runs `action`; an exception that leaves it is logged and counted instead of passed on. False if one did.
     template <class Action>

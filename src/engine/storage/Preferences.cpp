@@ -109,7 +109,7 @@ void SetAsideOddCompanions(const fs::path& file) {
             throw std::runtime_error(fmt::format("Cannot open the saved game {}: {} is {}, and cannot be moved ({})",
                                                  file.string(), companion.filename().string(), oddity,
                                                  failed.message()));
-        Log::Notice(fmt::format("{} was {}, which the saved game never makes. It was kept as {}.", companion.string(),
+        Log::Remark(fmt::format("{} was {}, which the saved game never makes. It was kept as {}.", companion.string(),
                                 oddity, aside.filename().string()));
     }
 }
