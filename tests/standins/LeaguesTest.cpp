@@ -4,7 +4,6 @@
 
 #include "support/EngineTest.h"
 #include "support/Held.h"
-#include "support/JsonPrinting.h"
 #include "support/TemporaryFolder.h"
 
 #include <filesystem>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "support/EngineTest.h"
-#include "support/JsonPrinting.h"
 #include "support/ScriptedServer.h"
 #include "support/SwitchedNetwork.h"
 #include "support/TemporaryFolder.h"
 
+#include "engine/core/Json.h"
 #include "engine/device/Network.h"
 
 /// The application base and the real backend client, talking HTTP to a scripted server.

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-/// Lets a failed expectation show the values.
+/// Lets a failed expectation show the values. Every test has it through the tests' precompiled header.
 inline void PrintTo(const Json& json, std::ostream* stream) {
     *stream << json.ToText();
 }

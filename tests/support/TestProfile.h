@@ -1,7 +1,8 @@
 #pragma once
 
-#include "support/JsonPrinting.h"
 #include "support/TemporaryFolder.h"
+
+#include "engine/core/Json.h"
 
 #include <map>
 #include <string>
