@@ -126,6 +126,7 @@ int PlayAll(const std::vector<Job>& work, int jobs, bool verbose) {
 
 int main(int argc, char** argv) {
     CLI::App parser("Plays seeded matches of Velotrix headless and prints how the game fares.");
+    parser.set_version_flag("--version", "velotrix-bench " VELOTRIX_VERSION);
     int matches = 200;
     int jobs = 1;
     std::uint64_t firstSeed = 1;

@@ -3,6 +3,7 @@
 //
 // Prints "ready" and its peak resident memory in kilobytes once the frame is shown, then waits for its input to end.
 
+#include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -25,7 +26,11 @@ long PeakResidentKilobytes() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App parser("Opens a window as Velotrix does and shows one cleared frame, then waits for its input to end.");
+    parser.set_version_flag("--version", "velotrix-bare-window " VELOTRIX_VERSION);
+    CLI11_PARSE(parser, argc, argv);
+
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::cerr << "velotrix-bare-window: there is no display to open the window on: " << SDL_GetError() << '\n';

@@ -93,7 +93,8 @@ std::optional<Options> Options::Parse(Program program, int argc, const char* con
 
     CLI::App parser(program == Program::Game ? "Velotrix: five-a-side football for one finger."
                                              : "Plays Velotrix by commands from standard input; see docs/playtest.md.");
-    parser.set_version_flag("--version", "Velotrix " VELOTRIX_VERSION);
+    parser.set_version_flag("--version", program == Program::Game ? "Velotrix " VELOTRIX_VERSION
+                                                                  : "velotrix-playtest " VELOTRIX_VERSION);
     AddOption(parser, "--profile", "DIR", options.Profile, std::identity(),
               "Where saves, caches and the journal live (default: your data folder)");
     AddOption(parser, "--backend", "URL", options.Backend, std::identity(),

@@ -103,6 +103,7 @@ struct Sheet {
 
 int main(int argc, char** argv) {
     CLI::App app{"Draws the catalogue's contact sheet"};
+    app.set_version_flag("--version", "velotrix-catalogue " VELOTRIX_VERSION);
     std::string output = "docs/catalogue.png";
     std::string only;
     app.add_option("--output", output, "The PNG to write");

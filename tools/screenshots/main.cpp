@@ -512,6 +512,7 @@ pid_t StartRun(const fs::path& scratch, int index, const std::function<void(cons
 int main(int argc, char** argv) {
     CLI::App parser("Writes a picture of each of Velotrix's views at three shapes of screen, and a match frame by "
                     "frame; see docs/screenshots.md.");
+    parser.set_version_flag("--version", "velotrix-screenshots " VELOTRIX_VERSION);
     std::string output;
     bool quick = false;
     int jobs = 2;

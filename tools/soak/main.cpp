@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv) {
     CLI::App parser("Plays Velotrix headless for a long time, looking for crashes, lost goods and leaks.");
+    parser.set_version_flag("--version", "velotrix-soak " VELOTRIX_VERSION);
     parser.require_subcommand(1);
     std::uint64_t seed = 1;
 

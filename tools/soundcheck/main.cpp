@@ -223,6 +223,7 @@ bool Report(const std::vector<float>& mix, const std::vector<Play>& plays, std::
 
 int main(int argc, char** argv) {
     CLI::App parser("Records and measures what a player hears of a match; see docs/soundcheck.md.");
+    parser.set_version_flag("--version", "velotrix-soundcheck " VELOTRIX_VERSION);
     fs::path output = "build/soundcheck";
     std::uint64_t seed = 1;
     parser.add_option("--output", output, "The folder for the recording, the figures and the spectrogram");
