@@ -166,6 +166,8 @@ void OrvGmLeaderboard::Initialize(const Json& parameters) {
     PushRewards(parameters);
     try {
         const Answer<LeaderboardDTO> boards = BoardsOf(parameters);
+        if (boards)
+            NoteEnds(*boards);
         if (const Ref<OrvLeaderboardController> controller = OrvLeaderboardController::Instance(); boards && controller)
             controller->SetLeaderboardCollection(*boards);
     } catch (const MappingError& error) {
@@ -188,7 +190,12 @@ Routine OrvGmLeaderboard::RefreshLeaderboardData(Callback<LeaderboardDTO> onRefr
                 PushRewards(reply->Of(response));
         });
     }
-    return Deliver(call, RefreshReply, std::move(onRefresh), std::move(reply));
+    const auto noted = [this, onRefresh = std::move(onRefresh)](const Answer<LeaderboardDTO>& boards) {
+        if (boards)
+            NoteEnds(*boards);
+        onRefresh(boards);
+    };
+    return Deliver(call, RefreshReply, Callback<LeaderboardDTO>(noted), std::move(reply));
 }
 
 Routine OrvGmLeaderboard::GetRankingList(Callback<RankingDTO> onDataLoad, const std::vector<int>& ids) {
@@ -207,34 +214,34 @@ std::uint64_t OrvGmLeaderboard::KeepIncrease(int deltaScore, const std::vector<i
 Routine OrvGmLeaderboard::IncreaseScore(Callback<IncreaseScoreRankingDTO> onRankChange, std::uint64_t kept,
                                         const std::vector<int>& ids) {
     std::optional<HttpCall> call;
-    UnsentIncreases::Increase* increase = _unsent.Find(kept);
+    std::optional<UnsentIncreases::Increase> increase = _unsent.Find(kept);
     if (increase && OrvGm::IsInitialized() && InternetConnectionController::HasConnection()) {
-        if (increase->Ids != ids) {
-            increase->Ids = ids;
-            _unsent.Save();
-        }
-        call = PostIncrease(kept);
+        increase->Ids = ids;
+        _unsent.SetIds(kept, ids);
+        call = PostIncrease(*increase);
     } else {
         _unsent.Drop(kept);
     }
     return Deliver(call, IncreaseReply, std::move(onRankChange));
 }
 
-HttpCall OrvGmLeaderboard::PostIncrease(std::uint64_t kept) {
-    const UnsentIncreases::Increase& increase = *_unsent.Find(kept);
+HttpCall OrvGmLeaderboard::PostIncrease(const UnsentIncreases::Increase& increase) {
+    const std::uint64_t kept = increase.Number;
+    _unsent.SetPosting(kept, true);
     Logger.Info("Sending IncreaseScore request for " + JoinIds(increase.Ids));
     HttpCall call = Post("increaseScore",
                          PlayerForm()
                              .Add("leaderboards", JoinIds(increase.Ids))
                              .Add("playerData", LeaderboardWire::OwnPlayerData())
-                             .Add("deltaScore", increase.Delta),
+                             .Add("deltaScore", increase.Delta)
+                             .Add("increaseId", increase.Id),
                          MaxRankingReplyBytes);
     Always(call, [this, kept](const HttpResponse& response) {
         Logger.Debug("Should Resend webRequest: " + Text::FromBool(!IsSettled(response)));
         if (IsSettled(response))
             _unsent.Drop(kept);
-        else if (UnsentIncreases::Increase* unsettled = _unsent.Find(kept))
-            unsettled->IsHeld = false;
+        else
+            _unsent.SetPosting(kept, false);
     });
     return call;
 }
@@ -248,14 +255,26 @@ Routine OrvGmLeaderboard::EmptyNonSentRequests() {
     }
 }
 
+void OrvGmLeaderboard::NoteEnds(const std::vector<LeaderboardDTO>& boards) {
+    for (const LeaderboardDTO& board : boards)
+        _boardEnds[board.Id] = DateTimeExtensions::FromUnixTimestamp(board.ExpiresOn);
+}
+
+bool OrvGmLeaderboard::IsRunning(int id) const {
+    const auto end = _boardEnds.find(id);
+    return end != _boardEnds.end() && OrvGm::ServerTimeNow() < end->second;
+}
+
 void OrvGmLeaderboard::ResendOldestIncrease() {
-    const Ref<OrvLeaderboardController> boards = OrvLeaderboardController::Instance();
     // Until the player's boards are known, it cannot be told whether they still run.
-    if (!boards || !boards->IsInitialized())
+    if (_boardEnds.empty())
         return;
-    while (UnsentIncreases::Increase* increase = _unsent.NextUnheld()) {
+    while (true) {
+        const std::optional<UnsentIncreases::Increase> increase = _unsent.NextNotPosting();
+        if (!increase)
+            return;
         std::vector<int> running;
-        std::ranges::copy_if(increase->Ids, std::back_inserter(running), [&](int id) { return boards->IsRunning(id); });
+        std::ranges::copy_if(increase->Ids, std::back_inserter(running), [this](int id) { return IsRunning(id); });
         if (running.empty() || increase->PlayerId != OrvGm::PlayerId()) {
             Log::Notice(
                 fmt::format("{} league points were never settled by the server, and are dropped: {}.", increase->Delta,
@@ -263,13 +282,11 @@ void OrvGmLeaderboard::ResendOldestIncrease() {
             _unsent.Drop(increase->Number);
             continue;
         }
-        if (running != increase->Ids) {
-            increase->Ids = running;
-            _unsent.Save();
-        }
-        increase->IsHeld = true;
+        UnsentIncreases::Increase resent = *increase;
+        resent.Ids = running;
+        _unsent.SetIds(resent.Number, running);
         _isResending = true;
-        Always(PostIncrease(increase->Number), [this](const HttpResponse&) { _isResending = false; });
+        Always(PostIncrease(resent), [this](const HttpResponse&) { _isResending = false; });
         return;
     }
 }

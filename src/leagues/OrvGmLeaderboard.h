@@ -1,11 +1,13 @@
 #pragma once
 
 #include "backend/OrvGmGameSettings.h"
+#include "engine/core/DateTime.h"
 #include "engine/net/Http.h"
 #include "leagues/LeaderboardDTO.h"
 #include "leagues/UnsentIncreases.h"
 
 #include <functional>
+#include <map>
 
 namespace Orvanta {
 
@@ -45,11 +47,18 @@ public:
 
 private:
     void Initialize(const Engine::Json& parameters);
-    Engine::HttpCall PostIncrease(std::uint64_t kept);
+    /// Posts it as it is given, with the ids of its boards as they stand now.
+    Engine::HttpCall PostIncrease(const UnsentIncreases::Increase& increase);
     Engine::Routine EmptyNonSentRequests();
     void ResendOldestIncrease();
 
+    /// Remembers when each of these boards ends, from the replies that bring them.
+    void NoteEnds(const std::vector<LeaderboardDTO>& boards);
+    /// Its end, on the server's clock, is still to come.
+    bool IsRunning(int id) const;
+
     UnsentIncreases _unsent;
+    std::map<int, Engine::DateTime> _boardEnds; ///< Of every board that a reply has brought, by id.
     bool _isResending = false;
 };
 

@@ -94,11 +94,6 @@ int OrvLeaderboardController::GetLeaderboardIdByMode(LeaderboardModes mode) cons
     return board ? board->LeaderboardId() : -1;
 }
 
-bool OrvLeaderboardController::IsRunning(int id) const {
-    const Board board = FindById(id);
-    return board && !board->HasEnded();
-}
-
 bool OrvLeaderboardController::ValidateLeaderboardByMode(LeaderboardModes mode) const {
     const Board board = GetLeaderboardByMode(mode);
     return board && board->Ready();

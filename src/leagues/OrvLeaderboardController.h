@@ -42,9 +42,6 @@ public:
     /// -1 when the player has no such board.
     int GetLeaderboardIdByMode(LeaderboardModes mode) const;
 
-    /// The player has a board of that id, and it has not ended.
-    bool IsRunning(int id) const;
-
     /// The board exists and is ready.
     bool ValidateLeaderboardByMode(LeaderboardModes mode) const;
     bool ValidateLeaderboardById(int id) const;

@@ -12,6 +12,8 @@
 #include "support/Held.h"
 #include "support/LoggedLines.h"
 
+#include <set>
+
 using namespace Engine;
 using namespace Orvanta;
 using testing::ElementsAre;
@@ -52,12 +54,14 @@ protected:
     static Leaderboard& General() { return *Controller().GetLeaderboardByMode(LeaderboardModes::General); }
     static Leaderboard& League() { return *Controller().GetLeaderboardByMode(LeaderboardModes::League); }
 
-    std::vector<std::string> DeltasSent() const {
-        std::vector<std::string> deltas;
+    std::vector<std::string> FieldSent(const char* name) const {
+        std::vector<std::string> values;
         for (const ScriptedServer::Request& request : _server.Requests(IncreasePath))
-            deltas.push_back(request.Field("deltaScore"));
-        return deltas;
+            values.push_back(request.Field(name));
+        return values;
     }
+    std::vector<std::string> DeltasSent() const { return FieldSent("deltaScore"); }
+    std::vector<std::string> IncreaseIdsSent() const { return FieldSent("increaseId"); }
 };
 
 TEST_F(LeaderboardControllerTest, TheHandshakesBoardsGetRankingsThatGoStaleAfterAMinute) {
@@ -156,7 +160,7 @@ TEST_F(LeaderboardControllerTest, IncreasesGoOutOneAfterAnotherAndBoardsLeftOutA
 
     EXPECT_THAT(DeltasSent(), ElementsAre("3", "6"));
     EXPECT_THAT(LastRequest(IncreasePath).FieldNames(),
-                ElementsAre("playerId", "gameId", "leaderboards", "playerData", "deltaScore"));
+                ElementsAre("playerId", "gameId", "leaderboards", "playerData", "deltaScore", "increaseId"));
     EXPECT_EQ(std::tuple(League().State(), League().PlayerPreviousRank(), League().RankingData->Players[2].Score),
               std::tuple(Updated, 3, 77u));
     const PlayerProfile& first = General().RankingData->Players[0];
@@ -201,17 +205,25 @@ TEST_F(LeaderboardControllerTest, AnIncreaseIsInTheSavedGameFromItsMakingUntilIt
     Controller().IncreaseScore(3, {LeagueId});
     Controller().IncreaseScore(6, {GeneralId, LeagueId});
     RunSeconds(1);
-    const std::string stored = Preferences::GetString(UnsentIncreases::PreferenceKey).value_or("");
-    EXPECT_EQ(stored, R"([{"playerId":5000000001,"deltaScore":3,"leaderboards":[9]},)"
-                      R"({"playerId":5000000001,"deltaScore":6,"leaderboards":[5,9]}])");
+    const Json stored = Held(Json::Parse(Preferences::GetString(UnsentIncreases::PreferenceKey).value_or("")));
+    ASSERT_EQ(stored.Size(), 2);
+    const std::string first = Held(stored[0]["id"].AsString());
+    const std::string second = Held(stored[1]["id"].AsString());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(
+        stored[0],
+        Json::Object(
+            {{"id", first}, {"playerId", PlayerId}, {"deltaScore", 3}, {"leaderboards", Json::Array({LeagueId})}}));
+    EXPECT_EQ(stored[1]["leaderboards"], Json::Array({GeneralId, LeagueId}));
     RunSeconds(30);
     EXPECT_THAT(DeltasSent(), ElementsAre("3", "6", "3", "6"));
+    EXPECT_THAT(IncreaseIdsSent(), ElementsAre(first, second, first, second)) << "each post of one has its id";
     EXPECT_FALSE(Preferences::HasKey(UnsentIncreases::PreferenceKey));
 }
 
 TEST_F(LeaderboardControllerTest, IncreasesAnEarlierRunLeftArePostedOnceWhileTheirBoardsRun) {
     Preferences::SetString(UnsentIncreases::PreferenceKey,
-                           R"([{"playerId":5000000001,"deltaScore":3,"leaderboards":[9]},)"
+                           R"([{"id":"1893639845000-7","playerId":5000000001,"deltaScore":3,"leaderboards":[9]},)"
                            R"({"playerId":5000000001,"deltaScore":2,"leaderboards":[4]},)"
                            R"({"playerId":5000000001,"deltaScore":6,"leaderboards":[4,5,9]},)"
                            R"({"playerId":77,"deltaScore":1,"leaderboards":[9]},)"
@@ -221,10 +233,24 @@ TEST_F(LeaderboardControllerTest, IncreasesAnEarlierRunLeftArePostedOnceWhileThe
     StartWithBoards();
     RunSeconds(30);
     EXPECT_THAT(DeltasSent(), ElementsAre("3", "3", "6"));
+    const std::vector<std::string> ids = IncreaseIdsSent();
+    EXPECT_THAT(std::vector(ids.begin(), ids.begin() + 2), ElementsAre("1893639845000-7", "1893639845000-7"));
+    EXPECT_FALSE(ids[2].empty()) << "one kept by an older build has an id from its next start";
     EXPECT_EQ(LastRequest(IncreasePath).Field("leaderboards"), "5,9");
     EXPECT_EQ(log.Count("were never settled by the server, and are dropped"), 2);
     EXPECT_EQ(log.Count("cannot be read"), 1);
     EXPECT_FALSE(Preferences::HasKey(UnsentIncreases::PreferenceKey));
+}
+
+// The boards' ends come with the replies that bring them: a board that has ended since is left out of a resend.
+TEST_F(LeaderboardControllerTest, AResendNamesOnlyTheBoardsThatStillRun) {
+    _server.On(IncreasePath, {Reply::Failure(503), Reply::Failure(503), Reply::Ok("[]")});
+    StartWithBoards(8);
+    Controller().IncreaseScore(3, {GeneralId, LeagueId});
+    RunSeconds(15);
+    EXPECT_THAT(FieldSent("leaderboards"), ElementsAre("5,9", "5,9", "5"));
+    const std::vector<std::string> ids = IncreaseIdsSent();
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 1u);
 }
 
 TEST_F(LeaderboardControllerTest, OfflinePointsAreDroppedAndABoardWithoutARankingIsNotReady) {

@@ -102,6 +102,18 @@ TEST_F(LocalLeaguesTest, AnIncreaseThatCannotBeKeptIsRefusedAndCountedOnceWhenSe
     EXPECT_EQ(OwnRow()["score"], Json(6));
 }
 
+TEST_F(LocalLeaguesTest, AnIncreasePostedAgainCountsOnceAndOneWithoutAnIdEachTime) {
+    Visit();
+    BackendRequest request = ForLeague(3);
+    for (const char* id : {"1893639845000-1", "1893639845000-1", "1893639845000-2", ""}) {
+        request.Fields["increaseId"] = id;
+        ASSERT_EQ(Server().IncreaseScore(request).Status, 200);
+    }
+    request.Fields.erase("increaseId");
+    Server().IncreaseScore(request);
+    EXPECT_EQ(OwnRow()["score"], Json(12));
+}
+
 // The game knows the prizes that it paid by their seasons' ids, so a file lost after a season has paid brings back
 // none of the ids that it gave.
 TEST_F(LocalLeaguesTest, ASeasonBegunAfterTheFileWasLostHasAnIdOfItsOwn) {

@@ -104,19 +104,23 @@ BackendReply Leagues::IncreaseScore(const BackendRequest& request) {
         return BackendReply::BadRequest();
 
     TakePlayerData(request.Field("playerData"));
+    // An increase posted again, its reply lost on the way, counts nothing and gets the rankings as they stand.
+    const std::string increaseId = request.Field("increaseId");
     Json rankings = Json::Array();
-    std::vector<int> scoresBefore;
+    std::vector<Season> before;
     for (Season* season : seasons) {
         const int previousRank = RankOfPlayer(*season, request.Now);
-        scoresBefore.push_back(season->Score);
-        const std::int64_t score = std::int64_t{season->Score} + *delta;
-        season->Score = static_cast<int>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<int>::max()));
+        before.push_back(*season);
+        if (increaseId.empty() || season->Count(increaseId)) {
+            const std::int64_t score = std::int64_t{season->Score} + *delta;
+            season->Score = static_cast<int>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<int>::max()));
+        }
         rankings.Add(Ranking(*season, request.Now).Set("previousRank", previousRank));
     }
     if (!Save()) {
         // Taken, the points would be gone at the next start: refused, they are kept by the game and sent again.
         for (size_t index = 0; index < seasons.size(); ++index)
-            seasons[index]->Score = scoresBefore[index];
+            *seasons[index] = before[index];
         return BackendReply::Unavailable();
     }
     return {.Body = rankings.ToText()};

@@ -9,6 +9,8 @@ using namespace Engine;
 namespace {
 
 constexpr int GameId = 16;
+/// Ten times what the game keeps unsettled.
+constexpr size_t MostCountedIncreases = 1000;
 
 } // namespace
 
@@ -41,6 +43,15 @@ int Season::NextLevel(int rank) const {
     return RelegationRank() > 0 && rank >= RelegationRank() ? Level - 1 : Level;
 }
 
+bool Season::Count(const std::string& increaseId) {
+    if (std::ranges::find(CountedIncreases, increaseId) != CountedIncreases.end())
+        return false;
+    if (CountedIncreases.size() >= MostCountedIncreases)
+        CountedIncreases.erase(CountedIncreases.begin());
+    CountedIncreases.push_back(increaseId);
+    return true;
+}
+
 Json Season::ToRecord() const {
     return Json::Object({{"id", Id},
                          {"expiresOn", UnixMilliseconds(EndsOn())},
@@ -55,14 +66,16 @@ Json Season::ToRecord() const {
 }
 
 Json Season::ToJson() const {
-    return Json::Object({{"id", Id},
-                         {"mode", Mode},
-                         {"level", Level},
-                         {"region", Region},
-                         {"startsOn", StartsOn.ToIso()},
-                         {"seed", Seed},
-                         {"playerLevel", PlayerLevel},
-                         {"score", Score}});
+    return Json::Object(
+        {{"id", Id},
+         {"mode", Mode},
+         {"level", Level},
+         {"region", Region},
+         {"startsOn", StartsOn.ToIso()},
+         {"seed", Seed},
+         {"playerLevel", PlayerLevel},
+         {"score", Score},
+         {"countedIncreases", Json::Array(std::vector<Json>(CountedIncreases.begin(), CountedIncreases.end()))}});
 }
 
 std::optional<Season> Season::FromJson(const Json& json) {
@@ -70,6 +83,11 @@ std::optional<Season> Season::FromJson(const Json& json) {
     const std::optional<DateTime> startsOn = DateTime::ParseIso(json["startsOn"].AsString().value_or(""));
     if (mode < 0 || mode >= BoardRules::ModeCount || !startsOn)
         return std::nullopt;
+    std::vector<std::string> counted;
+    for (const Json& id : json["countedIncreases"].Items()) {
+        if (const std::optional<std::string> text = id.AsString())
+            counted.push_back(*text);
+    }
     return Season{.Id = json["id"].AsInt().value_or(0),
                   .Mode = mode,
                   .Level = Math::Clamp(json["level"].AsInt().value_or(1), 1, BoardRules::TopLeagueLevel),
@@ -77,7 +95,8 @@ std::optional<Season> Season::FromJson(const Json& json) {
                   .StartsOn = *startsOn,
                   .Seed = json["seed"].AsLong().value_or(0),
                   .PlayerLevel = json["playerLevel"].AsInt().value_or(1),
-                  .Score = json["score"].AsInt().value_or(0)};
+                  .Score = json["score"].AsInt().value_or(0),
+                  .CountedIncreases = std::move(counted)};
 }
 
 } // namespace StandIns

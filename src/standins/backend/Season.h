@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace StandIns {
 
@@ -40,6 +41,11 @@ struct Season {
     std::int64_t Seed = 0;
     int PlayerLevel = 1; ///< At the start; the rivals' levels lie around it.
     int Score = 0;
+    /// The ids of the increases that its score has counted, oldest first, so that one posted again counts once.
+    std::vector<std::string> CountedIncreases;
+
+    /// Keeps the id, forgetting the oldest past what a game can still send again; false when it was counted before.
+    bool Count(const std::string& increaseId);
 
     const BoardRules& Rules() const { return BoardRules::Of(Mode); }
     Engine::DateTime EndsOn() const { return StartsOn + Engine::TimeSpan::FromDays(Rules().Days); }
