@@ -59,7 +59,6 @@ void RemoteVariable<T>::TryUpdateValue(bool /*isSuccess*/) {
     else {
         _value = settings.GetString(_remoteKey, "");
         _setting = settings.GetJson(_remoteKey);
-        _table.reset();
     }
 }
 
@@ -76,10 +75,8 @@ std::string RemoteVariable<T>::ToString() const {
 }
 
 template <class T>
-const std::optional<Engine::Json>& RemoteVariable<T>::Table() const requires std::same_as<T, std::string> {
-    if (!_table)
-        _table = _setting.IsNull() ? Engine::Json::Parse(_value) : _setting.Carried();
-    return *_table;
+std::optional<Engine::Json> RemoteVariable<T>::Table() const requires std::same_as<T, std::string> {
+    return _setting.IsNull() ? Engine::Json::Parse(_value) : _setting.Carried();
 }
 
 template class RemoteVariable<bool>;

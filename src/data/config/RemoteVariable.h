@@ -24,10 +24,10 @@ public:
 
     std::string ToString() const;
 
-    /// The JSON that a text setting holds, such as a table (`Engine::Json::Carried`). It is read once for each value
-    /// that the setting takes, so a table that settings carry is read once per settings that arrive, within what the
-    /// reply that carried them may still cost; the built-in text is read without a cap. None when it holds no JSON.
-    const std::optional<Engine::Json>& Table() const requires std::same_as<T, std::string>;
+    /// The JSON that a text setting holds, such as a table (`Engine::Json::Carried`): the settings that carry it keep
+    /// its reading, so it is read once per settings that arrive, within what the reply that carried them may still
+    /// cost; the built-in text is read without a cap. None when it holds no JSON.
+    std::optional<Engine::Json> Table() const requires std::same_as<T, std::string>;
 
 private:
     void TryUpdateValue(bool isSuccess);
@@ -36,7 +36,6 @@ private:
     T _defaultValue;
     T _value;
     Engine::Json _setting; ///< As the settings hold it, once they have given the value.
-    mutable std::optional<std::optional<Engine::Json>> _table;
 };
 
 using RemoteBool = RemoteVariable<bool>;

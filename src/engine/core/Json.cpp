@@ -523,6 +523,8 @@ std::optional<Json> Json::Parse(std::string_view text, size_t mostValues) {
 }
 
 std::optional<Json> Json::Carried() const {
+// Though const, this changes what every value of the document shares: the budget left, and the readings kept by the
+// place of their texts in the document, which `Write` drops before any value of it changes in place.
     if (!IsString())
         return IsNull() ? std::nullopt : std::optional(*this);
     const Node::string_t& text = Read().get_ref<const Node::string_t&>();

@@ -177,6 +177,11 @@ TEST(JsonTest, TextsThatADocumentCarriesShareItsBudgetHoweverDeep) {
     Json written = within;
     written.Set("d", 0);
     EXPECT_FALSE(written["a"].Carried()) << "what is written is read anew, within the same budget";
+    // A document that nothing else shares is written in place, where the text that it held stood.
+    Json alone = Held(Json::Parse(text, 9));
+    EXPECT_EQ(Held(alone["a"].Carried()).ToText(), "[1,2]");
+    alone.Set("a", "[7]");
+    EXPECT_EQ(Held(alone["a"].Carried()).ToText(), "[7]") << "a text written over is read anew";
 
     const Json deeper = Held(Json::Parse(text, 8));
     for (int reader = 0; reader < 2; ++reader)
