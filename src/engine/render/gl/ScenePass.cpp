@@ -21,8 +21,8 @@ constexpr float CloseDetailPixels = 115.0f;
 /// A mesh takes its far form once a unit is at most this long even at its nearest point.
 constexpr float FarDetailPixels = NearDetailPixels / 2.0f;
 /// A mesh is seen close up once a unit spans this share of the picture's height, as a figure does on the menu, in the
-/// item shop and while the camera comes down from the menu's as the versus screen opens; the figures of play reach
-/// 0.057 at most.
+/// item shop and while the camera comes down from the menu's as the versus screen opens, but not the smaller figures
+/// of play.
 constexpr float CloseUpShare = 0.06f;
 /// A close-up stays one until a unit spans less than this, so that a figure that sways about the line, or a camera that
 /// comes to rest on it, does not change its form from one picture to the next.
@@ -116,7 +116,10 @@ void ScenePass::Draw(const RenderQueue& queue, const Viewpoint& viewpoint, const
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
 
-    const std::vector<Visible> meshes = Cull(queue, canvas);
+    Culled culled = Cull(queue, canvas);
+    if (canvas.LastCloseUps)
+        *canvas.LastCloseUps = std::move(culled.SeenCloseUp);
+    const std::vector<Visible>& meshes = culled.Meshes;
     _meshes.UploadLoose(queue.LooseVertices());
     DrawOpaque(queue, meshes);
     glDepthMask(GL_FALSE);
@@ -134,11 +137,10 @@ void ScenePass::Draw(const RenderQueue& queue, const Viewpoint& viewpoint, const
     glDisable(GL_DEPTH_TEST);
 }
 
-std::vector<ScenePass::Visible> ScenePass::Cull(const RenderQueue& queue, const Canvas& canvas) const {
+ScenePass::Culled ScenePass::Cull(const RenderQueue& queue, const Canvas& canvas) const {
     const float focalLength =
         static_cast<float>(canvas.Height) / 2.0f / std::tan(glm::radians(_viewpoint.FieldOfView) / 2.0f);
-    std::vector<Visible> meshes;
-    CloseUps closeUps;
+    Culled culled;
     for (const RenderQueue::MeshItem& item : queue.Meshes()) {
         const Mesh::Extent& extent = item.Shape->BoundingBall();
         const glm::mat3 axes(item.ToWorld);
@@ -157,13 +159,11 @@ std::vector<ScenePass::Visible> ScenePass::Cull(const RenderQueue& queue, const 
         // the screen, and keeps the form that it has at the highest quality, drawn at the screen's own size.
         const bool closeUp = IsCloseUp(unitPixels / static_cast<float>(canvas.Height), item, canvas);
         if (closeUp && item.Source != 0)
-            closeUps.insert(item.Source);
+            culled.SeenCloseUp.insert(item.Source);
         const float factor = closeUp ? std::max(canvas.DetailFactor, canvas.Stretch) : canvas.DetailFactor;
-        meshes.push_back({&item, DetailFor(unitPixels * factor, nearestUnitPixels * factor), radius, distance});
+        culled.Meshes.push_back({&item, DetailFor(unitPixels * factor, nearestUnitPixels * factor), radius, distance});
     }
-    if (canvas.LastCloseUps)
-        *canvas.LastCloseUps = std::move(closeUps);
-    return meshes;
+    return culled;
 }
 
 bool ScenePass::IsCloseUp(float share, const RenderQueue::MeshItem& item, const Canvas& canvas) {

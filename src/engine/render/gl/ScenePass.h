@@ -48,7 +48,13 @@ private:
         float Distance;
     };
 
-    std::vector<Visible> Cull(const RenderQueue& queue, const Canvas& canvas) const;
+    /// What is in view, and the sources of what of it is seen close up.
+    struct Culled {
+        std::vector<Visible> Meshes;
+        CloseUps SeenCloseUp;
+    };
+
+    Culled Cull(const RenderQueue& queue, const Canvas& canvas) const;
     /// Whether a mesh of which one unit spans that share of the picture's height is seen close up.
     static bool IsCloseUp(float share, const RenderQueue::MeshItem& item, const Canvas& canvas);
     void DrawOpaque(const RenderQueue& queue, std::vector<Visible> meshes);
