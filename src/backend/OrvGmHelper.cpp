@@ -22,8 +22,7 @@ bool GetServerResult(const std::string& response, Json& result) {
     const std::optional<Json> parsed = ParseReply(response);
     result = parsed && parsed->IsObject() ? *parsed : Json();
     if (!parsed && !Text::Trim(response).empty()) {
-        if (OrvLog::IsDebugModeOn())
-            Logger.Error("Response CAN NOT be parsed: " + response);
+        Logger.Error([&] { return "Response CAN NOT be parsed: " + response; });
         return false;
     }
     if (!result.Has(ReturnCodeKey)) {
@@ -63,14 +62,15 @@ std::string TextOf(DateTime time) {
 }
 
 void LogRejection(const OrvLog& logger, std::string_view heading, const HttpResponse& response) {
-    if (OrvLog::IsDebugModeOn())
-        logger.Error(fmt::format("{}responseCode: {} errorCode: {}", heading, response.Status, response.Text));
+    logger.Error(
+        [&] { return fmt::format("{}responseCode: {} errorCode: {}", heading, response.Status, response.Text); });
 }
 
 void LogFailure(const OrvLog& logger, std::string_view heading, const HttpResponse& response) {
-    if (OrvLog::IsDebugModeOn())
-        logger.Error(fmt::format("{}responseCode: {}\nerror: {}\ntext: {}", heading, response.Status, response.Error,
-                                 response.Text));
+    logger.Error([&] {
+        return fmt::format("{}responseCode: {}\nerror: {}\ntext: {}", heading, response.Status, response.Error,
+                           response.Text);
+    });
 }
 
 } // namespace Orvanta::OrvGmHelper

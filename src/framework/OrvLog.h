@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,22 @@ public:
     void Info(std::string_view log, std::string_view prefix = {}) const;
     void Warning(std::string_view log, std::string_view prefix = {}) const;
     void Error(std::string_view log, std::string_view prefix = {}) const;
+
+    /// The same for a message that costs much to build, such as one that holds a whole reply: `log` makes it, and is
+    /// called only when the line is written.
+    template <std::invocable Make>
+    void Debug(Make&& log, std::string_view prefix = {}) const {
+        if (Writes(DebugLevels::Debug))
+            ShowLog(log(), DebugLevels::Debug, prefix);
+    }
+    template <std::invocable Make>
+    void Error(Make&& log, std::string_view prefix = {}) const {
+        if (Writes(DebugLevels::Error))
+            ShowLog(log(), DebugLevels::Error, prefix);
+    }
+
+    /// Whether a line of that level is written: the switch is on and the level reaches `DebugLevel`.
+    bool Writes(DebugLevels debugLevel) const { return DebugLevel <= debugLevel && IsDebugModeOn(); }
 
     /// Says that data was turned away or not saved: written whatever the switch and the level, as the person running
     /// the game must hear of it.

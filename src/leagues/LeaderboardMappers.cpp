@@ -23,9 +23,9 @@ std::optional<Json> ParseCarriedObject(const Json& text) {
     return json && (json->IsObject() || json->IsNull()) ? json : std::nullopt;
 }
 
-/// The text for a line, which may be megabytes: copied only while lines are written.
+/// The text for a line, which may be megabytes: copied only while this logger writes errors.
 std::string Logged(const Json& text) {
-    return OrvLog::IsDebugModeOn() ? text.AsString().value_or("") : std::string();
+    return Logger.Writes(DebugLevels::Error) ? text.AsString().value_or("") : std::string();
 }
 
 PlayerProfile ProfileOf(const PlayerDTO& row, const Json& data) {

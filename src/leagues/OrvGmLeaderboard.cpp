@@ -137,15 +137,13 @@ Routine Deliver(std::optional<HttpCall> call, ReplyKind<Record> kind, OrvGmLeade
     if (call && call->Response().IsOk()) {
         // A ranking list may be many megabytes: it is copied into a line only when lines are written.
         const auto details = [&call] { return "\nResponse Code: 200\nResult: " + call->Response().Text; };
-        if (OrvLog::IsDebugModeOn())
-            Logger.Debug(kind.Succeeded + details());
+        Logger.Debug([&] { return kind.Succeeded + details(); });
         Log::Catching([&] {
             try {
                 callback(kind.Read(reply->Of(call->Response())));
                 delivered = true;
             } catch (const MappingError&) {
-                if (OrvLog::IsDebugModeOn())
-                    Logger.Error(kind.Failed + details());
+                Logger.Error([&] { return kind.Failed + details(); });
             }
         });
     }

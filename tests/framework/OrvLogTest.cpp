@@ -28,6 +28,24 @@ TEST_F(OrvLogTest, WritesWhatReachesItsLevelWhileTheSwitchIsOn) {
     EXPECT_THAT(log.Lines, testing::ElementsAre("[Match] [KickOff]: late", "[DEBUG] [Match] : detail"));
 }
 
+TEST_F(OrvLogTest, MakesAMessageOnlyForALineThatItWrites) {
+    const LoggedLines log;
+    const OrvLog logger("Board", DebugLevels::Error);
+    int made = 0;
+    const auto reply = [&made] {
+        ++made;
+        return std::string("the whole reply");
+    };
+    logger.Debug(reply);
+    OrvLog::SetDebugModeOn(false);
+    logger.Error(reply);
+    EXPECT_EQ(made, 0);
+    OrvLog::SetDebugModeOn(true);
+    logger.Error(reply, "Refresh");
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(log.Lines, testing::ElementsAre("[Board] [Refresh]: the whole reply"));
+}
+
 TEST_F(SingletonBehaviourTest, FindsOnlyAnActiveOneAndFindsItsSuccessor) {
     using Sample::Referee;
     const LoggedLines log;
