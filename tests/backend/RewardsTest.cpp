@@ -339,14 +339,15 @@ TEST_F(ServerRewardsTest, ABadStringCostsOnlyItselfAndARewardsTextIsHeldToItsRep
     // a reward whose text holds more than the reply may.
     const std::string records =
         R"([{"sourceType":1,"sourceId":5,"reward":"{\"mode\":2,\"rank\":1,\"soft\":720}"},)"
-        R"({"sourceType":1,"sourceId":6,"by":"Ann\ud83d","reward":"{\"mode\":0,\"rank\":2,\"soft\":720,\"note\":\"Ren)"
-        "\xe9"
-        R"(\"}"},)"
+        R"({"sourceType":1,"sourceId":6,"by":"Ann\ud83d","reward":"{\"mode\":0,\"rank\":2,\"soft\":720,)"
+        R"(\"note\":\"Ren@\"}"},)"
         R"({"sourceType":1,"sourceId":7,"reward":"{\"mode\":1,\"rank\":3,\"soft\":720,\"padding\":)" +
         padding + R"(}"}])";
     Reply reply = Success();
     reply.Body.pop_back();
     reply.Body += R"(,"rewards":)" + Json(records).ToText() + "}";
+    // As the server sends it: the writer would have put U+FFFD in its place.
+    reply.Body.replace(reply.Body.find("Ren@"), 4, "Ren\xe9");
     _server.On("/leaderboard/refreshLeaderboardData", reply);
     Start();
     OrvLeaderboardController::Instance()->RefreshLeaderboards();

@@ -1,5 +1,6 @@
 #include "progression/upgrades/UpgradeCalculations.h"
 
+#include "backend/OrvGmHelper.h"
 #include "data/PlayerData.h"
 #include "data/migrations/NewUpgradeSystemMigration.h"
 #include "match/GameController.h"
@@ -127,8 +128,8 @@ TEST_F(UpgradeCalculationsTest, AnUpgradableKeepsItsBaseStatsAndFollowsItsContro
 }
 
 TEST_F(UpgradeCalculationsTest, ATableThatSettingsCarryIsReadOncePerSettingsWithinWhatTheyMayCost) {
-    // 300,000 prices fit once into what a reply may hold; a second reading of them would not.
-    constexpr int Prices = 300'000;
+    // Prices of three fifths of what a reply may hold fit once into it; a second reading of them would not.
+    constexpr int Prices = static_cast<int>(Orvanta::OrvGmHelper::MostReplyValues * 3 / 5);
     const std::string prices = ArrayText(Prices, "7");
     StartWith(Engine::Json::Object({{"upgradeBasePriceList", prices}}).ToText());
     for (int match = 0; match < 3; ++match) {
