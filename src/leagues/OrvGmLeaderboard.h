@@ -16,8 +16,8 @@ namespace Orvanta {
 /// start if need be, as long as its boards run.
 class OrvGmLeaderboard : public Engine::Object {
 public:
-    /// Rankings are long by nature: a board of 10,000 rows is about 2.5 MB, and all three of a player's may come whole.
-    /// Names of other scripts, escaped, make one of 10,000 rows up to about 3.7 MB.
+    /// Rankings are long by nature: all three of a player's boards may come whole in one reply, of 10,000 rows each,
+    /// with names in other scripts escaped.
     static constexpr size_t MaxRankingReplyBytes = size_t{16} << 20;
 
     /// None stands for "no answer". A callback that fails on an answer is called again with none.
