@@ -3,7 +3,9 @@
 
 #include "Finger.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "playtest/Driver.h"
 
 #include <fmt/core.h>
@@ -14,7 +16,6 @@
 #include <iostream>
 #include <limits>
 #include <set>
-#include <thread>
 
 namespace Soak {
 
@@ -30,6 +31,19 @@ const std::map<std::string, double> CoinPacks = {{"velotrix_coinpack1", 25000},
                                                  {"velotrix_coinpack2", 100000},
                                                  {"velotrix_coinpack3", 500000},
                                                  {"velotrix_coinpack4", 2500000}};
+
+/// The offers, each a pack with coins; the coins come only with a pack that the player did not have.
+const std::set<std::string> Offers = {"velotrix_equipmentoffer1", "velotrix_santa_offer", "velotrix_halloween_offer"};
+
+/// The coins of an offer, as the default remote settings give them.
+constexpr double OfferCoins = 100000;
+
+/// The places in a frame at which a kill may come.
+constexpr std::array KillPhases = {Phase::BeforePhysics, Phase::PhysicsStep, Phase::AfterPhysics, Phase::Input,
+                                   Phase::Tweens,        Phase::Animation,   Phase::Layout,       Phase::Draw};
+
+/// Real seconds that a round may take before the game counts as hung.
+constexpr double LongestRound = 300;
 
 /// Stored lists that only ever grow.
 const std::vector<std::string> GrowingLists = {"GrantedTransactions", "UnlockedBalls",    "UnlockedFields",
@@ -94,24 +108,33 @@ public:
     /// Kills and restarts the game once, and gives what went wrong, if anything.
     std::optional<std::string> Round(int round) {
         const std::uint64_t seed = _run.Seed + static_cast<std::uint64_t>(round);
+        // The moment is one of the game's clock, so that a round, and the profile that it leaves, follows from the
+        // seed alone, whatever else the machine runs.
+        const double life = _dice.Between(0.05, _run.LongestLife);
+        const Phase phase = KillPhases.at(static_cast<size_t>(_dice.Below(static_cast<int>(KillPhases.size()))));
         const pid_t child = Fork(
             [&] {
                 FingerTally tally;
                 // The store mostly says yes, so that there is much to lose.
                 const std::string store = seed % 4 == 0 ? "defer" : "buy";
                 const std::optional<std::string> fault =
-                    PlayWithFinger({.Profile = _profile, .Seed = seed}, 1e9, 300, tally,
-                                   [&](Playtest::Driver& driver) { Do(driver, "service store " + store); });
+                    PlayWithFinger({.Profile = _profile, .Seed = seed}, 1e9, 300, tally, [&](Playtest::Driver& driver) {
+                        FrameLoop::Add(phase, [life] {
+                            if (Time::RealTime() >= life)
+                                kill(getpid(), SIGKILL);
+                        });
+                        Do(driver, "service store " + store);
+                    });
                 std::cerr << "soak: " << fault.value_or("the finger stopped") << '\n';
                 return EXIT_FAILURE;
             },
             _profile / "errors.txt");
-        std::this_thread::sleep_for(std::chrono::duration<double>(_dice.Between(0.05, _run.LongestLife)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFSIGNALED(status))
-            return fmt::format("the game ended by itself with status {}: {}", WEXITSTATUS(status),
+        const Ending killed = Await(child, LongestRound);
+        if (!killed.Finished)
+            return fmt::format("the game hung before it was killed: {}",
+                               ReadText(_profile / "errors.txt").substr(0, 4000));
+        if (killed.Status != 128 + SIGKILL)
+            return fmt::format("the game ended by itself with status {}: {}", killed.Status,
                                ReadText(_profile / "errors.txt").substr(0, 4000));
         ReadPurchases(_profile, _products);
 
@@ -128,7 +151,7 @@ public:
                 return menu || view ? Playtest::Driver::ExitStatus() : EXIT_FAILURE;
             },
             _profile / "errors.txt");
-        const Ending restarted = Await(restart, 300);
+        const Ending restarted = Await(restart, LongestRound);
         if (!restarted.Finished || restarted.Status != 0)
             return fmt::format("the profile did not load (status {}): {}", restarted.Status,
                                ReadText(_profile / "errors.txt").substr(0, 4000));
@@ -157,22 +180,14 @@ private:
         }
         const std::vector<std::string> granted = ListOf(after, "GrantedTransactions");
         const std::set<std::string> grantedNow(granted.begin(), granted.end());
-        const std::vector<std::string> grantedBefore = ListOf(before, "GrantedTransactions");
-        double owed = 0;
-        int packs = 0;
-        for (const std::string& id : granted) {
-            if (std::ranges::find(grantedBefore, id) == grantedBefore.end() && _products.contains(id) &&
-                CoinPacks.contains(_products.at(id))) {
-                owed += CoinPacks.at(_products.at(id));
-                ++packs;
-            }
-        }
-        // The restarted game is not touched, so its coins change by exactly the packs that the store handed over again,
-        // each sum rounded to the balance's single precision.
+        const Owed owed = CoinsOwed(before, after, _products);
+        // The restarted game is not touched, so its coins change by exactly what the store handed over again, each
+        // sum rounded to the balance's single precision.
         const double coins = CoinsOf(after) - CoinsOf(before);
         const double step = FloatStep(std::max(CoinsOf(before), CoinsOf(after)));
-        if (std::abs(coins - owed) > 0.5 + packs * step)
-            fault += fmt::format("coins changed by {:.0f} on a restart that granted packs of {:.0f}\n", coins, owed);
+        if (std::abs(coins - owed.Coins) > 0.5 + owed.Sums * step)
+            fault += fmt::format("coins changed by {:.0f} on a restart that granted coin packs and offers of {:.0f}\n",
+                                 coins, owed.Coins);
         for (const auto& [id, product] : _products) {
             if (!grantedNow.contains(id))
                 fault += fmt::format("{} ({}) was charged and never granted\n", id, product);
@@ -191,6 +206,36 @@ private:
 };
 
 } // namespace
+
+Owed CoinsOwed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after,
+               const std::map<std::string, std::string>& products) {
+    const std::vector<std::string> grantedBefore = ListOf(before, "GrantedTransactions");
+    Owed owed;
+    int offers = 0;
+    std::set<std::string> boughtPacks;
+    for (const std::string& id : ListOf(after, "GrantedTransactions")) {
+        if (std::ranges::find(grantedBefore, id) != grantedBefore.end() || !products.contains(id))
+            continue;
+        const std::string& product = products.at(id);
+        if (CoinPacks.contains(product)) {
+            owed.Coins += CoinPacks.at(product);
+            ++owed.Sums;
+        }
+        offers += Offers.contains(product) ? 1 : 0;
+        boughtPacks.insert(product);
+    }
+    // An offer pays its coins with the pack that it unlocks, unless the player had that pack already.
+    const std::vector<std::string> packsBefore = ListOf(before, "UnlockedPacks");
+    int offeredPacks = 0;
+    for (const std::string& pack : ListOf(after, "UnlockedPacks")) {
+        if (std::ranges::find(packsBefore, pack) == packsBefore.end() && !boughtPacks.contains(pack))
+            ++offeredPacks;
+    }
+    const int paidOffers = std::min(offers, offeredPacks);
+    owed.Coins += paidOffers * OfferCoins;
+    owed.Sums += paidOffers;
+    return owed;
+}
 
 void ReadPurchases(const std::filesystem::path& profile, std::map<std::string, std::string>& products) {
     const std::string journal = ReadText(profile / "journal.jsonl");
@@ -218,8 +263,10 @@ int RandomKills(const KillRun& run) {
     Killer killer(run, profile);
     for (int round = 1; round <= run.Kills; ++round) {
         if (const std::optional<std::string> fault = killer.Round(round)) {
-            std::cout << fmt::format("kill {} of {} (seed {}): {}\n  profile kept in {}\n", round, run.Kills,
-                                     run.Seed + static_cast<std::uint64_t>(round), *fault, profile.string());
+            std::cout << fmt::format(
+                "kill {} of {}: {}\n  profile kept in {}\n  repeat with: velotrix-soak kills --seed {} "
+                "--kills {} --life {}\n",
+                round, run.Kills, *fault, profile.string(), run.Seed, round, run.LongestLife);
             return EXIT_FAILURE;
         }
     }

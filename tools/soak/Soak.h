@@ -88,6 +88,15 @@ std::string ReadText(const std::filesystem::path& file);
 /// between the store keeping a charge and writing it down; the confirmation after the restart still names the product.
 void ReadPurchases(const std::filesystem::path& profile, std::map<std::string, std::string>& products);
 
+/// The coins that a restart owes for the purchases that it granted, new in `after`'s GrantedTransactions: each coin
+/// pack, and each offer whose pack the player did not have; and how many such sums make them up.
+struct Owed {
+    double Coins = 0;
+    int Sums = 0;
+};
+Owed CoinsOwed(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after,
+               const std::map<std::string, std::string>& products);
+
 /// What the game reads, found by starting it once and playing a match.
 struct Keys {
     std::map<std::string, std::string> Remote; ///< The remote settings that it follows, with the kinds of their values.
@@ -135,7 +144,7 @@ int RandomFinger(const FingerRun& run);
 struct KillRun {
     int Kills = 500;
     std::uint64_t Seed = 1;
-    double LongestLife = 4; ///< Real seconds that a game may run before it is killed, at most.
+    double LongestLife = 600; ///< Game seconds that a game may run before it is killed, at most.
 };
 int RandomKills(const KillRun& run);
 

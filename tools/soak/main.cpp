@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     Soak::KillRun kills;
     CLI::App& killCommand = *parser.add_subcommand("kills", "Kills the game at random moments and checks the profile");
     killCommand.add_option("--kills", kills.Kills, "Kills in all (default: 500)")->check(CLI::PositiveNumber);
-    killCommand.add_option("--life", kills.LongestLife, "Most real seconds before a kill (default: 4)")
+    killCommand.add_option("--life", kills.LongestLife, "Most game seconds before a kill (default: 600)")
         ->check(CLI::PositiveNumber);
 
     Soak::ValueRun values;
