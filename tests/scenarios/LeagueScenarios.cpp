@@ -65,7 +65,11 @@ TEST(LeagueScenario, TheLeaguesOpenFromTheMenuAndAWinShowsTheClimb) {
 
     ui = game.Do({"tap Row", "wait 1", "ui"});
     EXPECT_THAT(Text(ui["overlay"]), StartsWith("PlayerInfo"));
-    ui = game.Do({"tap Close", "wait 1", "tap Close", "wait 1", "ui"});
+    // The back key closes the card first, and then the list under it.
+    ui = game.Do({"back", "wait 1", "ui"});
+    EXPECT_TRUE(ui["overlay"].IsNull());
+    EXPECT_EQ(Text(ui["popup"]), "LeaderboardPopup");
+    ui = game.Do({"back", "wait 1", "ui"});
     EXPECT_TRUE(ui["popup"].IsNull());
 
     // Opened again, it shows the tab that was left open.

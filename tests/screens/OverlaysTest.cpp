@@ -1,12 +1,15 @@
 #include "engine/device/Network.h"
+#include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "screens/elements/upgrades/UpgradeItemListElement.h"
 #include "screens/overlays/PlayerInfoOverlay.h"
 #include "screens/params/PlayerInfoOverlayParams.h"
 #include "services/InternetConnectionController.h"
+#include "services/consent/IDFAAuthorizationOverlayParams.h"
 #include "support/ScreenTest.h"
 #include "support/SwitchedNetwork.h"
+#include "ui/navigation/LoadingOverlayParams.h"
 #include "ui/navigation/Nav.h"
 
 using namespace Engine;
@@ -20,6 +23,16 @@ protected:
     static std::string ActiveOverlay() {
         const auto active = Nav::Overlay()->ActiveParams();
         return active ? active->ContentType : "";
+    }
+
+    static std::string ActivePopup() {
+        const auto active = Nav::Popup()->ActiveParams();
+        return active ? active->ContentType : "";
+    }
+
+    void PressBack() {
+        Input::FeedKey(Key::Back);
+        RunSeconds(0.5);
     }
 };
 
@@ -115,6 +128,44 @@ TEST_F(OverlaysTest, ThePlayerCardShowsTheRowAndShrinksLongNumbers) {
     Tap("Close");
     EXPECT_EQ(upgrades.UpgradeItemsListElement->RowCount(), 0u) << "the rows go as the closing begins";
     EXPECT_EQ(ActiveOverlay(), "");
+}
+
+TEST_F(OverlaysTest, BackClosesAnOverlayBeforeThePopupUnderItAndLeavesOneWithoutACloseButtonAlone) {
+    const std::vector<UpgradeData> upgrades(2);
+    const struct {
+        SharedOverlayParams Record;
+        bool Closes;
+    } overlays[] = {
+        {OverlayParams("NoInternetOverlay"), true},
+        {OverlayParams("AdsNotReadyOverlay"), true},
+        {OverlayParams("PurchaseSuccessOverlay"), true},
+        {OverlayParams("PurchaseFailedOverlay"), true},
+        {PlayerInfoOverlayParams(LeagueEntryData{}), true},
+        {PlayerInfoOverlayParams(LeagueEntryData{}, upgrades), true},
+        {LoadingOverlayParams(true), false},
+        {OverlayParams("LeaderboardLoadingOverlay"), false},
+        {IDFAAuthorizationOverlayParams(false, false), false},
+    };
+    for (const auto& [record, closes] : overlays) {
+        const std::string type = record->ContentType;
+        Nav::Popup()->Open("LanguagePopup", NavigationType::Stack);
+        RunSeconds(0.5);
+        Nav::Overlay()->Open(record);
+        RunSeconds(0.5);
+        ASSERT_EQ(ActiveOverlay(), type);
+
+        PressBack();
+        EXPECT_EQ(ActivePopup(), "LanguagePopup") << type;
+        if (closes) {
+            EXPECT_EQ(ActiveOverlay(), "") << type;
+        } else {
+            EXPECT_EQ(ActiveOverlay(), type) << "it cannot be closed by a tap either";
+            Nav::Overlay()->Close();
+            RunSeconds(0.5);
+        }
+        PressBack();
+        EXPECT_EQ(ActivePopup(), "") << "the next press closes the popup under " << type;
+    }
 }
 
 } // namespace

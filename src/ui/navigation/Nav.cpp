@@ -30,6 +30,12 @@ void Nav::OnCreate() {
 }
 
 void Nav::GoBack() {
+    // The top-most layer first: an overlay stands over any popup, and while one shows nothing under it is touched,
+    // as a tap could not reach it either.
+    if (const Ref<OverlayView> overlay = Overlay()->ActiveOverlayView()) {
+        overlay->CloseButtonClicked();
+        return;
+    }
     if (const Ref<PopupView> popup = Popup()->ActivePopupView(); popup && popup->CloseButton)
         Popup()->Close();
 

@@ -15,7 +15,8 @@ public:
     static Engine::Ref<PopupManager> Popup();
     static Engine::Ref<OverlayManager> Overlay();
 
-    /// Closes a popup that has a close button, and leads from the active panel to the menu or, twice, out of the game.
+    /// Closes the overlay that shows, if it can be closed, and nothing else. Without one, closes a popup that has a
+    /// close button, and leads from the active panel to the menu or, twice, out of the game.
     static void HandleEscapeButton();
 
     ListContainer HomePanels;                      ///< Where going back quits.
