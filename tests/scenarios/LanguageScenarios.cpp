@@ -116,32 +116,43 @@ constexpr const char* TourSettings = R"({"crEnabled": true, "crInitializeLevel":
 
 constexpr const char* Tutorials = R"({"_list":["ClickUpgradesButton","BuyShootingUpgrade"]})";
 
-class LanguageScenario : public testing::TestWithParam<std::string> {};
+const TestProfile::Rows TourPlayer{
+    {"Level", 7}, {"WinCountAtCurrentLevel", 30}, {"CurrencyAmount", 500.0}, {"CompletedTutorials", Tutorials}};
 
-// Every view that play reaches reads whole in every language: the menu with its drawer and the language popup, the
-// upgrades with the not-enough-coins popup, the quests, the item shop's tabs, the premium shop, the leagues with a
-// player card, the no-internet notice, the tracking pre-prompt and the push question of an Apple phone, a match with
-// its versus screen, the rank change, the result with the level's unlock and gift box, and Coin Rush to its result.
-TEST_P(LanguageScenario, EveryViewReadsWhole) {
-    const std::string code = GetParam();
-    TestProfile profile;
-    profile.Write({{"Language", code},
-                   {"Level", 7},
-                   {"WinCountAtCurrentLevel", 30},
-                   {"CurrencyAmount", 500.0},
-                   {"CompletedTutorials", Tutorials}});
-    GameRun game(profile, {.Settings = TourSettings, .Options = {"--platform", "ios"}});
-    Tour tour(game, code);
+/// The views that the tour reads, at least once each.
+const std::vector<std::string> TourViews{"MainMenuPanel",
+                                         "LanguagePopup",
+                                         "UpgradePanel",
+                                         "NotEnoughCoinsPopup",
+                                         "QuestPanel",
+                                         "CustomizationPanel",
+                                         "PremiumShopPopup",
+                                         "LeaderboardPopup",
+                                         "PlayerInfoUpgradesOverlay",
+                                         "NoInternetOverlay",
+                                         "IDFAAuthorizationOverlay",
+                                         "GeneralInfoPopup",
+                                         "InGamePanel",
+                                         "LeaderboardProgressPanel",
+                                         "GameOverPanel",
+                                         "LootBoxPopup",
+                                         "CoinRushPanel",
+                                         "CoinRushOverPanel"};
 
-    ASSERT_TRUE(tour.PassUntil("Play", {"Later"}));
+/// From the menu through every view of the menu, then a match with its versus screen, the rank change and the result,
+/// reading each as it shows.
+void TakeTheMenuAndAMatch(Tour& tour) {
     tour.Do({"tap Settings", "wait 1"});
     tour.Look();
     tour.Open("Language", "LanguagePopup");
     tour.Do({"tap Close", "until Play 5"});
 
     tour.Open("Upgrades", "UpgradePanel");
-    tour.Open("BuySpeed", "NotEnoughCoinsPopup");
-    tour.Do({"tap Close", "wait 1", "tap Close", "until Play 5"});
+    // Short of coins, the player is offered some.
+    tour.Do({"tap BuySpeed", "wait 1"});
+    if (tour.Look()["popup"].AsString() == "NotEnoughCoinsPopup")
+        tour.Do({"tap Close", "wait 1"});
+    tour.Do({"tap Close", "until Play 5"});
     tour.Open("Quests", "QuestPanel");
     tour.Do({"tap Close", "until Play 5"});
     tour.Open("Customize", "CustomizationPanel");
@@ -166,20 +177,40 @@ TEST_P(LanguageScenario, EveryViewReadsWhole) {
     tour.Look();
     tour.Do({"goal home", "wait 1"});
     tour.Look();
+}
+
+/// The same, and on through the level's unlock and gift box, and Coin Rush to its result.
+void TakeTheTour(Tour& tour) {
+    TakeTheMenuAndAMatch(tour);
     ASSERT_TRUE(tour.PassUntil("CoinRushPanel", {"Later", "Option2", "Use", "Close", "CoinRush"}));
     tour.Do({"autoplay", "until CoinRushOverPanel 5", "wait 2"});
     tour.Look();
+}
 
+std::vector<std::string> Missed(const std::vector<std::string>& views, const std::set<std::string>& seen) {
     std::vector<std::string> missed;
-    for (const char* view :
-         {"MainMenuPanel", "LanguagePopup", "UpgradePanel", "NotEnoughCoinsPopup", "QuestPanel", "CustomizationPanel",
-          "PremiumShopPopup", "LeaderboardPopup", "PlayerInfoUpgradesOverlay", "NoInternetOverlay",
-          "IDFAAuthorizationOverlay", "GeneralInfoPopup", "InGamePanel", "LeaderboardProgressPanel", "GameOverPanel",
-          "LootBoxPopup", "CoinRushPanel", "CoinRushOverPanel"}) {
-        if (!tour.Seen().contains(view))
-            missed.emplace_back(view);
+    for (const std::string& view : views) {
+        if (!seen.contains(view))
+            missed.push_back(view);
     }
-    EXPECT_THAT(missed, testing::IsEmpty());
+    return missed;
+}
+
+class LanguageScenario : public testing::TestWithParam<std::string> {};
+
+// Every view that play reaches reads whole in every language, the tracking pre-prompt and the push question of an
+// Apple phone and the no-internet notice among them.
+TEST_P(LanguageScenario, EveryViewReadsWhole) {
+    const std::string code = GetParam();
+    TestProfile profile;
+    profile.Write(TourPlayer);
+    profile.Write({{"Language", code}});
+    GameRun game(profile, {.Settings = TourSettings, .Options = {"--platform", "ios"}});
+    Tour tour(game, code);
+
+    ASSERT_TRUE(tour.PassUntil("Play", {"Later"}));
+    TakeTheTour(tour);
+    EXPECT_THAT(Missed(TourViews, tour.Seen()), testing::IsEmpty());
 }
 
 // The views of the other designs read whole as well: a stored league reward, a level's unlock without gift boxes with
@@ -215,13 +246,9 @@ TEST_P(LanguageScenario, TheOtherDesignsReadWhole) {
     ASSERT_TRUE(tour.PassUntil("Home", {"Close", "Use"}));
     seen.insert(tour.Seen().begin(), tour.Seen().end());
 
-    std::vector<std::string> missed;
-    for (const char* view :
-         {"OrvRewardPopup", "UnlockPopup", "EnergyPopup", "GameOverPanel", "TapTimingGameOverPanel"}) {
-        if (!seen.contains(view))
-            missed.emplace_back(view);
-    }
-    EXPECT_THAT(missed, testing::IsEmpty());
+    EXPECT_THAT(
+        Missed({"OrvRewardPopup", "UnlockPopup", "EnergyPopup", "GameOverPanel", "TapTimingGameOverPanel"}, seen),
+        testing::IsEmpty());
 }
 
 /// What each widget in sight says, with the figures of the clocks left out, since they run on.
@@ -278,6 +305,50 @@ TEST(LanguageSwitchScenario, EveryTextFollowsTheLanguageChosen) {
     const auto expected = ReadMenuAndViews(fresh);
     for (size_t view = 0; view < expected.size(); ++view)
         EXPECT_THAT(read.at(view), testing::ElementsAreArray(expected[view])) << view;
+}
+
+// Every view built in one language reads in another chosen later, when it shows again: the tour is taken in
+// English, and then again, as far as a second match, in each language chosen on the menu.
+TEST(LanguageSwitchScenario, EveryViewBuiltBeforeASwitchReadsInTheLanguageChosen) {
+    TestProfile profile;
+    profile.Write(TourPlayer);
+    profile.Write({{"Language", "en"}, {"CurrencyAmount", 0.0}});
+    GameRun game(profile, {.Settings = TourSettings, .Options = {"--platform", "ios"}});
+    {
+        Tour english(game, "en");
+        ASSERT_TRUE(english.PassUntil("Play", {"Later"}));
+        TakeTheTour(english);
+        ASSERT_TRUE(english.PassUntil("Play", {"Home", "Close", "Later", "Option2"}));
+    }
+    for (const char* code : {"de", "ar", "ja"}) {
+        game.Do({"tap Settings", "wait 1", "tap Language", "until LanguagePopup 5", "wait 1",
+                 fmt::format("tap {}", code).c_str(), "until Play 5", "wait 1"});
+        Tour tour(game, code);
+        TakeTheMenuAndAMatch(tour);
+        ASSERT_TRUE(tour.PassUntil("Play", {"Home", "Close", "Later", "Option2"}));
+        // Those that come once, or at a level's end, after a climb or while coins are short.
+        EXPECT_THAT(Missed(TourViews, tour.Seen()),
+                    testing::IsSubsetOf({"IDFAAuthorizationOverlay", "LootBoxPopup", "CoinRushPanel",
+                                         "CoinRushOverPanel", "LeaderboardProgressPanel", "NotEnoughCoinsPopup"}))
+            << code;
+    }
+}
+
+// The rating prompt, set up as the game starts, asks in the language chosen since, in its turn after a match.
+TEST(LanguageSwitchScenario, TheRatingPromptAsksInTheLanguageChosenAfterItWasSetUp) {
+    TestProfile profile;
+    profile.Write({{"Language", "en"},
+                   {"Level", 2},
+                   {"WinCountAtCurrentLevel", 0},
+                   {"NextTimeInterstitialWillBeWatched", "01/01/2030 00:00:00"},
+                   {"TotalInterstitialCount", 4}});
+    GameRun game(profile);
+    game.Do({"until Play", "wait 3", "tap Settings", "wait 1", "tap Language", "until LanguagePopup 5", "wait 1",
+             "tap de", "until Play 5", "wait 1"});
+    game.Do({"tap Play", "kickoff", "goal home", "until GameOverPanel 30", "wait 3"});
+    const std::vector<Json> shown = profile.Journal("rating", "Gefällt dir Velotrix?");
+    ASSERT_EQ(shown.size(), 1U) << Json::Array(profile.Journal("rating")).ToText();
+    EXPECT_EQ(shown[0]["call"].AsString(), "show");
 }
 
 std::vector<std::string> LanguageCodes() {

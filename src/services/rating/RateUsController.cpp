@@ -9,6 +9,8 @@
 #include "engine/text/Localization.h"
 #include "services/InternetConnectionController.h"
 
+#include <utility>
+
 namespace Orvanta {
 
 using namespace Engine;
@@ -29,16 +31,22 @@ void RateUsController::SetRateUsTotalTrialCount(int count) {
 
 void RateUsController::Initialize() {
     Log.Info("Initialize");
+    Service<RatingPrompt>().SetDebugMode(false);
+    SetUpPrompt();
+    // The prompt shows its texts as they were given, so a language chosen later gives them again.
+    if (!std::exchange(_followsLanguage, true))
+        Localization::Applied.Subscribe([] { RateUsController::Instance().SetUpPrompt(); });
+}
+
+void RateUsController::SetUpPrompt() {
     Localization::SetParameter("AppName", AppInfo::Current().ProductName);
-    RatingPrompt& prompt = Service<RatingPrompt>();
-    prompt.SetDebugMode(false);
     const RatingPrompt::Conditions conditions{.RequireInternetConnection = true};
     RatingPrompt::Texts texts;
     texts.Title = Localization::Translate("RateUs/NativeTitle");
     texts.Message = Localization::Translate("RateUs/NativeDescription");
     texts.RateButton = Localization::Translate("RateUs/RateButton");
     texts.PostponeButton = Localization::Translate("RateUs/NotInterested");
-    prompt.Init(GetStoreUrl(), conditions, texts, {.UseNativeDialogOnApple = true});
+    Service<RatingPrompt>().Init(GetStoreUrl(), conditions, texts, {.UseNativeDialogOnApple = true});
 }
 
 std::string RateUsController::GetStoreUrl() {

@@ -28,6 +28,12 @@ public:
     void Show();
 
     const OrvLog Log{"RateUsController", DebugLevels::Info};
+
+private:
+    /// Gives the prompt its texts in the language of the moment.
+    void SetUpPrompt();
+
+    bool _followsLanguage = false;
 };
 
 } // namespace Orvanta
