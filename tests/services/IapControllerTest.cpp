@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "support/BackendTest.h"
 #include "support/LoggedLines.h"
+#include "support/TestProfile.h"
 
 #include <fmt/core.h>
 
@@ -119,6 +120,30 @@ TEST_F(IapControllerTest, APurchaseIsGivenAndSavedBeforeItIsConfirmedAndOnceForI
     EXPECT_EQ(Deliver("velotrix_retired", "T3"), PurchaseProcessingResult::Complete);
     EXPECT_THAT(TakeEvents(), IsEmpty());
     EXPECT_EQ(log.CountNotices("Product does NOT exist in IapProducts"), 1);
+}
+
+// Goods that cannot be saved leave the purchase open at the store, which is said, so that it is reported again and
+// given once it can be kept.
+TEST_F(IapControllerTest, APurchaseWhoseGoodsCannotBeSavedStaysOpenAndSaysSo) {
+    const TestProfile profile;
+    Preferences::Open(profile.Folder() / "preferences.sqlite");
+    StartStore();
+    const std::filesystem::path away = profile.Folder().string() + "-away";
+    std::filesystem::rename(profile.Folder(), away);
+    const LoggedLines log;
+    Iap().BuyItem("velotrix_coinpack1");
+    EXPECT_EQ(Deliver("velotrix_coinpack1", "T1"), PurchaseProcessingResult::Pending);
+    EXPECT_THAT(TakeEvents(), ElementsAre("bought velotrix_coinpack1 T1 true"));
+    // Reported again while the grant is still not on disk, it stays open too.
+    Deliver("velotrix_coinpack1", "T1");
+    EXPECT_THAT(_store.Confirmed, IsEmpty());
+    EXPECT_EQ(log.CountNotices("The goods of T1 could not be saved; the purchase stays open."), 2);
+
+    std::filesystem::rename(away, profile.Folder());
+    Deliver("velotrix_coinpack1", "T1");
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << "given once";
+    ASSERT_THAT(_store.Confirmed, ElementsAre("T1"));
+    EXPECT_EQ(_store.SavedAtConfirm[0], R"(25000 {"_list":["T1"]})");
 }
 
 TEST_F(IapControllerTest, ThePlayerStartedOnlyThePurchaseOfTheProductBeingBoughtAndNoneAfterARefusal) {

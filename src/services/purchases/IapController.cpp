@@ -265,9 +265,10 @@ void IapController::OnInAppProductBought(bool opResult, const LocalProduct& prod
     }
     PlayerData& player = PlayerData::Instance();
     if (std::ranges::find(player.GrantedTransactions(), product.TransactionId) != player.GrantedTransactions().end()) {
-        // Given in an earlier run, which ended before the store heard of it.
+        // Given in an earlier run, which ended before the store heard of it, or in this one while it could not be
+        // saved: it is confirmed only once that grant is on disk.
         Log.Info("Already granted: " + product.TransactionId);
-        ConfirmPendingPurchase(product.PurchaseProduct);
+        ConfirmOnceSaved(product);
         return;
     }
     if (product.Product.Type == ProductType::Subscription) {
@@ -278,6 +279,10 @@ void IapController::OnInAppProductBought(bool opResult, const LocalProduct& prod
     }
     HandlePurchaseSuccessful(product);
     player.GrantedTransactions().Add(product.TransactionId);
+    ConfirmOnceSaved(product);
+}
+
+void IapController::ConfirmOnceSaved(const LocalProduct& product) {
     // The goods are on disk before the store may forget the purchase; otherwise it is reported again next time.
     if (PlayerStats::TrySaveDirtyStats())
         ConfirmPendingPurchase(product.PurchaseProduct);

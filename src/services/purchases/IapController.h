@@ -77,6 +77,8 @@ private:
     void InitializeBuilder();
     void BuyProductWithId(const std::string& productId);
     void ConfirmPendingPurchase(const Engine::StoreProduct& product);
+    /// Confirms the purchase if the game can be saved with its grant, and says so otherwise.
+    void ConfirmOnceSaved(const LocalProduct& product);
     void OnInAppProductBought(bool opResult, const LocalProduct& product);
     void HandlePurchaseSuccessful(const LocalProduct& product);
     void OnPurchaseFailed(const std::string& productId, FailureReason reason);
