@@ -7,7 +7,6 @@
 #include "data/PlayerData.h"
 #include "data/config/OrvRemoteSettingsProvider.h"
 #include "data/stats/OrvGmPlayerStats.h"
-#include "data/stats/UnsavedProgressNotice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
@@ -63,7 +62,6 @@ void GameBaseController::StartFramework() {
     // The order matters: the configuration's remote settings ask for the connection as they are built, and the
     // modules load the stats, which loads the player.
     InternetConnectionController::Initialize();
-    Game::UnsavedProgressNotice::Listen();
     OrvGmPlayerStats::DoAfterInitialized([] { Game::PlayerData::Instance().Load(); });
     Game::GameConfig::Instance();
     OrvGm::CreateModules();

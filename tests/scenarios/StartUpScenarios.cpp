@@ -6,6 +6,8 @@
 #include "support/ScriptedServer.h"
 #include "support/TemporaryFolder.h"
 
+#include <sqlite3.h>
+
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -207,29 +209,49 @@ TEST_F(ProfileScenario, AKillDuringASaveLeavesTheOldStateOrTheNew) {
     }
 }
 
-// A profile that cannot be written, as on a full or read-only disk, is told on screen, once a run: the popup comes
-// with the first failed save, and not again when saves fail once more after they had come through.
-TEST_F(ProfileScenario, APlayerIsToldOnceThatProgressCannotBeSaved) {
-    const TestProfile profile;
-    const std::filesystem::path away = profile.Folder().string() + "-away";
-    GameRun game(profile);
-    game.Do({"until Play", "wait 1"});
-    const auto saveWithoutTheFolder = [&] {
-        std::filesystem::rename(profile.Folder(), away);
-        const Json answer = game.Do({"pause", "wait 0.5", "resume", "wait 1", "ui"});
-        std::filesystem::rename(away, profile.Folder());
-        return answer;
-    };
-    const Json told = saveWithoutTheFolder();
-    ASSERT_EQ(told["popup"], Json("GeneralInfoPopup")) << game.Errors();
-    const std::vector<Json> widgets = told["widgets"].Items();
+/// What the information popup says, or nothing when it does not show.
+std::string Told(const Json& ui) {
+    if (ui["popup"] != Json("GeneralInfoPopup"))
+        return "";
+    const std::vector<Json> widgets = ui["widgets"].Items();
     const auto description =
         std::ranges::find(widgets, Json("Description"), [](const Json& widget) { return widget["name"]; });
-    ASSERT_NE(description, widgets.end());
-    EXPECT_THAT((*description)["text"].AsString().value_or(""), HasSubstr("progress cannot be saved"));
-    game.Do({"tap Option1", "wait 1", "pause", "wait 0.5", "resume", "wait 1"});
+    return description == widgets.end() ? "" : (*description)["text"].AsString().value_or("");
+}
 
-    EXPECT_EQ(saveWithoutTheFolder()["popup"], Json());
+// Each time that saves begin to be refused the player is told why, on screen: a disk that refuses them, and later in
+// the same run, after saves had come through, a profile moved away.
+TEST_F(ProfileScenario, APlayerIsToldEachTimeThatProgressCannotBeSavedAndWhy) {
+    const TestProfile profile;
+    const auto execute = [&](const char* sql) {
+        sqlite3* database = nullptr;
+        sqlite3_open((profile.Folder() / "preferences.sqlite").c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    };
+    GameRun game(profile);
+    game.Do({"until Play", "wait 1"});
+    const std::vector<std::string> save = {"pause", "wait 0.5", "resume", "wait 1"};
+    const auto saveAndLook = [&] {
+        for (const std::string& command : save)
+            game.Do(command);
+        return game.Do("ui");
+    };
+
+    execute("CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'full'); END");
+    EXPECT_THAT(Told(saveAndLook()), HasSubstr("storage is full or read-only")) << game.Errors();
+    game.Do({"tap Option1", "wait 1"});
+    EXPECT_EQ(Told(saveAndLook()), "") << "told once while it lasts";
+    execute("DROP TRIGGER full");
+    EXPECT_EQ(Told(saveAndLook()), "");
+
+    const std::filesystem::path away = profile.Folder().string() + "-away";
+    std::filesystem::rename(profile.Folder(), away);
+    const Json told = saveAndLook();
+    std::filesystem::rename(away, profile.Folder());
+    EXPECT_THAT(Told(told), HasSubstr("was moved or removed while the game ran"));
+    game.Do({"tap Option1", "wait 1"});
+    EXPECT_EQ(Told(saveAndLook()), "");
     EXPECT_EQ(game.Finish(), 0) << game.Errors();
     EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 2) << "a line for each time saves began to fail";
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "match/GameBaseUiController.h"
 #include "match/GameController.h"
+#include "screens/popups/UnsavedProgressNotice.h"
 #include "ui/navigation/ScreenBlockController.h"
 
 namespace Game::UiRoot {
@@ -76,6 +77,7 @@ void Build(SceneObject& parent) {
     AddScreenBlock(ui);
     AddBackKey(ui);
     AddLanguages(ui);
+    ui.Add<UnsavedProgressNotice>();
 }
 
 } // namespace Game::UiRoot

@@ -2,13 +2,19 @@
 
 #include "engine/storage/RegularFile.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+
+#include <string_view>
 
 namespace Engine {
 namespace {
 
 /// How long a frame may stall for another program that is looking at the file.
 constexpr int BusyMilliseconds = 50;
+
+/// The longest name that SQLite gives a file of its own beside the saved game.
+constexpr std::string_view JournalSuffix = "-journal";
 
 constexpr const char* WriteSql = "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)";
 
@@ -81,8 +87,17 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nu
         std::filesystem::canonical(std::filesystem::absolute(path).parent_path(), error);
     if (error)
         throw Error(error.message(), false);
+    const std::string name = (folder / path.filename()).string();
+    // SQLite refuses a name longer than its limit, its journal's included, as one that it cannot open.
+    if (const sqlite3_vfs* files = sqlite3_vfs_find(nullptr); files && files->mxPathname > 0) {
+        const size_t longest = static_cast<size_t>(files->mxPathname) - JournalSuffix.size();
+        if (name.size() > longest)
+            throw Error(fmt::format("its path is too long for SQLite, {} bytes where it takes {} at most", name.size(),
+                                    longest),
+                        false);
+    }
     sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2((folder / path.filename()).c_str(), &database,
+    const int result = sqlite3_open_v2(name.c_str(), &database,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database);
     Check(database, result);

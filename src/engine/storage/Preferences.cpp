@@ -18,12 +18,17 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Store {
+    fs::path Path;
     std::optional<PreferenceFile> File;
     PreferenceFile::Values Values;
     PreferenceFile::Changes Unwritten;
     bool InTransaction = false;
-    bool IsFailing = false; ///< So that a full disk is reported once, not at every try.
+    std::optional<SaveRefusal> Refusal; ///< So that a full disk is reported once, not at every try.
 };
+
+bool IsThere(const fs::path& path) {
+    return fs::exists(fs::symlink_status(path));
+}
 
 template <class T>
 std::optional<T> Find(const std::string& key) {
@@ -39,14 +44,21 @@ bool Flush(Store& store) {
         if (store.File && !store.Unwritten.empty())
             store.File->Write(store.Unwritten);
     } catch (const PreferenceFile::Error& error) {
-        if (!std::exchange(store.IsFailing, true)) {
-            Log::Notice(fmt::format("The game could not be saved ({}). It will keep trying.", error.what()));
-            SavingFailed.Raise();
+        if (!store.Refusal) {
+            // SQLite goes on with a file that is no longer there, so that what it writes is lost at the close.
+            store.Refusal = IsThere(store.Path) ? SaveRefusal::Storage : SaveRefusal::FileGone;
+            Log::Notice(store.Refusal == SaveRefusal::Storage
+                            ? fmt::format("The game could not be saved ({}). It will keep trying.", error.what())
+                            : fmt::format("The game could not be saved ({}): {} has been moved or removed. It will "
+                                          "keep trying, and what it could not save is lost at the close unless the "
+                                          "file is put back.",
+                                          error.what(), store.Path.string()));
+            SavingFailed.Raise(*store.Refusal);
         }
         return false;
     }
     store.Unwritten.clear();
-    store.IsFailing = false;
+    store.Refusal.reset();
     return true;
 }
 
@@ -70,10 +82,6 @@ void Load(Store& store, const fs::path& path) {
 
 /// The files beside the saved game that SQLite opens by their names.
 constexpr std::array<const char*, 3> CompanionSuffixes = {"-journal", "-wal", "-shm"};
-
-bool IsThere(const fs::path& path) {
-    return fs::exists(fs::symlink_status(path));
-}
 
 /// A name for the file as damaged that no earlier damaged one has.
 fs::path DamagedName(const fs::path& file) {
@@ -119,6 +127,8 @@ void SetAsideOddCompanions(const fs::path& file) {
 void Open(const fs::path& file) {
     Store& store = Global<Store>();
     store.File.reset();
+    std::error_code unknown;
+    store.Path = fs::absolute(file, unknown);
     SetAsideOddCompanions(file);
     try {
         Load(store, file);
@@ -130,6 +140,10 @@ void Open(const fs::path& file) {
                                 file.string(), error.what(), aside.filename().string()));
         Load(store, file);
     }
+}
+
+std::optional<SaveRefusal> Refusal() {
+    return Global<Store>().Refusal;
 }
 
 bool HasKey(const std::string& key) {

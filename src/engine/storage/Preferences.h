@@ -14,8 +14,17 @@
 /// back, and goes along with the next.
 namespace Engine::Preferences {
 
-/// Writes have begun to fail, on a full or read-only disk say; raised again only after one has succeeded since.
-inline StaticEvent<> SavingFailed;
+/// Why writes fail.
+enum class SaveRefusal {
+    Storage,  ///< The disk refuses them, full or read-only say; they go through again once it takes them.
+    FileGone, ///< The saved game, or a folder on the way to it, is no longer where it was opened.
+};
+
+/// Writes have begun to fail; raised again only after one has succeeded since.
+inline StaticEvent<SaveRefusal> SavingFailed;
+
+/// Why the last write failed; none while writes go through.
+std::optional<SaveRefusal> Refusal();
 
 /// Loads the file, creating it when there is none. A damaged one is set aside under another name, with a notice, and
 /// the run starts empty. Throws `std::runtime_error` when the file cannot be used at all.

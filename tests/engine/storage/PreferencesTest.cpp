@@ -5,6 +5,8 @@
 #include "support/Oddities.h"
 #include "support/TestProfile.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -87,6 +89,74 @@ TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
 
 TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsAnErrorRatherThanDamage) {
     EXPECT_THROW(Preferences::Open(_profile.Folder() / "missing" / "preferences.sqlite"), std::runtime_error);
+}
+
+// A saved game whose path SQLite cannot take, with its journal's name, is refused as too long, not as a file that
+// cannot be opened; one byte shorter, it opens and saves.
+TEST_F(PreferencesTest, APathTooLongForSqliteIsToldSoAndTheLongestThatItTakesSaves) {
+    constexpr size_t Longest = 504;
+    fs::path folder = fs::canonical(_profile.Folder());
+    const std::string name = "/preferences.sqlite";
+    while (folder.string().size() + name.size() + 1 < Longest - 200)
+        folder /= std::string(199, 'x');
+    folder /= std::string(Longest - folder.string().size() - name.size() - 1, 'y');
+    fs::create_directories(folder);
+    const fs::path longest = folder.string() + name;
+    ASSERT_EQ(longest.string().size(), Longest);
+
+    const fs::path tooLong = folder.string() + "/x" + name.substr(1);
+    try {
+        Preferences::Open(tooLong);
+        ADD_FAILURE() << "opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("its path is too long for SQLite, 505 bytes where it takes 504"));
+    }
+    EXPECT_FALSE(fs::exists(tooLong));
+
+    Preferences::Open(longest);
+    Preferences::SetInt("saved", 1);
+    EXPECT_EQ(Preferences::Refusal(), std::nullopt);
+    RestartEngine();
+    Preferences::Open(longest);
+    EXPECT_EQ(Preferences::GetInt("saved"), 1);
+}
+
+// Each spell of refused saves is told once, with its cause: a disk that refuses them, or a saved game moved away,
+// whose writes SQLite would lose at the close. A spell that begins after saves had come through again is told too.
+TEST_F(PreferencesTest, EachSpellOfRefusedSavesIsToldOnceWithItsCause) {
+    using enum Preferences::SaveRefusal;
+    Preferences::Open(File());
+    const LoggedLines log;
+    std::vector<Preferences::SaveRefusal> told;
+    Preferences::SavingFailed.Subscribe(&log, [&told](Preferences::SaveRefusal why) { told.push_back(why); });
+    const auto execute = [&](const char* sql) {
+        sqlite3* database = nullptr;
+        sqlite3_open(File().c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    };
+
+    execute("CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'full'); END");
+    Preferences::SetInt("Level", 2);
+    Preferences::SetInt("Level", 3);
+    EXPECT_EQ(Preferences::Refusal(), Storage);
+    execute("DROP TRIGGER full");
+    Preferences::SetInt("Energy", 1);
+    EXPECT_EQ(Preferences::Refusal(), std::nullopt);
+
+    const fs::path away = _profile.Folder().string() + "-away";
+    fs::rename(_profile.Folder(), away);
+    Preferences::SetInt("Level", 4);
+    Preferences::SetInt("Level", 5);
+    EXPECT_EQ(Preferences::Refusal(), FileGone);
+    fs::rename(away, _profile.Folder());
+    Preferences::SetInt("Energy", 2);
+    EXPECT_EQ(Preferences::Refusal(), std::nullopt);
+
+    EXPECT_THAT(told, testing::ElementsAre(Storage, FileGone));
+    EXPECT_EQ(log.CountNotices("could not be saved"), 2);
+    EXPECT_EQ(log.CountNotices(File().string() + " has been moved or removed"), 1);
+    EXPECT_EQ(_profile.Read("Level").AsInt(), 5) << "what was refused went with the next";
 }
 
 TEST_F(PreferencesTest, WhatStandsWhereSqliteKeepsItsJournalIsSetAsideAndTheGameOpens) {
