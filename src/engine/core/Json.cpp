@@ -49,7 +49,8 @@ bool IsBeyondDouble(std::string_view number) {
     std::string_view fraction;
     if (at < number.size() && number[at] == '.') {
         ++at;
-        if ((fraction = digits()).empty())
+        fraction = digits();
+        if (fraction.empty())
             return false;
     }
     // The power of ten of the first digit that is not 0. The exponent saturates beyond any count of digits that a text
@@ -522,9 +523,9 @@ std::optional<Json> Json::Parse(std::string_view text, size_t mostValues) {
     return ParseWithin(text, std::make_shared<size_t>(mostValues));
 }
 
-std::optional<Json> Json::Carried() const {
 // Though const, this changes what every value of the document shares: the budget left, and the readings kept by the
 // place of their texts in the document, which `Write` drops before any value of it changes in place.
+std::optional<Json> Json::Carried() const {
     if (!IsString())
         return IsNull() ? std::nullopt : std::optional(*this);
     const Node::string_t& text = Read().get_ref<const Node::string_t&>();
