@@ -124,8 +124,8 @@ int LeaderboardController::RankPrize(std::int32_t pool, std::int32_t rewardedPla
     const double coins = RoundEven(static_cast<double>(steep) + flat);
     const float tens = static_cast<float>(coins) / 10.0f;
     // A pool near the ends of an int can round past them.
-    constexpr double mostTens = std::numeric_limits<int>::max() / 10;
-    return static_cast<int>(std::clamp(RoundEven(tens), -mostTens, mostTens)) * 10;
+    constexpr int mostTens = std::numeric_limits<int>::max() / 10;
+    return static_cast<int>(std::clamp(RoundEven(tens), -double{mostTens}, double{mostTens})) * 10;
 }
 
 } // namespace Game
