@@ -73,7 +73,7 @@ void StandIn::SaveState(Json state) {
 Routine StandIn::SaveWhenItCan() {
     while (_unsaved) {
         co_await RealSeconds(SaveRetrySeconds);
-        if (_stateFile.Save(*_unsaved))
+        if (_unsaved && _stateFile.Save(*_unsaved))
             _unsaved.reset();
     }
 }
