@@ -23,8 +23,8 @@ void InGameCameraBehaviour::SetLensAndHeight(float fieldOfView, float height) {
 
 void InGameCameraBehaviour::SetBallTransform(Ref<SceneObject> ball) {
     FollowCameraBehaviour::SetBallTransform(ball);
-    if (VCam->Confiner)
-        VCam->Confiner->Also = ball;
+    if (auto& confiner = VCam->Confiner)
+        confiner->Also = ball;
 }
 
 void InGameCameraBehaviour::OnCreate() {
