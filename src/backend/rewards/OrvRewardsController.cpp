@@ -16,7 +16,6 @@
 #include <unordered_set>
 
 namespace Orvanta {
-using Engine::Json;
 
 namespace {
 
