@@ -9,6 +9,7 @@
 #include "match/GameBaseController.h"
 #include "support/ArrayText.h"
 #include "support/BackendTest.h"
+#include "support/Held.h"
 
 using namespace Engine;
 using namespace Orvanta;
@@ -243,9 +244,8 @@ TEST_F(HandshakeTest, ATextThatSeveralModulesReadCostsTheReplyOnce) {
     const std::string prices = ArrayText(OrvGmHelper::MostReplyValues * 7 / 20);
     Start({{"settings", Json::Object({{"upgradeBasePriceList", prices}}).ToText()}, {"rewards", records}});
 
-    const std::optional<Json>& table = Game::GameConfig::Instance().UpgradeBasePriceList.Table();
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->Size(), static_cast<int>(OrvGmHelper::MostReplyValues * 7 / 20));
+    EXPECT_EQ(Held(Game::GameConfig::Instance().UpgradeBasePriceList.Table()).Size(),
+              static_cast<int>(OrvGmHelper::MostReplyValues * 7 / 20));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "leagues/OrvLeaderboardController.h"
 #include "support/ArrayText.h"
 #include "support/BackendTest.h"
+#include "support/Held.h"
 #include "support/LoggedLines.h"
 #include "support/ScreenTest.h"
 #include "ui/navigation/Nav.h"
@@ -383,14 +384,14 @@ TEST_F(ServerRewardsTest, ARefreshReplyIsReadOnceWithinItsOneBudget) {
     CoroutineController::StartCoroutine(OrvGm::Leaderboard().RefreshLeaderboardData(
         [&](const OrvGmLeaderboard::Answer<LeaderboardDTO>& boards) { boardsRead = boards.has_value(); }, {}));
     RunSeconds(0.5);
-    ASSERT_TRUE(boardsRead);
-    EXPECT_NE(*boardsRead, StoredIds().size() == 1) << "the boards read " << *boardsRead;
+    const bool read = Held(boardsRead);
+    EXPECT_NE(read, StoredIds().size() == 1) << "the boards read " << read;
 }
 
 TEST(RewardRecordTest, AWireRecordsRewardIsBuiltFromItsOneReading) {
-    const Json reply =
-        *OrvGmHelper::ParseReply(R"([{"sourceType":1,"sourceId":5,"reward":"{\"mode\":2,\"rank\":1,\"soft\":720}"}])");
-    RewardDTO record = *RewardDTO::FromWire(reply[0]);
+    const Json reply = Held(
+        OrvGmHelper::ParseReply(R"([{"sourceType":1,"sourceId":5,"reward":"{\"mode\":2,\"rank\":1,\"soft\":720}"}])"));
+    RewardDTO record = Held(RewardDTO::FromWire(reply[0]));
     ASSERT_TRUE(record.Content);
     // What the text says once it has been read no longer counts; a stored record has only its text.
     record.Reward = R"({"mode":2,"rank":1,"soft":5})";

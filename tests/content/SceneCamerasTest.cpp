@@ -14,6 +14,7 @@
 #include "match/cameras/CameraController.h"
 #include "match/cameras/CoinRushCamera.h"
 #include "progression/customization/CustomizationController.h"
+#include "support/Held.h"
 #include "support/MatchTest.h"
 
 #include <fmt/format.h>
@@ -49,7 +50,7 @@ protected:
 
     /// A point of the playing area, given in shares of its half-size from its middle.
     static Vec3 OnPitch(Vec2 share) {
-        const Rect area = *PlayingArea();
+        const Rect area = Held(PlayingArea());
         const Vec2 point = area.Center() + share * area.Size() * 0.5f;
         return {point.x, 0.0f, point.y};
     }
