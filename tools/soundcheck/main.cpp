@@ -16,7 +16,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <chrono>
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -157,8 +156,16 @@ struct Play {
     bool Audible;
 };
 
-/// Prints the figures, and gives whether the mix is sound: nothing clipped, and nothing audible played into silence.
-bool Report(const std::vector<float>& mix, const std::vector<Play>& plays, std::ostream& out) {
+/// What makes a mix unsound: samples at full scale, and sounds that should have been heard in a silent stretch.
+struct Faults {
+    std::size_t Clipped = 0;
+    std::vector<std::string> PlayedIntoSilence; ///< "BallTap at 63.9 s".
+
+    bool None() const { return Clipped == 0 && PlayedIntoSilence.empty(); }
+};
+
+/// Prints the figures, and gives what is wrong with the mix.
+Faults Report(const std::vector<float>& mix, const std::vector<Play>& plays, std::ostream& out) {
     const std::size_t frames = mix.size() / 2;
     out << fmt::format("Length {:.1f} s\n\nSecond  peak dBFS  RMS dBFS\n", static_cast<double>(frames) / Rate);
     float peak = 0;
@@ -189,18 +196,19 @@ bool Report(const std::vector<float>& mix, const std::vector<Play>& plays, std::
     }
     std::erase_if(silences, [](const auto& stretch) { return stretch.second - stretch.first < ShortestSilence; });
     out << fmt::format("\nSilent stretches (under {} dBFS for {} s or more):\n", SilentDecibels, ShortestSilence);
-    int playedIntoSilence = 0;
+    Faults faults{.Clipped = clipped};
     for (const auto& [start, end] : silences) {
-        std::set<std::string> unheard;
+        std::map<std::string, double> unheard; // Each group at its first play in the stretch.
         for (const Play& play : plays) {
             // A sound should be heard from about where it starts, give or take the mixer's buffers.
             if (play.Audible && play.Time > start + 0.2 && play.Time < end - 0.2)
-                unheard.insert(play.Group);
+                unheard.emplace(play.Group, play.Time);
         }
-        playedIntoSilence += static_cast<int>(unheard.size());
         std::string names;
-        for (const std::string& name : unheard)
+        for (const auto& [name, time] : unheard) {
             names += " " + name;
+            faults.PlayedIntoSilence.push_back(fmt::format("{} at {:.1f} s", name, time));
+        }
         out << fmt::format("  {:7.2f} to {:7.2f} s{}\n", start, end, names.empty() ? "" : ", yet played:" + names);
     }
 
@@ -216,8 +224,21 @@ bool Report(const std::vector<float>& mix, const std::vector<Play>& plays, std::
             if (!counts.contains(group.Name))
                 unplayed += " " + group.Name;
     out << "Not played in this run:" << (unplayed.empty() ? " none" : unplayed) << "\n";
-    return clipped == 0 && playedIntoSilence == 0;
+    return faults;
 }
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+/// The run left its script: which step, and what the game showed then.
+class OffTheScript : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 } // namespace
 
@@ -243,27 +264,53 @@ int main(int argc, char** argv) {
     const std::optional<App::Options> options =
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
     try {
-        // The device writes from its opening, early in the start, and in real time, which a busy machine may let
-        // run ahead of the game's clock: so each sound is timed by the real clock.
-        const auto opened = std::chrono::steady_clock::now();
         auto driver = std::make_unique<Playtest::Driver>(*options);
+        // Each sound is placed where the mix has got to when it is played: the device writes at its own pace, which
+        // a busy machine slows, so neither the game's clock nor the wall's keeps step with the recording.
         std::vector<Play> plays;
         const auto note = [&](const std::string& group, bool audible) {
-            plays.push_back(
-                {std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count(), group, audible});
+            std::error_code unknown;
+            const auto bytes = fs::file_size(mixFile, unknown);
+            plays.push_back({unknown ? 0.0 : static_cast<double>(bytes) / (2 * sizeof(float)) / Rate, group, audible});
         };
         Audio::Instance().GroupPlayed.Subscribe(note);
         Audio::Instance().PlaylistStarted.Subscribe(note);
+
+        // Every step is on the game's clock, so the script goes the same way however busy the machine is.
         const auto attempt = [&](const std::string& command) {
             const Json answer = driver->Execute(command);
             std::cout << command << ": " << answer.ToText().substr(0, 160) << '\n';
             return answer;
         };
+        const auto where = [&] {
+            const Json ui = driver->Execute("ui");
+            std::vector<std::string> tappable;
+            for (const Json& widget : ui["widgets"].Items()) {
+                if (widget["tappable"] == Json(true))
+                    tappable.push_back(widget["name"].AsString().value_or("?"));
+            }
+            return fmt::format("open: {} {} {}; tappable: {}", ui["panel"].ToText(), ui["popup"].ToText(),
+                               ui["overlay"].ToText(), tappable.empty() ? "nothing" : Joined(tappable));
+        };
         const auto run = [&](const std::string& command) {
             const Json answer = attempt(command);
             if (answer["ok"].AsBool() != true)
-                throw std::runtime_error("the run went another way than the script");
+                throw OffTheScript(
+                    fmt::format("`{}`: {} ({})", command, answer["error"].AsString().value_or("?"), where()));
             return answer;
+        };
+        // What a match leaves on the way to its result: a quest that it completed is claimed and closed, and any
+        // other view closed, as a player who wants the result does.
+        const auto reachPanel = [&](const std::string& panel, int seconds) {
+            for (int waited = 0; waited < seconds; ++waited) {
+                if (attempt("until " + panel + " 1")["ok"].AsBool() == true)
+                    return;
+                for (const char* detour : {"Done", "Close"}) {
+                    if (attempt(fmt::format("tap {}", detour))["ok"].AsBool() == true)
+                        break;
+                }
+            }
+            throw OffTheScript(fmt::format("{} did not come within {} s ({})", panel, seconds, where()));
         };
         const auto playMatch = [&] {
             run("kickoff");
@@ -271,8 +318,7 @@ int main(int argc, char** argv) {
                 if (attempt("autoplay")["ok"].AsBool() != true)
                     break;
             }
-            // A won match shows its result, though an interstitial or another panel may come first.
-            attempt("until GameOverPanel 40");
+            reachPanel("GameOverPanel", 40);
             run("wait 5");
         };
         // The menu; a match with a loss and a regain of focus, which must be heard as silence; the gift box opened
@@ -283,34 +329,47 @@ int main(int argc, char** argv) {
         playMatch();
         for (const char* command : {"until OpenWithVideo 10", "tap OpenWithVideo", "wait 8"})
             run(command);
+        // The box's goods, each shown in a view of its own that is closed.
         for (int closed = 0; closed < 3 && attempt("until Close 5")["ok"].AsBool() == true; ++closed) {
-            attempt("tap Close");
+            run("tap Close");
             run("wait 1.5");
         }
         for (const char* command : {"until Continue 20", "tap Continue"})
             run(command);
         playMatch();
-        for (int tries = 0; tries < 4 && attempt("until Home 10")["ok"].AsBool() != true; ++tries) {
-            attempt("ui");
-            attempt("tap Close");
-        }
-        for (const char* command : {"tap Home", "until Play 20", "wait 2"})
+        for (const char* command : {"until Home 10", "tap Home", "until Play 20", "wait 2"})
             run(command);
         // The item shop: its tabs, an item tried on, and the way back.
         for (const char* command : {"tap Customize", "until CustomizationPanel 10", "wait 1", "tap Balls", "wait 1",
                                     "tap Hats", "wait 1", "tap Hat2", "wait 1", "tap Close", "until Play 10", "wait 2"})
-            attempt(command);
+            run(command);
         driver.reset();
 
         const std::vector<float> mix = ReadMix(mixFile);
         std::ostringstream figures;
-        const bool sound = Report(mix, plays, figures);
+        const Faults faults = Report(mix, plays, figures);
         std::ofstream(output / "figures.txt") << figures.str();
         std::cout << figures.str();
         DrawSpectrogram(mix, output / "spectrogram.png");
-        return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (faults.None()) {
+            std::cout << "velotrix-soundcheck: sound: nothing clipped and nothing played into silence\n";
+            return EXIT_SUCCESS;
+        }
+        std::vector<std::string> parts;
+        if (faults.Clipped > 0)
+            parts.push_back(fmt::format("{} samples clipped", faults.Clipped));
+        if (!faults.PlayedIntoSilence.empty())
+            parts.push_back("played into silence: " + Joined(faults.PlayedIntoSilence));
+        std::cout << "velotrix-soundcheck: failed: " << Joined(parts) << '\n';
+        return EXIT_FAILURE;
+    } catch (const OffTheScript& failure) {
+        std::cout << std::flush;
+        std::cerr << "velotrix-soundcheck: failed: the run went another way than the script at " << failure.what()
+                  << '\n';
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
-        std::cerr << failure.what() << '\n';
+        std::cout << std::flush;
+        std::cerr << "velotrix-soundcheck: failed: " << failure.what() << '\n';
         return EXIT_FAILURE;
     }
 }
