@@ -61,12 +61,11 @@ std::optional<Json> GameSettingsOf(const Json& reply) {
     return settings && settings->IsObject() ? settings : std::nullopt;
 }
 
-/// Whether all that the handshake itself takes from a reply, besides its game settings, is there and of the right kind.
-bool IsComplete(const Json& reply) {
-    const bool hasPlayer = reply["playerId"].IsInteger() && reply["playerId"].AsLong().value_or(0) != 0;
-    const bool abTestFits = reply["abTestId"].IsNull() || (reply["abTestId"].AsInt() && reply["abTestGroup"].AsInt());
-    const bool timeFits = reply["serverTime"].IsNull() || reply["serverTime"].AsLong();
-    return hasPlayer && abTestFits && timeFits;
+/// Short, however long the value.
+std::string Shown(const Json& value) {
+    constexpr size_t mostCharacters = 40;
+    const std::string text = value.IsArray() ? "an array" : value.IsObject() ? "an object" : value.ToText();
+    return text.size() <= mostCharacters ? text : text.substr(0, mostCharacters) + "…";
 }
 
 void OpenLoadingOverlay() {
@@ -82,6 +81,28 @@ void CloseLoadingOverlay() {
 }
 
 } // namespace
+
+std::string OrvGm::WhyRefused(const Json& reply) {
+    const Json playerId = reply["playerId"];
+    if (playerId.IsNull())
+        return "it has no \"playerId\"";
+    if (!playerId.IsInteger() || !playerId.AsLong())
+        return "its \"playerId\", " + Shown(playerId) + ", is not a JSON number, whole and within 64 bits";
+    if (playerId.AsLong() == 0)
+        return "its \"playerId\" is 0";
+    if (!reply["abTestId"].IsNull()) {
+        if (!reply["abTestId"].AsInt())
+            return "its \"abTestId\", " + Shown(reply["abTestId"]) + ", is not a whole number within 32 bits";
+        if (!reply["abTestGroup"].AsInt())
+            return "its \"abTestId\" comes without an \"abTestGroup\" that is a whole number within 32 bits";
+    }
+    if (!reply["serverTime"].IsNull() && !reply["serverTime"].AsLong())
+        return "its \"serverTime\", " + Shown(reply["serverTime"]) + ", is not a whole number within 64 bits";
+    if (!GameSettingsOf(reply))
+        return reply.Has("gameSettings") ? "its \"gameSettings\" is not the JSON text of an object"
+                                         : "it has no \"gameSettings\"";
+    return "";
+}
 
 void OrvGm::Initialize() {
     Logger.Debug("Initialization is started");
@@ -119,10 +140,16 @@ Routine OrvGm::InitializeRoutine() {
     Logger.Debug("Received initialization response.");
 
     Json reply;
-    const bool answered = OrvGmHelper::IsSuccess(call.Response(), reply) && IsComplete(reply);
-    if (const std::optional<Json> gameSettings = answered ? GameSettingsOf(reply) : std::nullopt) {
-        OnInitializationSucceeded(reply, *gameSettings, sendsAdvertisingId);
+    const bool answered = OrvGmHelper::IsSuccess(call.Response(), reply);
+    const std::string refusal = answered ? WhyRefused(reply) : std::string();
+    if (answered && refusal.empty()) {
+        OnInitializationSucceeded(reply, GameSettingsOf(reply).value_or(Json::Object()), sendsAdvertisingId);
     } else {
+        // Once a run, as every attempt is refused alike.
+        if (!refusal.empty() && !std::exchange(Global<Session>().ToldRefusal, true))
+            Log::Notice(
+                fmt::format("The backend's handshake reply is refused, and the handshake repeated every {} s: {}.",
+                            RetrySeconds, refusal));
         OrvGmHelper::LogFailure(Logger, "Initialization FAILED!\n", call.Response());
         OnInitializationFailed();
     }
@@ -131,7 +158,7 @@ Routine OrvGm::InitializeRoutine() {
 void OrvGm::OnInitializationSucceeded(const Json& reply, const Json& gameSettings, bool sentAdvertisingId) {
     Session& session = Global<Session>();
     session.Parameters = reply;
-    session.PlayerId = reply["playerId"].AsLong().value_or(0); // IsComplete has made sure of it.
+    session.PlayerId = reply["playerId"].AsLong().value_or(0); // WhyRefused has made sure of it.
     const std::optional<int> abTestId = reply["abTestId"].AsInt();
     if (const std::optional<int> abTestGroup = reply["abTestGroup"].AsInt(); abTestId && abTestGroup) {
         OrvPlayerData::SetAbTestId(*abTestId);

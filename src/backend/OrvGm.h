@@ -49,6 +49,9 @@ public:
     /// 0 until the handshake has succeeded.
     static std::int64_t PlayerId();
 
+    /// Why the handshake refuses a reply whose envelope says it succeeded, naming the member; empty when it takes it.
+    static std::string WhyRefused(const Engine::Json& reply);
+
     /// The server's clock, in UTC; the device's until the handshake has told the difference.
     static Engine::DateTime ServerTimeNow();
 
@@ -73,6 +76,7 @@ private:
     struct Session {
         std::int64_t PlayerId = 0;
         bool FailedOnce = false;
+        bool ToldRefusal = false; ///< Standard error has heard why a reply was refused.
         Engine::Json Parameters;
         OrvGmGameSettings GameSettings;
         Engine::TimeSpan ServerClientTimeDiff; ///< The device's clock minus the server's.

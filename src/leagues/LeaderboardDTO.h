@@ -8,8 +8,15 @@
 #include <vector>
 
 // The leaderboards' records as the backend sends them. A missing field reads as 0 or empty and an unknown one is
-// ignored; a record with a field of the wrong kind reads as none.
+// ignored; a record with a field of the wrong kind, or a number outside its field's range, reads as none.
 namespace Orvanta {
+
+/// A record as it was read, or what kept it from being read: "its "id", 4294967290, lies outside …".
+template <class Read>
+struct RecordReading {
+    std::optional<Read> Record;
+    std::string Problem;
+};
 
 struct LeaderboardDTO {
     int Id = 0;
@@ -23,7 +30,9 @@ struct LeaderboardDTO {
     int PromotionRank = 0;
     int RelegationRank = 0;
 
-    static std::optional<LeaderboardDTO> Read(const Engine::Json& json);
+    static constexpr const char* Kind = "board";
+    static constexpr const char* Kinds = "boards";
+    static RecordReading<LeaderboardDTO> Read(const Engine::Json& json);
 };
 
 struct PlayerDTO {
@@ -32,34 +41,50 @@ struct PlayerDTO {
     std::uint32_t Score = 0;
     Engine::Json PlayerData; ///< A text that holds JSON, as the reply holds it (`Engine::Json::Carried`).
 
-    static std::optional<PlayerDTO> Read(const Engine::Json& json);
+    static constexpr const char* Kind = "row of a ranking";
+    static constexpr const char* Kinds = "rows of a ranking";
+    static RecordReading<PlayerDTO> Read(const Engine::Json& json);
 };
 
 struct RankingDTO {
     int LeaderboardId = 0;
     std::vector<PlayerDTO> Players; ///< Best rank first.
 
-    static std::optional<RankingDTO> Read(const Engine::Json& json);
+    static constexpr const char* Kind = "ranking";
+    static constexpr const char* Kinds = "rankings";
+    static RecordReading<RankingDTO> Read(const Engine::Json& json);
 };
 
 struct IncreaseScoreRankingDTO : RankingDTO {
     int PreviousRank = 0; ///< The player's, before the increase.
 
-    static std::optional<IncreaseScoreRankingDTO> Read(const Engine::Json& json);
+    static RecordReading<IncreaseScoreRankingDTO> Read(const Engine::Json& json);
 };
 
-/// The readable records of a JSON array; none when it is no array.
+void TellLeftOut(const char* kind, int index, int count, const std::string& problem);
+void TellMoreLeftOut(const char* kinds, int more);
+
+/// The readable records of a JSON array; none when it is no array. Standard error hears of each record left out, of the
+/// first few in a line each.
 template <class Record>
 std::optional<std::vector<Record>> ReadRecords(const Engine::Json& array) {
+    constexpr int mostTold = 3;
     if (!array.IsArray())
         return std::nullopt;
     // One record for each item at most, without a vector of the items first: a long list of tiny items costs little.
     std::vector<Record> records;
     records.reserve(static_cast<size_t>(array.Size()));
+    int leftOut = 0;
     for (int index = 0; index < array.Size(); ++index) {
-        if (std::optional<Record> record = Record::Read(array[index]))
-            records.push_back(std::move(*record));
+        RecordReading<Record> reading = Record::Read(array[index]);
+        if (reading.Record) {
+            records.push_back(std::move(*reading.Record));
+        } else if (++leftOut <= mostTold) {
+            TellLeftOut(Record::Kind, index, array.Size(), reading.Problem);
+        }
     }
+    if (leftOut > mostTold)
+        TellMoreLeftOut(Record::Kinds, leftOut - mostTold);
     records.shrink_to_fit();
     return records;
 }

@@ -58,10 +58,10 @@ LeaderboardRankingData MapRows(const RankingDTO& source, const std::function<voi
 LeaderboardData LeaderboardDataMapper::Map(const LeaderboardDTO& source) const {
     const std::optional<Json> pool = ParseCarriedObject(source.TotalReward);
     if (!pool)
-        throw MappingError("Can not parse total reward. " + Logged(source.TotalReward));
+        throw MappingError("its \"totalReward\" is not the JSON text of an object. " + Logged(source.TotalReward));
     const LeaderboardModes mode{source.Mode};
     if (mode > LeaderboardModes::League)
-        throw MappingError(fmt::format("There is no leaderboard mode {}.", source.Mode));
+        throw MappingError(fmt::format("its \"mode\", {}, is none of 0, 1 and 2.", source.Mode));
 
     return {.Id = source.Id,
             .ExpiresOn = DateTimeExtensions::FromUnixTimestamp(source.ExpiresOn),

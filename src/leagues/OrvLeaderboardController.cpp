@@ -3,6 +3,7 @@
 #include "backend/OrvGm.h"
 #include "data/GameConfig.h"
 #include "data/player/OrvPlayerData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/CoroutineController.h"
 #include "framework/OrvLog.h"
@@ -30,7 +31,7 @@ std::vector<LeaderboardData> MapBoards(const std::vector<LeaderboardDTO>& record
             if (std::ranges::find(boards, board.Mode, &LeaderboardData::Mode) == boards.end())
                 boards.push_back(board);
         } catch (const MappingError& error) {
-            Logger.Error(fmt::format("Leaderboard {} is skipped. {}", record.Id, error.what()));
+            Engine::Log::Notice(fmt::format("The server's board with id {} is left out: {}", record.Id, error.what()));
         }
     }
     return boards;

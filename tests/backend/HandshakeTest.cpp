@@ -10,6 +10,7 @@
 #include "support/ArrayText.h"
 #include "support/BackendTest.h"
 #include "support/Held.h"
+#include "support/LoggedLines.h"
 
 using namespace Engine;
 using namespace Orvanta;
@@ -129,6 +130,31 @@ TEST_F(HandshakeTest, NothingIsTakenFromAMalformedReplyAndItIsRetriedEveryTenSec
     ASSERT_EQ(failedAt.size(), failures.size());
     EXPECT_NEAR(failedAt[1] - failedAt[0], 10, 0.1);
     EXPECT_EQ(OrvPlayerData::AbTestId(), 0);
+}
+
+TEST_F(HandshakeTest, ARefusedReplyIsToldOnceARunByTheMemberThatMadeIt) {
+    const std::pair<Json, const char*> refused[] = {
+        {Json::Object({{"playerId", "1001"}}), R"(its "playerId", "1001", is not a JSON number)"},
+        {Json::Object({{"gameSettings", "{}"}}), R"(it has no "playerId")"},
+        {Json::Object({{"playerId", 0}}), R"(its "playerId" is 0)"},
+        {Json::Object({{"playerId", 7}, {"abTestId", 3}, {"gameSettings", "{}"}}),
+         R"(its "abTestId" comes without an "abTestGroup")"},
+        {Json::Object({{"playerId", 7}, {"abTestId", 3}, {"abTestGroup", "2"}}), R"(its "abTestId" comes without)"},
+        {Json::Object({{"playerId", 7}, {"serverTime", "noon"}}), R"(its "serverTime", "noon", is not a whole number)"},
+        {Json::Object({{"playerId", 7}}), R"(it has no "gameSettings")"},
+        {Json::Object({{"playerId", 7}, {"gameSettings", Json::Object()}}),
+         R"(its "gameSettings" is not the JSON text of an object)"},
+    };
+    for (const auto& [reply, reason] : refused)
+        EXPECT_THAT(OrvGm::WhyRefused(reply), testing::HasSubstr(reason)) << reply.ToText();
+    EXPECT_EQ(OrvGm::WhyRefused(Json::Object({{"playerId", 7}, {"gameSettings", "{}"}})), "");
+
+    const LoggedLines log;
+    _server.On(Path, {Handshake({{"playerId", "1001"}}), Handshake({{"gameSettings", "[]"}}), Handshake()});
+    Launch();
+    ASSERT_TRUE(RunUntil(OrvGm::IsInitialized, 30));
+    EXPECT_EQ(log.CountNotices("The backend's handshake reply is refused"), 1);
+    EXPECT_EQ(log.CountNotices(R"(its "playerId", "1001", is not a JSON number, whole and within 64 bits.)"), 1);
 }
 
 TEST_F(HandshakeTest, ANumberBeyondADoubleOrNestingTooDeepCostsOnlyItsOwnMember) {

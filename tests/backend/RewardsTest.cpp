@@ -61,7 +61,11 @@ TEST_F(RewardsTest, OnlyValidRewardsAreShownAndThoseOfOneRankAreMergedIntoTheFir
     // The second 1:5 is the same grant, and those that cannot be paid are not kept; the rest as the game writes them.
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"1:5", "1:6", "1:7"}));
     EXPECT_EQ(OrvPlayerData::UnclaimedRewards()[1].Reward, League(6, 1, 4, 200).Reward);
-    EXPECT_EQ(log.CountNotices("Skipped 4 rewards that cannot be paid"), 1);
+    EXPECT_EQ(log.CountNotices(R"(Skipped 4 rewards that cannot be paid, by source type and id: )"
+                               R"(1:8 (its "soft", 0, is not above 0); 1:9 (its "mode", 3, is none of 0, 1 and 2); )"
+                               R"(0:10 (a source type that no server's reward may have: only 1, a league's prize); )"
+                               R"(1:11 (its "reward" is not the JSON text of an object))"),
+              1);
 
     const std::vector<RewardData> merged = OrvRewardsController::ExtractAndMergeRewards();
     ASSERT_EQ(merged.size(), 2u);
@@ -89,6 +93,15 @@ TEST_F(RewardsTest, OnlyValidRewardsAreShownAndThoseOfOneRankAreMergedIntoTheFir
     EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(Coins(), 600);
     EXPECT_TRUE(StoredIds().empty());
+}
+
+// Members that a prize lacks read as 0: mode 0 is the General board's, and no rank is told rather than "place 0".
+TEST_F(RewardsTest, APrizeWithoutARankSaysWhatItWasEarnedFor) {
+    OrvRewardsController::AddRewards({{1, 5, R"({"soft":101})"}});
+    OrvRewardsController::NotifyRewards();
+    RunSeconds(0.5);
+    EXPECT_EQ(TextOf("Title"), "GLOBAL LEAGUE OVER");
+    EXPECT_EQ(TextOf("Message"), "You earned...");
 }
 
 TEST_F(RewardsTest, RewardsWhoseSumWouldNotFitStayApartAndArePaidInFull) {

@@ -253,6 +253,30 @@ TEST_F(LeaderboardControllerTest, AResendNamesOnlyTheBoardsThatStillRun) {
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 1u);
 }
 
+TEST_F(LeaderboardControllerTest, ABoardLeftOutForAValueThatDoesNotFitIsToldByItsMember) {
+    const LoggedLines log;
+    const std::pair<Json, const char*> cases[] = {
+        {BoardRecord(GeneralId, 0).Set("id", std::int64_t{2147483648}),
+         R"(board 2 of 6 is left out: its "id", 2147483648, lies outside -2147483648 to 2147483647.)"},
+        {BoardRecord(1, 0).Set("level", -1),
+         R"(board 3 of 6 is left out: its "level", -1, lies outside 0 to 4294967295.)"},
+        {BoardRecord(2, 1).Set("rewardedPlayerCount", "30"),
+         R"(board 4 of 6 is left out: its "rewardedPlayerCount", "30", is not a whole number.)"},
+        {BoardRecord(3, 3), R"(board with id 3 is left out: its "mode", 3, is none of 0, 1 and 2.)"},
+        {BoardRecord(4, 1).Set("totalReward", "{"),
+         R"(board with id 4 is left out: its "totalReward" is not the JSON text)"},
+    };
+    std::vector<Json> records{BoardRecord(LeagueId, 2)};
+    for (const auto& [record, line] : cases)
+        records.push_back(record);
+    _server.On(RankingPath, List({Ranking(LeagueId)}));
+    Start({Boards(records)});
+    RunSeconds(0.2);
+    for (const auto& [record, line] : cases)
+        EXPECT_EQ(log.CountNotices(line), 1) << line;
+    EXPECT_THAT(OrvPlayerData::LeagueIds().Items(), ElementsAre(LeagueId));
+}
+
 TEST_F(LeaderboardControllerTest, OfflinePointsAreDroppedAndABoardWithoutARankingIsNotReady) {
     Start({Boards({BoardRecord(LeagueId, 2)})});
     _network.Value = NetworkReachability::NotReachable;

@@ -19,6 +19,8 @@ public:
     virtual std::string GetDescriptor() const = 0;
     /// Whether it may be shown and granted.
     virtual bool Validate() const = 0;
+    /// Why it may not, for a line in the log: "its "soft", 0, is not above 0".
+    virtual std::string WhyInvalid() const { return Validate() ? "" : "it cannot be paid"; }
     /// Adds the amounts of a reward of the same kind; false, changing nothing, when a sum would not fit.
     virtual bool Merge(const CustomRewardBase& similarReward) = 0;
     /// Its stored form, the text of a record's `reward`.

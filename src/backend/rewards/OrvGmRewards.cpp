@@ -36,8 +36,8 @@ void OrvGmRewards::PushRewardData(const Json& rewardsData) {
         if (std::optional<RewardDTO> reward = RewardDTO::FromWire(records[index]))
             rewards.push_back(std::move(*reward));
         else
-            Logger.Notice(
-                fmt::format("Skipped reward {} of {}, which is not a reward record", index + 1, records.size()));
+            Logger.Notice(fmt::format("Skipped reward {} of {}, which is not a reward record: {}", index + 1,
+                                      records.size(), RewardDTO::WireProblem(records[index])));
     }
     OrvRewardsController::AddRewards(rewards);
 }

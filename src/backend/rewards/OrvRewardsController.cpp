@@ -4,6 +4,7 @@
 #include "backend/rewards/PaidRewards.h"
 #include "data/player/OrvPlayerData.h"
 #include "engine/core/Global.h"
+#include "engine/core/Text.h"
 #include "framework/JsonCodec.h"
 #include "framework/OrvLog.h"
 #include "framework/OrvTypeMapper.h"
@@ -55,6 +56,40 @@ void TurnAway(size_t count, std::string_view what) {
                                   OrvRewardsController::MostWaiting));
 }
 
+/// Why a server's record cannot be paid.
+std::string WhyUnpayable(const RewardDTO& record, const RewardData& reward) {
+    if (reward.CustomReward)
+        return reward.CustomReward->WhyInvalid();
+    if (record.SourceType != RewardDTO::LeagueSource)
+        return "a source type that no server's reward may have: only 1, a league's prize";
+    return "its \"reward\" is not the JSON text of an object";
+}
+
+/// One line for all, the ids of each reason together, a few of them each.
+void TellUnpayable(const std::vector<std::pair<std::string, std::string>>& idsAndReasons) {
+    if (idsAndReasons.empty())
+        return;
+    constexpr size_t mostNamed = 5;
+    std::vector<std::pair<std::string, std::vector<std::string>>> byReason;
+    for (const auto& [id, reason] : idsAndReasons) {
+        auto group = std::ranges::find(byReason, reason, &std::pair<std::string, std::vector<std::string>>::first);
+        if (group == byReason.end())
+            group = byReason.insert(byReason.end(), {reason, {}});
+        group->second.push_back(id);
+    }
+    std::vector<std::string> parts;
+    for (const auto& [reason, ids] : byReason) {
+        std::vector<std::string> named(ids.begin(),
+                                       ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), mostNamed)));
+        std::string part = Engine::Text::Join(named, ", ");
+        if (ids.size() > mostNamed)
+            part += fmt::format(" and {} more", ids.size() - mostNamed);
+        parts.push_back(part + " (" + reason + ")");
+    }
+    Logger.Notice(fmt::format("Skipped {} rewards that cannot be paid, by source type and id: {}", idsAndReasons.size(),
+                              Engine::Text::Join(parts, "; ")));
+}
+
 /// Where the merged rewards of one descriptor are: the first, and the last opened because a sum did not fit.
 struct Places {
     size_t First;
@@ -73,7 +108,7 @@ void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
     const auto reverseMapper = OrvTypeMapper::GetMapper<RewardData, RewardDTO>();
     const size_t room = Room();
     std::vector<RewardDTO> arrived;
-    size_t unpayable = 0;
+    std::vector<std::pair<std::string, std::string>> unpayable;
     size_t turnedAway = 0;
     for (const RewardDTO& record : rewards) {
         // A grant sent again while it waits, or after it was paid, is the same grant.
@@ -87,14 +122,13 @@ void OrvRewardsController::AddRewards(const std::vector<RewardDTO>& rewards) {
         const RewardData reward = mapper->Map(record);
         if (!reward.Validate()) {
             known.erase(record.GetId());
-            ++unpayable;
+            unpayable.emplace_back(record.GetId(), WhyUnpayable(record, reward));
             continue;
         }
         // Stored as the game writes it, whatever else the record's text carried.
         arrived.push_back(reverseMapper->Map(reward));
     }
-    if (unpayable > 0)
-        Logger.Notice(fmt::format("Skipped {} rewards that cannot be paid", unpayable));
+    TellUnpayable(unpayable);
     TurnAway(turnedAway, "rewards that arrived");
     unclaimed.AddRange(arrived);
     // The backend sends a reward only once, so it cannot wait for the next save pass.

@@ -1,5 +1,7 @@
 #include "data/rewards/LeagueReward.h"
 
+#include <fmt/format.h>
+
 namespace Game {
 using namespace Engine;
 
@@ -32,8 +34,16 @@ std::string LeagueReward::GetDescriptor() const {
 }
 
 bool LeagueReward::Validate() const {
+    return WhyInvalid().empty();
+}
+
+std::string LeagueReward::WhyInvalid() const {
     constexpr int modes = 3; // General, Regional and League
-    return _soft > 0 && _mode >= 0 && _mode < modes;
+    if (_mode < 0 || _mode >= modes)
+        return fmt::format("its \"mode\", {}, is none of 0, 1 and 2", _mode);
+    if (_soft <= 0)
+        return fmt::format("its \"soft\", {}, is not above 0", _soft);
+    return "";
 }
 
 bool LeagueReward::Merge(const CustomRewardBase& similarReward) {

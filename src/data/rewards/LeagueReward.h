@@ -24,6 +24,7 @@ public:
     std::string GetDescriptor() const override;
     /// Some coins, on a board that exists.
     bool Validate() const override;
+    std::string WhyInvalid() const override;
     bool Merge(const CustomRewardBase& similarReward) override;
     Engine::Json ToJson() const override;
 

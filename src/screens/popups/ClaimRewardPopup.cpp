@@ -107,8 +107,9 @@ std::string ClaimRewardPopup::GetMessageText(const OrvRewardPopupParams& paramet
     const RewardData& reward = ShownReward(parameters);
     if (reward.SourceType == NotificationSource)
         return Localization::Translate(NotificationMessageTextKey);
+    // A prize without a rank, which reads as 0, is not said to be for "place 0".
     if (const auto* league = dynamic_cast<const LeagueReward*>(reward.CustomReward.get());
-        league && reward.SourceType == LeagueSource) {
+        league && reward.SourceType == LeagueSource && league->Rank() > 0) {
         Localization::SetParameter("Rank", std::to_string(league->Rank()));
         return Localization::Translate(LeagueRankTextKey);
     }
