@@ -4,6 +4,7 @@
 #include "data/player/NameGenerator.h"
 #include "engine/device/Device.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 #include "support/LoggedLines.h"
 
 #include <limits>
@@ -135,17 +136,16 @@ TEST_F(PlayerDataTest, TheDailyQuestReadsBackWithItsKindsOfTaskAndOnlyThose) {
     }
     _player.SetDailyQuest(stored);
 
-    const std::optional<DailyQuest> read = _player.DailyQuest();
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->ToText(), stored.ToText());
-    ASSERT_EQ(read->Quests.size(), 3U);
-    const auto* readStreak = dynamic_cast<const PlayMatchTask*>(read->Quests[0]->Task.get());
+    const DailyQuest read = Held(_player.DailyQuest());
+    EXPECT_EQ(read.ToText(), stored.ToText());
+    ASSERT_EQ(read.Quests.size(), 3U);
+    const auto* readStreak = dynamic_cast<const PlayMatchTask*>(read.Quests[0]->Task.get());
     ASSERT_TRUE(readStreak);
     EXPECT_TRUE(readStreak->RequireStreak);
     EXPECT_FALSE(readStreak->RequireWin);
-    EXPECT_EQ(typeid(*read->Quests[1]->Task), typeid(ScoreGoalTask));
-    EXPECT_EQ(read->Quests[2]->Task->TargetValue, 2'000'000'000U);
-    EXPECT_EQ(read->ExpiresOn.ToDateTime(), DateTime::From({2030, 1, 3}));
+    EXPECT_EQ(typeid(*read.Quests[1]->Task), typeid(ScoreGoalTask));
+    EXPECT_EQ(read.Quests[2]->Task->TargetValue, 2'000'000'000U);
+    EXPECT_EQ(read.ExpiresOn.ToDateTime(), DateTime::From({2030, 1, 3}));
 
     // A stored text names the kinds of its tasks, but only ours are ever built from it.
     const std::string text = stored.ToText();
@@ -188,10 +188,9 @@ TEST_F(PlayerDataTest, AStoredQuestBeyondWhatThePanelsShowIsHeldAtTheLargestIntA
         quest->Reward = largest;
         _player.SetDailyQuest(DailyQuest{.Quests = {quest}});
 
-        const std::optional<DailyQuest> read = _player.DailyQuest();
-        ASSERT_TRUE(read);
-        ASSERT_EQ(read->Quests.size(), 1U);
-        const QuestProgress& held = *read->Quests[0];
+        const DailyQuest read = Held(_player.DailyQuest());
+        ASSERT_EQ(read.Quests.size(), 1U);
+        const QuestProgress& held = *read.Quests[0];
         EXPECT_EQ(std::tuple(held.Progress, held.Task->TargetValue, held.Reward),
                   std::tuple(stored.ReadProgress, stored.ReadTarget, mostShown))
             << stored.Progress << " of " << stored.Target;

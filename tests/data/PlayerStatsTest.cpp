@@ -4,6 +4,7 @@
 #include "framework/JsonCodec.h"
 #include "match/GameBaseController.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 #include "support/LoggedLines.h"
 #include "support/TestProfile.h"
 
@@ -119,10 +120,8 @@ TEST_F(PlayerStatsTest, ALongListOfClaimedRewardsLoadsAsItsNewestThousand) {
     EXPECT_EQ(claimed.front(), "1:4000");
     EXPECT_EQ(claimed.back(), "1:4999");
     PlayerStats::SaveDirtyStats();
-    const std::optional<std::vector<std::string>> stored =
-        ObservableList<std::string>::ParseItems(_profile.Read("ReceivedRewards").AsString().value_or(""));
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, claimed);
+    EXPECT_EQ(Held(ObservableList<std::string>::ParseItems(_profile.Read("ReceivedRewards").AsString().value_or(""))),
+              claimed);
 }
 
 TEST_F(PlayerStatsTest, ASaveThatFailsHalfWayLeavesTheOldStateAndIsRetried) {
