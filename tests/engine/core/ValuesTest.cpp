@@ -169,6 +169,7 @@ TEST(JsonTest, TextsThatADocumentCarriesShareItsBudgetHoweverDeep) {
     const std::string text = R"({"a":"[1,2]","b":"[3,4]","c":"[\"[5]\"]"})";
     const Json within = Held(Json::Parse(text, 10));
     EXPECT_EQ(Held(within["a"].Carried()).ToText(), "[1,2]");
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a second value of the document is the point
     const Json otherReader = within;
     EXPECT_EQ(Held(otherReader["a"].Carried()).ToText(), "[1,2]") << "a text read again costs nothing more";
     EXPECT_EQ(Held(within["b"].Carried()).ToText(), "[3,4]") << "10 values read";

@@ -50,7 +50,7 @@ TEST_F(HttpTest, PostsAFormInOrderAndInOnePiece) {
 TEST_F(HttpTest, SendsABodyOfAnySizeFromMemory) {
     // Longer than curl copies a text: the body goes from here, never from standard input.
     _server.On("/form", Reply::Ok("thanks"));
-    const std::string big(9'000'000, 'x');
+    const std::string big(9'000'000, 'x'); // NOLINT(bugprone-string-constructor): as long as it is meant to be
     EXPECT_EQ(Await(Http::Post(_server.Url() + "/form", Form().Add("big", big))).Text, "thanks");
     const ScriptedServer::Request request = _server.Requests("/form").at(0);
     EXPECT_EQ(request.Body.size(), big.size() + 4);
