@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "leagues/LeaderboardController.h"
+#include "match/GoalReason.h"
+#include "match/MatchController.h"
 #include "match/presentation/GameStartAnimationBehaviour.h"
 #include "match/presentation/TutorialBehaviour.h"
 #include "match/teams/NameController.h"
@@ -126,6 +128,18 @@ TEST_F(PresentationTest, EachHintIsShownOnlyAFewTimesInAPlayersLife) {
     EXPECT_FALSE(charge(false));
     EXPECT_EQ(PlayerData::Instance().ShootTutorialHintShowTime(), 2);
     EXPECT_EQ(PlayerData::Instance().SlideTutorialHintShowTime(), 3);
+}
+
+// A hint goes when play stops for a goal, though the finger that charged is still down.
+TEST_F(PresentationTest, AHintGoesAtAGoalWhileTheFingerIsHeld) {
+    OpenPanel();
+    StartMatch();
+    const TutorialBehaviour& tutorial = *Scene::Find<TutorialBehaviour>();
+    Match().ReleaseBallFromAll();
+    Match().PlayerController().FullyCharged.Raise(true);
+    ASSERT_TRUE(tutorial.CenterHintText->Owner().ActiveSelf());
+    MatchController::GoalScored.Raise(GoalReason::Shoot, &Human(), Side::Home);
+    EXPECT_FALSE(tutorial.CenterHintText->Owner().ActiveSelf());
 }
 
 } // namespace

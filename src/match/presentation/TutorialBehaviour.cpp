@@ -25,12 +25,14 @@ constexpr float PressedHandScale = 0.7f;
 void TutorialBehaviour::OnEnable() {
     MatchController::MatchEnded.Subscribe(this, &TutorialBehaviour::OnMatchEnded);
     MatchController::MatchStarted.Subscribe(this, &TutorialBehaviour::OnMatchStarted);
+    MatchController::GoalScored.Subscribe(this, &TutorialBehaviour::OnGoalScored);
     ToggleBottomTutorial(false);
 }
 
 void TutorialBehaviour::OnDisable() {
     MatchController::MatchEnded.Unsubscribe(this, &TutorialBehaviour::OnMatchEnded);
     MatchController::MatchStarted.Unsubscribe(this, &TutorialBehaviour::OnMatchStarted);
+    MatchController::GoalScored.Unsubscribe(this, &TutorialBehaviour::OnGoalScored);
     CircleFillImage->SetFillAmount(0);
     Hand->SetLocalScale(Vec3(1));
     FigureClipChanged.Raise({});
@@ -83,6 +85,11 @@ void TutorialBehaviour::OnMatchStarted() {
 
 void TutorialBehaviour::OnMatchEnded(const MatchStatistics&) {
     MatchController::MatchEnded.Unsubscribe(this, &TutorialBehaviour::OnMatchEnded);
+    SetHintText("", false);
+}
+
+void TutorialBehaviour::OnGoalScored(GoalReason, CharacterBehaviour*, Side) {
+    // Play stops for the celebration, so there is nothing to shoot or slide at, though the finger may still be down.
     SetHintText("", false);
 }
 

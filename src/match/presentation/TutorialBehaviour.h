@@ -12,6 +12,9 @@ class Label;
 
 namespace Game {
 
+class CharacterBehaviour;
+enum class GoalReason;
+enum class Side;
 struct MatchStatistics;
 
 /// Help for beginners: a hand that shows the controls on the versus screen, and a few hints during play.
@@ -42,6 +45,7 @@ private:
     Engine::Routine DemonstrateControls();
     void OnMatchStarted();
     void OnMatchEnded(const MatchStatistics& statistics);
+    void OnGoalScored(GoalReason reason, CharacterBehaviour* scorer, Side side);
     void OnPlayerFullyCharged(bool charged);
 
     Engine::RoutineId _demonstration = Engine::RoutineId::None;
