@@ -1,5 +1,6 @@
 #include "content/ui/theme/Theme.h"
 #include "engine/device/Links.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
 #include "screens/popups/GeneralInformationPopup.h"
 #include "support/ScreenTest.h"
@@ -63,6 +64,32 @@ TEST_F(InformationPopupsTest, EachOpeningShowsOnlyWhatItsRecordGives) {
     EXPECT_FALSE(Shows("Option2"));
     Tap("Option1");
     EXPECT_EQ(std::tuple(yes, later, ok), std::tuple(1, 0, 1));
+}
+
+// The sheet is as tall as what an opening shows, which sits in its middle: a short notice is not left at the top of a
+// card made for a question with three answers.
+TEST_F(InformationPopupsTest, TheSheetHoldsWhatItShowsAndNoMore) {
+    const GeneralInformationPopup& popup = *Nav::Popup()->GetDefinition<GeneralInformationPopup>();
+    const auto measure = [&] {
+        const Rect sheet = popup.Sheet->WorldRect();
+        const Rect content = popup.WrapperRoot->Require<AnchoredRect>().WorldRect();
+        EXPECT_GT(content.Min.y, sheet.Min.y);
+        EXPECT_LT(content.Max.y, sheet.Max.y);
+        return std::pair(sheet.Height(), content.Min.y - sheet.Min.y);
+    };
+    int count = 0;
+    Show({"Saved.", nullptr, true, {Counting("OK", count)}});
+    const auto [shortHeight, shortGap] = measure();
+    Tap("Option1");
+    RunSeconds(0.5);
+
+    Show({"Turn on notifications and we will tell you when your free coins are ready!",
+          Theme::Icon("info"),
+          false,
+          {Counting("Yes", count), Counting("Later", count), Counting("No", count)}});
+    const auto [tallHeight, tallGap] = measure();
+    EXPECT_GT(tallHeight, 1.8f * shortHeight);
+    EXPECT_FLOAT_EQ(tallGap, shortGap) << "the same margin under either";
 }
 
 TEST_F(InformationPopupsTest, TheUpdateButtonOpensTheStoreHalfASecondAfterEachPress) {

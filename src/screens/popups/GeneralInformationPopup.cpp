@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -59,7 +60,16 @@ void GeneralInformationPopup::Open(const PopupParams& parameters) {
     TitleText->Owner().SetActive(!record->Title.empty());
 
     // The wrapper holds the layout root, so it goes second, in a step of its own.
-    RebuildLater(*this, LayoutRoot, [this] { RebuildLater(*this, WrapperRoot); });
+    RebuildLater(*this, LayoutRoot, [this] { RebuildLater(*this, WrapperRoot, [this] { FitSheet(); }); });
+}
+
+void GeneralInformationPopup::FitSheet() {
+    if (!Sheet || !WrapperRoot || !WrapperRoot->Parent())
+        return;
+    // What the sheet has around the area that holds the wrapper: its header and padding.
+    const float frame = Sheet->Height() - WrapperRoot->Parent()->Require<AnchoredRect>().Height();
+    const float content = WrapperRoot->Require<AnchoredRect>().Height();
+    Sheet->SetSize({Sheet->Width(), frame + content + 2 * Margin});
 }
 
 void GeneralInformationPopup::FillButtons(const GeneralInformationPopupParams& parameters) {

@@ -28,7 +28,10 @@ Built<CustomizableButtonElement> AddSlot(Node parent, int number) {
 GeneralInformationPopup& BuildGeneralInformationPopup(Node root) {
     GeneralInformationPopup& popup = *root.Add<GeneralInformationPopup>();
     const Node body = AddDialogFrame(root, popup, {.Size = {900, 1170}});
-    AddIcon(Node(*body.Object().Parent()), "info", 92).At(Anchor::Top, 0, -75); // in the header, for want of a title
+    const Node sheet(*body.Object().Parent());
+    AddIcon(sheet, "info", 92).At(Anchor::Top, 0, -75); // in the header, for want of a title
+    popup.Sheet = &sheet.Object().Require<AnchoredRect>();
+    popup.Margin = 50;
 
     const auto content = AddColumn(body, "Content", 40).Size(828, 0);
     popup.WrapperRoot = content;
