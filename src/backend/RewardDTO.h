@@ -22,10 +22,7 @@ struct RewardDTO {
     /// "1:42": the same for all records of one grant.
     std::string GetId() const { return std::to_string(SourceType) + ":" + std::to_string(SourceId); }
 
-    /// By what they carry, however they were read.
-    bool operator==(const RewardDTO& other) const {
-        return SourceType == other.SourceType && SourceId == other.SourceId && Reward == other.Reward;
-    }
+    bool operator==(const RewardDTO& other) const = default;
 
     Engine::Json ToJson() const {
         return Engine::Json::Object({{"sourceType", SourceType}, {"sourceId", SourceId}, {"reward", Reward}});

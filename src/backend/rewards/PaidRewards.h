@@ -7,10 +7,10 @@
 namespace Orvanta {
 
 /// The server-granted rewards paid so far, those merged into another included, as runs of the source ids of each
-/// source, so that a grant sent again is known however long ago it was paid. Nothing is forgotten: past the runs that
-/// the player's data keeps (`OrvPlayerData::RememberedClaims`, of at most 26 characters each) the two nearest runs of
-/// a source are joined, and a grant numbered between them counts as paid, which a source that numbers its grants one
-/// after another never meets.
+/// source, so that a grant sent again is known however long ago it was paid. No paid grant is forgotten, but past the
+/// runs that the player's data keeps (`OrvPlayerData::RememberedClaims`, of at most 26 characters each) the two nearest
+/// runs of a source are joined, so that a grant numbered between them counts as paid though it never was: a source that
+/// numbers its grants one after another never meets that.
 class PaidRewards {
 public:
     /// What the player's data holds: its runs, and the single ids that older builds stored.
