@@ -26,7 +26,7 @@ void LookThroughCamera(const SceneObject* ball, const SceneObject* human, Pictur
     };
     counts.HumanOut += human && (!camera.Shows(human->Position()) || hidden(human->Position())) ? 1 : 0;
     // Held right at the margin, as the cameras hold him where the pitch's edge draws them on, is not crowded.
-    counts.HumanCrowded += human && FigureReachInPicture(camera, *human) > 0.801f ? 1 : 0;
+    counts.HumanCrowded += human && FigureReachInPicture(camera, *human) > 1.001f - PlayMargin ? 1 : 0;
     const float pitch = PitchShareOfPicture(camera);
     counts.PitchUnderHalf += pitch < 0.5f ? 1 : 0;
     counts.LeastPitch = std::min<double>(counts.LeastPitch, pitch);

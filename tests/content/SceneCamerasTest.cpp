@@ -76,9 +76,10 @@ protected:
         return fmt::format("human at {}, {}, ball at {}, {}", spot.Human.x, spot.Human.y, spot.Ball.x, spot.Ball.y);
     }
 
-    /// The human's whole figure with room around it: a fifth of the picture's half-size, which the banner and the
-    /// clock cover at its edges.
-    void ExpectTheHumanWholeWithRoom() const { EXPECT_LE(FigureReachInPicture(Eye(), Human.Owner()), 0.8f + 1e-3f); }
+    /// The human's whole figure with the room around it that the banner and the clock cover at the picture's edges.
+    void ExpectTheHumanWholeWithRoom() const {
+        EXPECT_LE(FigureReachInPicture(Eye(), Human.Owner()), 1.0f - PlayMargin + 1e-3f);
+    }
 
     Ref<CameraController> Cameras;
     Collider& Human = Thing(1.0f);
@@ -181,7 +182,7 @@ TEST_F(SceneCamerasTest, AChargingFigureWithTheWidestHatStaysWholeAtTheNearCorne
             const float scale = runner.Owner().WorldScale().y;
             ASSERT_GT(std::max(drawn.Max.x - flag.x, flag.x - drawn.Min.x), CharacterRig::FigureRadius * scale)
                 << "leaning beyond the upright cylinder";
-            EXPECT_LE(FigureReachInPicture(Eye(), runner.Owner()), 0.8f + 1e-3f);
+            EXPECT_LE(FigureReachInPicture(Eye(), runner.Owner()), 1.0f - PlayMargin + 1e-3f);
         }
         Cameras->CoinRushCam->SetCameraEnabled(false);
     }

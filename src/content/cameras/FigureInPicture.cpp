@@ -33,27 +33,28 @@ std::optional<Bounds> DrawnFigureBounds(const SceneObject& character) {
     return drawn;
 }
 
-float FigureReachInPicture(const Camera& camera, const SceneObject& character) {
-    const Mat4 worldToClip = camera.CurrentViewpoint().WorldToClip(camera.Aspect());
+std::vector<Vec3> FigureOutline(const SceneObject& character, Quat view) {
     std::vector<Vec3> points;
     if (const std::optional<Bounds> drawn = DrawnFigureBounds(character)) {
         for (const float x : {drawn->Min.x, drawn->Max.x})
             for (const float y : {drawn->Min.y, drawn->Max.y})
                 for (const float z : {drawn->Min.z, drawn->Max.z})
                     points.emplace_back(x, y, z);
-    } else {
-        // The cameras never roll, so the points of the upright cylinder about the figure nearest the edges are those
-        // across the picture and along the ground.
-        const float scale = character.WorldScale().y;
-        const Vec3 along = Math::Normalized(Math::Flat(camera.Owner().Forward()));
-        const Vec3 across = Math::Normalized(Math::Flat(camera.Owner().Right()));
-        for (const float height : {0.0f, CharacterRig::Height * scale})
-            for (const Vec3& side : {along, -along, across, -across})
-                points.push_back(character.Position() + Math::Up * height +
-                                 side * (CharacterRig::FigureRadius * scale));
+        return points;
     }
+    const float scale = character.WorldScale().y;
+    const Vec3 along = Math::Normalized(Math::Flat(view * Math::Forward));
+    const Vec3 across = Math::Normalized(Math::Flat(view * Math::Right));
+    for (const float height : {0.0f, CharacterRig::Height * scale})
+        for (const Vec3& side : {along, -along, across, -across})
+            points.push_back(character.Position() + Math::Up * height + side * (CharacterRig::FigureRadius * scale));
+    return points;
+}
+
+float FigureReachInPicture(const Camera& camera, const SceneObject& character) {
+    const Mat4 worldToClip = camera.CurrentViewpoint().WorldToClip(camera.Aspect());
     float reach = 0.0f;
-    for (const Vec3& point : points) {
+    for (const Vec3& point : FigureOutline(character, camera.Owner().Rotation())) {
         const Vec4 clip = worldToClip * Vec4(point, 1.0f);
         if (clip.w <= 0.0f)
             return std::numeric_limits<float>::infinity();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Bounds.h"
+#include "engine/core/Math.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -11,14 +13,22 @@ class SceneObject;
 
 namespace Game {
 
+/// Of the picture's half-width and half-height, kept clear around the figure that play follows: the banner and the
+/// clock cover the picture's edges.
+inline constexpr float PlayMargin = 0.2f;
+
 /// The box in the world that holds the figure of `character` as it is drawn now, in its pose, lean and hat; none
 /// while it shows no body.
 std::optional<Engine::Bounds> DrawnFigureBounds(const Engine::SceneObject& character);
 
-/// How far towards the edges of the picture of `camera`, as its projection stands now, the whole figure of `character`
-/// reaches (the box that holds it as drawn, or without a body the upright cylinder about its feet that holds a figure),
-/// in shares of the picture's half-width and
-/// half-height: 1 at an edge, more beyond it, and infinite where some of it is behind the eye.
+/// The points in the world that bound the whole figure of `character` as a camera turned to `view` sees it, which
+/// never rolls: the corners of the box that holds it as drawn, or without a body those of the upright cylinder about
+/// its feet that holds a figure across the picture and along the ground.
+std::vector<Engine::Vec3> FigureOutline(const Engine::SceneObject& character, Engine::Quat view);
+
+/// How far towards the edges of the picture of `camera`, as its projection stands now, the outline of `character`
+/// reaches, in shares of the picture's half-width and half-height: 1 at an edge, more beyond it, and infinite where
+/// some of it is behind the eye.
 float FigureReachInPicture(const Engine::Camera& camera, const Engine::SceneObject& character);
 
 } // namespace Game

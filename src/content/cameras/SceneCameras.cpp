@@ -3,7 +3,6 @@
 #include "characters/PhysicsNames.h"
 #include "content/cameras/FigureInPicture.h"
 #include "content/cameras/MenuStage.h"
-#include "content/characters/CharacterRig.h"
 #include "content/pitch/PlayingArea.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/TargetGroup.h"
@@ -26,9 +25,6 @@ constexpr float PhoneAspect = 9.0f / 16.0f;
 constexpr int MatchCameraCount = 2;
 constexpr float MatchBlendSeconds = 0.55f;
 constexpr float ShopBlendSeconds = 0.5f;
-
-/// Of the picture's half-size, kept clear around what play must show: the banner and the clock cover its edges.
-constexpr float PlayMargin = 0.2f;
 
 /// A fixed view of something.
 struct Portrait {
@@ -69,16 +65,17 @@ VirtualCamera& AddFollower(SceneObject& parent, std::string name, Vec3 offset, V
     return camera;
 }
 
-/// Trails its character with everything that it must keep in view, over as much of the pitch as that allows. It
-/// stays inside the stands: from behind one, the stand would fill the picture and hide the character in front of it.
+/// Keeps the figure that play follows whole in the picture clear of its edges, over as much of the pitch as that
+/// allows. The camera stays inside the stands: from behind one, the stand would fill the picture and hide the
+/// character in front of it.
+CameraConfiner PlayConfiner() {
+    return {.Margin = PlayMargin, .FollowOutline = FigureOutline, .Area = PlayingArea, .Room = InsideTheStands};
+}
+
+/// Trails its character with everything that it must keep in view.
 VirtualCamera& AddPlayFollower(SceneObject& parent, std::string name, Vec3 offset, Vec3 aimOffset) {
     VirtualCamera& camera = AddFollower(parent, std::move(name), offset, aimOffset, 0.16f);
-    camera.Confiner = {.Margin = PlayMargin,
-                       .FollowHeight = CharacterRig::Height,
-                       .FollowRadius = CharacterRig::FigureRadius,
-                       .FollowBounds = DrawnFigureBounds,
-                       .Area = PlayingArea,
-                       .Room = InsideTheStands};
+    camera.Confiner = PlayConfiner();
     return camera;
 }
 

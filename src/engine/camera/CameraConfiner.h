@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -16,19 +16,17 @@ class SceneObject;
 /// Slides a camera over the ground, never turning it, so that its subjects stay in the picture and, as far as they
 /// let it, the camera stays over a room and the picture over an area of the ground.
 struct CameraConfiner {
+    /// The points in the world that bound the figure of `follow` as a camera turned to `view` sees it: the picture
+    /// holds the figure while it holds them.
+    using Outline = std::function<std::vector<Vec3>(const SceneObject& follow, Quat view)>;
+
     /// Kept in the picture with the follow target, whenever the two fit into it together.
     Ref<SceneObject> Also;
     /// The share of the picture's half-width and half-height kept free between a subject and the picture's edge: always
     /// about the follow target, and about `Also` where both fit so.
     float Margin = 0.1f;
-    /// How far the follow target's figure rises above its position, and how far it reaches to each side of its upright
-    /// axis, in the target's own units. The whole figure is kept clear of the edges: seen from above, a head leans out
-    /// further towards them than the feet.
-    float FollowHeight = 0.0f;
-    float FollowRadius = 0.0f;
-    /// The box in the world that holds the follow target's figure as it is drawn now, lean, pose and all, which is
-    /// kept clear of the edges in place of the cylinder. None, or none returned, keeps the cylinder.
-    std::function<std::optional<Bounds>(const SceneObject&)> FollowBounds;
+    /// What of the follow target is kept clear of the edges. None keeps its position.
+    Outline FollowOutline;
     /// The ground that the picture is to show, in x and z at height 0. The point in the middle of the picture is kept
     /// as far inside it as the picture's lower half reaches from there. None lets the body alone place the camera.
     std::function<std::optional<Rect>()> Area;
