@@ -1,10 +1,10 @@
 #include "PictureWatch.h"
 
 #include "content/cameras/FigureInPicture.h"
-#include "content/pitch/PlayingArea.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "match/cameras/CameraController.h"
+#include "measure/PictureMeasures.h"
 
 #include <algorithm>
 

@@ -111,11 +111,11 @@ TEST_F(CatalogueTest, StadiumsDifferInGroundAndSkyAndKeepTheirSceneryCheap) {
         std::uint64_t look = 0;
         for (const StadiumLooks::Piece& piece :
              StadiumLooks::Pieces(FindStadiumStyle(Held(entry["style"].AsString())))) {
-            if (piece.Name == "Scenery") {
+            if (piece.Kind == StadiumPiece::Kinds::Scenery) {
                 // It fills much of the screen behind the stands, so it is drawn in its finer detail.
                 EXPECT_LT(piece.Shape->At(MeshDetail::Near).Indices.size() / 3, 3000U) << name;
             }
-            if (piece.Name != "Ground")
+            if (piece.Kind != StadiumPiece::Kinds::Ground)
                 continue;
             for (const Vertex& vertex : piece.Shape->At(MeshDetail::Distant).Vertices)
                 look = look * 31 + vertex.Tint.ToPixel();

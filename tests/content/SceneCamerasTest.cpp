@@ -13,6 +13,7 @@
 #include "match/SceneController.h"
 #include "match/cameras/CameraController.h"
 #include "match/cameras/CoinRushCamera.h"
+#include "measure/PictureMeasures.h"
 #include "progression/customization/CustomizationController.h"
 #include "support/Held.h"
 #include "support/MatchTest.h"

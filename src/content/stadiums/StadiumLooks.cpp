@@ -15,13 +15,17 @@ using namespace StadiumParts;
 
 StadiumLooks StadiumLooks::AddTo(SceneObject& pitch, const StadiumStyle& style) {
     SceneObject& looks = pitch.AddChild("Looks");
-    for (const Piece& piece : Pieces(style))
-        looks.AddChild(piece.Name).Add<MeshRenderer>(piece.Shape, piece.Surface);
+    for (const Piece& piece : Pieces(style)) {
+        SceneObject& part = looks.AddChild(piece.Name);
+        part.Add<MeshRenderer>(piece.Shape, piece.Surface);
+        part.Add<StadiumPiece>().Kind = piece.Kind;
+    }
 
     // Until a match brings its teams' colours.
     const auto addColors = [&](std::string name, const Color& tint) -> MeshRenderer& {
-        auto& renderer =
-            looks.AddChild(std::move(name)).Add<MeshRenderer>(Mesh::Generated(AddTeamDecorations), Materials::Flat());
+        SceneObject& part = looks.AddChild(std::move(name));
+        part.Add<StadiumPiece>().Kind = StadiumPiece::Kinds::Decorations;
+        auto& renderer = part.Add<MeshRenderer>(Mesh::Generated(AddTeamDecorations), Materials::Flat());
         renderer.Surface->Tint = tint;
         return renderer;
     };
@@ -34,12 +38,13 @@ std::vector<StadiumLooks::Piece> StadiumLooks::Pieces(const StadiumStyle& style)
     const auto styled = [&](void (*add)(MeshBuilder&, const StadiumStyle&)) {
         return Mesh::Generated([add, style](MeshBuilder& mesh) { add(mesh, style); });
     };
-    std::vector<Piece> pieces{{"Ground", styled(AddGround), Materials::Flat()},
-                              {"Boards", Mesh::Generated(AddBoards), Materials::Flat(PaintBoards(style))},
-                              {"Stands", styled(AddStands), Materials::Flat(PaintCrowd(style))},
-                              {"Clouds", styled(AddClouds), Materials::Flat()}};
+    using enum StadiumPiece::Kinds;
+    std::vector<Piece> pieces{{"Ground", Ground, styled(AddGround), Materials::Flat()},
+                              {"Boards", Boards, Mesh::Generated(AddBoards), Materials::Flat(PaintBoards(style))},
+                              {"Stands", Stands, styled(AddStands), Materials::Flat(PaintCrowd(style))},
+                              {"Clouds", Clouds, styled(AddClouds), Materials::Flat()}};
     if (style.Scenery)
-        pieces.push_back({"Scenery", Mesh::Generated(style.Scenery), Materials::Lit()});
+        pieces.push_back({"Scenery", Scenery, Mesh::Generated(style.Scenery), Materials::Lit()});
     return pieces;
 }
 

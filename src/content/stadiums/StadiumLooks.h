@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/stadiums/StadiumPiece.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ struct StadiumLooks {
     /// What is drawn in one call.
     struct Piece {
         std::string Name;
+        StadiumPiece::Kinds Kind;
         std::shared_ptr<Engine::Mesh> Shape;
         std::shared_ptr<Engine::Material> Surface;
     };

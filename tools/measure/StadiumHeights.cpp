@@ -1,4 +1,6 @@
-#include "content/stadiums/StadiumHeights.h"
+#include "measure/StadiumHeights.h"
+
+#include "content/stadiums/StadiumPiece.h"
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,8 +20,8 @@ constexpr float Reach = 90.0f;
 constexpr int Cells = static_cast<int>(2.0f * Reach / Cell);
 
 /// What rises from the ground without hiding it is left out: the ground itself, and the clouds above it.
-bool Stands(const SceneObject& piece) {
-    return piece.Name() != "Ground" && piece.Name() != "Clouds";
+bool Obstructs(StadiumPiece::Kinds kind) {
+    return kind != StadiumPiece::Kinds::Ground && kind != StadiumPiece::Kinds::Clouds;
 }
 
 std::optional<std::size_t> CellOf(Vec2 point) {
@@ -37,7 +39,8 @@ StadiumHeights::StadiumHeights(const SceneObject& pitch) : _heights(static_cast<
         return;
     const Mat4 toPitch = glm::inverse(pitch.WorldMatrix());
     for (const MeshRenderer* renderer : looks->GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->Shape || !Stands(renderer->Owner()))
+        const StadiumPiece* piece = renderer->Owner().Get<StadiumPiece>();
+        if (!renderer->Shape || !piece || !Obstructs(piece->Kind))
             continue;
         const Mat4 toLocal = toPitch * renderer->Owner().WorldMatrix();
         const Geometry& geometry = renderer->Shape->At(MeshDetail::Near);

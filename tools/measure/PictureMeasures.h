@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+class Camera;
+} // namespace Engine
+
+/// What the game's camera shows of the stadium in the scene, for the tests and the bench.
+namespace Game {
+
+/// Whether something of the stadium in the scene stands between `camera` and `point`.
+bool StadiumHides(const Engine::Camera& camera, Engine::Vec3 point);
+
+/// The share of the picture of `camera`, as its projection stands now, in which the ground shows the playing surface
+/// with nothing of the stadium in front of it; 0 while the scene has no pitch. It looks along the rays through the
+/// middles of a grid of 54 by 96 cells.
+float PitchShareOfPicture(const Engine::Camera& camera);
+
+} // namespace Game
