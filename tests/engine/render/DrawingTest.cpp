@@ -1,3 +1,4 @@
+#include "engine/core/Bounds.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
@@ -10,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SunLight.h"
 #include "support/EngineTest.h"
+#include "support/Held.h"
 
 using namespace Engine;
 
@@ -141,6 +143,26 @@ TEST_F(DrawingTest, BonesCarryAMeshAwayFromItsObjectAndLayersHideIt) {
 
     Eye.VisibleLayers = Layers::Mask({"Other"});
     EXPECT_EQ(Display.Capture().At(32, 32), White);
+}
+
+// The box is what the cameras keep clear of the picture's edges, so it holds every part where its bone holds it.
+TEST_F(DrawingTest, AMeshsBoxInTheWorldHoldsEachPartWhereItsBoneHoldsIt) {
+    SceneObject& body = Scene::Create("Body");
+    body.SetPosition({0, 0, -100});
+    auto& renderer = body.Add<MeshRenderer>(Mesh::Generated([](MeshBuilder& mesh) {
+                                                mesh.Box(Vec3(1), {});
+                                                mesh.Box({1, 3, 1}, {}).Move({0, 2, 0}).OnBone(1);
+                                            }),
+                                            std::make_shared<Material>(), true);
+    SceneObject& root = body.AddChild("Root");
+    SceneObject& arm = Scene::Create("Arm");
+    // Out to the side and turned flat, as an arm flung out.
+    arm.SetPosition({5, 0, -100});
+    arm.SetRotation(Math::Euler(0, 0, 90));
+    renderer.Bones = {{&root, {}}, {&arm, {0, 2, 0}}};
+    const Bounds box = Held(renderer.WorldBounds());
+    EXPECT_NEAR(glm::distance(box.Min, Vec3(-0.5f, -0.5f, -100.5f)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(box.Max, Vec3(6.5f, 0.5f, -99.5f)), 0, 1e-4f);
 }
 
 TEST_F(DrawingTest, ShadowsFallAlongTheLightAndDoNotAddUp) {
