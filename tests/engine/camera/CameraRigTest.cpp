@@ -155,10 +155,19 @@ TEST_F(CameraRigTest, AConfinerKeepsTheCameraOverItsRoomAsFarAsTheRunnerLetsIt) 
     EXPECT_TRUE(Eye.Shows(runner.Position()));
     EXPECT_FALSE(Eye.Shows(ball.Position())) << "the ball gives way to the room";
 
-    // A runner at the room's edge takes the camera out of it, but no further than to keep him in the picture.
-    const Vec2 inTheGoal = place({0, 0, -49}, {0, 0, -45});
-    EXPECT_TRUE(Eye.Shows(runner.Position()));
-    EXPECT_LT(inTheGoal.y, room.Min.y);
-    EXPECT_GT(inTheGoal.y, -49 - 15 + 5) << "it keeps as near to the room as that allows";
-    EXPECT_EQ(Eye.Owner().Position().y, 15);
+    // A runner at the room's edge takes the camera out of it, but no further than to keep him clear of the picture's
+    // lower edge. Without an area to draw it on, the camera would stay where its body puts it, far behind the room.
+    const auto heightInPicture = [&] {
+        const Vec4 clip = Eye.CurrentViewpoint().WorldToClip(Eye.Aspect()) * Vec4(runner.Position(), 1);
+        return clip.y / clip.w;
+    };
+    for (const bool withArea : {true, false}) {
+        if (!withArea)
+            follower.Confiner->Area = nullptr;
+        SCOPED_TRACE(withArea ? "with an area" : "without an area");
+        const Vec2 inTheGoal = place({0, 0, -49}, {0, 0, -45});
+        EXPECT_LT(inTheGoal.y, room.Min.y);
+        EXPECT_NEAR(heightInPicture(), -(1 - 0.2f), 1e-3f) << "it keeps as near to the room as that allows";
+        EXPECT_EQ(Eye.Owner().Position().y, 15);
+    }
 }
