@@ -15,7 +15,7 @@ enum class Shading {
 
 enum class Blending {
     Opaque,
-    Alpha,    ///< See-through; drawn after everything opaque, from both sides.
+    Alpha,    ///< See-through; drawn after everything opaque, from both sides unless told otherwise.
     Additive, ///< Like Alpha, but only ever brightens.
 };
 
@@ -27,6 +27,8 @@ struct Material {
     Color Tint;
     std::shared_ptr<Texture> Image;
     bool ShowsThrough = false; ///< A convex mesh that is small on the screen shows faintly through what hides it.
+    /// See-through, the far side of a solid that fades would show through its near one.
+    bool BothSides = true;
     int Order = 0; ///< See-through surfaces are drawn by rising order, and from far to near within one order.
 
     /// As the scene's sky, a material shows `Tint` overhead and this colour at the horizon.

@@ -1,3 +1,4 @@
+#include "engine/core/Bounds.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
@@ -59,6 +60,26 @@ TEST(MathTest, RotationsAgreeWithEachOther) {
     EXPECT_LT(glm::distance(Math::FromToRotation(Math::Forward, -Math::Forward) * Math::Forward, -Math::Forward),
               1e-5f);
     EXPECT_EQ(Math::LookRotation({}), Quat());
+}
+
+TEST(BoundsTest, ALineCrossesABoxOnlyWhereItPassesThroughIt) {
+    const Bounds box{{0, 0, 0}, {1, 1, 1}};
+    const struct {
+        Vec3 From, To;
+        bool Crosses;
+    } cases[] = {
+        {{-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, true},      // straight through
+        {{0.5f, 3, -2}, {0.5f, -1, 2}, true},           // slanting through
+        {{0.2f, 0.2f, 0.2f}, {5, 5, 5}, true},          // from inside
+        {{-1, 0.5f, 0.5f}, {-0.1f, 0.5f, 0.5f}, false}, // stops short
+        {{-1, 1.5f, 0.5f}, {2, 1.5f, 0.5f}, false},     // passes above
+        {{-1, 2, 0.5f}, {2, -1.5f, 0.5f}, true},        // dips through a corner's edge
+        {{-1, 3, 0.5f}, {3, -0.9f, 0.5f}, false},       // passes just over that corner
+        {{0.5f, 2, 0.5f}, {0.5f, 2, 0.5f}, false},      // a point outside
+    };
+    for (const auto& line : cases)
+        EXPECT_EQ(box.Crosses(line.From, line.To), line.Crosses)
+            << line.From.x << " " << line.From.y << " " << line.From.z;
 }
 
 TEST(RandomTest, IntegerRangesExcludeTheirEnd) {

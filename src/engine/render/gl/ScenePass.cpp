@@ -267,12 +267,19 @@ void ScenePass::DrawSeeThrough(const RenderQueue& queue, const std::vector<Visib
 
     for (const Layer& layer : layers) {
         if (layer.Loose != nullptr) {
+            glDisable(GL_CULL_FACE);
             DrawLoose(*layer.Loose);
         } else {
-            UseMaterial(*layer.Rigid->Item->Surface, !layer.Rigid->Item->Bones.empty());
+            const Material& surface = *layer.Rigid->Item->Surface;
+            if (surface.BothSides)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+            UseMaterial(surface, !layer.Rigid->Item->Bones.empty());
             DrawMesh(*layer.Rigid->Item, layer.Rigid->Detail);
         }
     }
+    glDisable(GL_CULL_FACE);
 }
 
 void ScenePass::UseMaterial(const Material& material, bool skinned) {
