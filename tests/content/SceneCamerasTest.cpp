@@ -5,10 +5,13 @@
 #include "content/characters/CharacterRig.h"
 #include "content/characters/CharacterTemplates.h"
 #include "content/pitch/PlayingArea.h"
+#include "content/stadiums/OccluderFade.h"
 #include "data/GameConfig.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "match/GameFieldBehaviour.h"
 #include "match/SceneController.h"
 #include "match/cameras/CameraController.h"
@@ -20,7 +23,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Game;
@@ -220,5 +226,58 @@ TEST_F(SceneCamerasTest, NoStandComesBetweenTheCameraAndThePitchAtTheCornerFlags
             }
             Cameras->CoinRushCam->SetCameraEnabled(false);
         }
+    }
+}
+
+// Along his own goal line and at its corner flags, the end board stands between the camera and his feet: the run of it
+// that does fades while it does, so that his feet are seen, and the others stay solid.
+TEST_F(SceneCamerasTest, TheBoardBetweenTheCameraAndTheFeetFadesWhileItIsInTheWay) {
+    auto& runner = CharacterTemplates::Character().Instantiate().Require<CharacterBehaviour>();
+    runner.SetBody(CharacterTemplates::Body());
+    runner.Owner().SetLocalScale(Vec3(GameConfig::Instance().PlayerScale));
+    const std::vector<OccluderFade*> boards =
+        SceneController::Instance()->CurrentGameField()->Owner().GetAllInChildren<OccluderFade>();
+    ASSERT_EQ(boards.size(), 6U);
+    const auto faded = [&] {
+        return std::ranges::count_if(boards, [](const OccluderFade* board) {
+            return board->Owner().Require<MeshRenderer>().Surface->Blend != Blending::Opaque;
+        });
+    };
+    const auto feetCovered = [&] {
+        return std::ranges::any_of(std::array{CharacterRig::LeftFoot, CharacterRig::RightFoot}, [&](auto bone) {
+            return StadiumCovers(Eye(), runner.Owner().FindDescendant(bone)->Position());
+        });
+    };
+    const auto behindABoard = [&](Vec3 point) {
+        return std::ranges::any_of(boards, [&](const OccluderFade* board) {
+            const std::optional<Bounds> box = board->Owner().Require<MeshRenderer>().WorldBounds();
+            return box->Crosses(Eye().Owner().Position(), point);
+        });
+    };
+
+    for (const bool coinRush : {false, true}) {
+        if (coinRush) {
+            Cameras->ChangeToCoinRushCam(&runner.Owner());
+        } else {
+            Cameras->AdjustVcams(runner, Ball);
+            Cameras->ChangeToInGameCam();
+        }
+        for (const float x : {-0.97f, -0.5f, 0.6f, 0.97f}) {
+            SCOPED_TRACE(testing::Message() << (coinRush ? "Coin Rush" : "match") << ", at " << x);
+            // Against the end board, as close as the boards let a character come.
+            runner.Owner().SetPosition(OnPitch({x, -1.0f}) + Vec3(0.0f, 0.0f, 0.55f));
+            Ball.Owner().SetPosition(OnPitch({0.0f, 0.0f}) + Vec3(0, 0.5f, 0));
+            RunSeconds(1.5);
+            const Vec3 ringBehind = runner.Owner().Position() + Vec3(0.0f, 0.05f, -0.5f);
+            ASSERT_TRUE(behindABoard(ringBehind)) << "the board stands before the ring about his feet";
+            EXPECT_EQ(faded(), 1);
+            EXPECT_FALSE(feetCovered());
+            EXPECT_FALSE(StadiumCovers(Eye(), ringBehind));
+
+            runner.Owner().SetPosition(OnPitch({x, -0.5f}));
+            RunSeconds(0.5);
+            EXPECT_EQ(faded(), 0) << "solid again once play has left it";
+        }
+        Cameras->CoinRushCam->SetCameraEnabled(false);
     }
 }

@@ -9,8 +9,13 @@ class Camera;
 /// What the game's camera shows of the stadium in the scene, for the tests and the bench.
 namespace Game {
 
-/// Whether something of the stadium in the scene stands between `camera` and `point`.
+/// Whether something of the stadium in the scene stands between `camera` and `point`, taking all that stands on its
+/// ground as solid down to the ground, but a board as the box that it is while it is drawn at least half solid.
 bool StadiumHides(const Engine::Camera& camera, Engine::Vec3 point);
+
+/// The same, exactly as the stadium is drawn now: a flag's cloth hides nothing beneath it, and a piece that fades out
+/// of the way hides only while it is drawn at least half solid.
+bool StadiumCovers(const Engine::Camera& camera, Engine::Vec3 point);
 
 /// The share of the picture of `camera`, as its projection stands now, in which the ground shows the playing surface
 /// with nothing of the stadium in front of it; 0 while the scene has no pitch. It looks along the rays through the

@@ -1,5 +1,6 @@
 #include "measure/StadiumHeights.h"
 
+#include "content/stadiums/OccluderFade.h"
 #include "content/stadiums/StadiumPiece.h"
 
 #include "engine/render/Mesh.h"
@@ -19,9 +20,10 @@ constexpr float Cell = 0.5f;
 constexpr float Reach = 90.0f;
 constexpr int Cells = static_cast<int>(2.0f * Reach / Cell);
 
-/// What rises from the ground without hiding it is left out: the ground itself, and the clouds above it.
-bool Obstructs(StadiumPiece::Kinds kind) {
-    return kind != StadiumPiece::Kinds::Ground && kind != StadiumPiece::Kinds::Clouds;
+/// What rises from the ground without hiding it is left out: the ground itself, and the clouds above it. So is what
+/// fades out of the way, which hides only while it is drawn solid.
+bool Obstructs(const SceneObject& part, StadiumPiece::Kinds kind) {
+    return kind != StadiumPiece::Kinds::Ground && kind != StadiumPiece::Kinds::Clouds && !part.Get<OccluderFade>();
 }
 
 std::optional<std::size_t> CellOf(Vec2 point) {
@@ -40,7 +42,7 @@ StadiumHeights::StadiumHeights(const SceneObject& pitch) : _heights(static_cast<
     const Mat4 toPitch = glm::inverse(pitch.WorldMatrix());
     for (const MeshRenderer* renderer : looks->GetAllInChildren<MeshRenderer>()) {
         const StadiumPiece* piece = renderer->Owner().Get<StadiumPiece>();
-        if (!renderer->Shape || !piece || !Obstructs(piece->Kind))
+        if (!renderer->Shape || !piece || !Obstructs(renderer->Owner(), piece->Kind))
             continue;
         const Mat4 toLocal = toPitch * renderer->Owner().WorldMatrix();
         const Geometry& geometry = renderer->Shape->At(MeshDetail::Near);

@@ -10,8 +10,9 @@ class SceneObject;
 
 namespace Game {
 
-/// How high what stands on a stadium's ground rises (its stands, boards, flags and scenery), over a grid in the
-/// pitch's own units, each taken as solid down to the ground. It tells what hides the ground from an eye.
+/// How high what stands on a stadium's ground rises (its stands, flags and scenery, but the boards, which fade out of
+/// the way), over a grid in the pitch's own units, each taken as solid down to the ground. It tells what hides the
+/// ground from an eye.
 class StadiumHeights {
 public:
     /// Of the looks that `pitch` carries, but its ground and its clouds.

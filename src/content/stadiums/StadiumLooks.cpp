@@ -2,6 +2,7 @@
 
 #include "content/art/Materials.h"
 #include "content/art/Paints.h"
+#include "content/stadiums/OccluderFade.h"
 #include "content/stadiums/StadiumParts.h"
 #include "content/stadiums/StadiumStyle.h"
 #include "engine/render/Mesh.h"
@@ -19,6 +20,8 @@ StadiumLooks StadiumLooks::AddTo(SceneObject& pitch, const StadiumStyle& style) 
         SceneObject& part = looks.AddChild(piece.Name);
         part.Add<MeshRenderer>(piece.Shape, piece.Surface);
         part.Add<StadiumPiece>().Kind = piece.Kind;
+        if (piece.Fades)
+            part.Add<OccluderFade>();
     }
 
     // Until a match brings its teams' colours.
@@ -39,10 +42,13 @@ std::vector<StadiumLooks::Piece> StadiumLooks::Pieces(const StadiumStyle& style)
         return Mesh::Generated([add, style](MeshBuilder& mesh) { add(mesh, style); });
     };
     using enum StadiumPiece::Kinds;
-    std::vector<Piece> pieces{{"Ground", Ground, styled(AddGround), Materials::Flat()},
-                              {"Boards", Boards, Mesh::Generated(AddBoards), Materials::Flat(PaintBoards(style))},
-                              {"Stands", Stands, styled(AddStands), Materials::Flat(PaintCrowd(style))},
-                              {"Clouds", Clouds, styled(AddClouds), Materials::Flat()}};
+    std::vector<Piece> pieces{{"Ground", Ground, styled(AddGround), Materials::Flat()}};
+    const std::shared_ptr<Material> boards = Materials::Flat(PaintBoards(style));
+    for (int run = 0; run < BoardRuns; ++run)
+        pieces.push_back(
+            {"Boards", Boards, Mesh::Generated([run](MeshBuilder& mesh) { AddBoards(mesh, run); }), boards, true});
+    pieces.push_back({"Stands", Stands, styled(AddStands), Materials::Flat(PaintCrowd(style))});
+    pieces.push_back({"Clouds", Clouds, styled(AddClouds), Materials::Flat()});
     if (style.Scenery)
         pieces.push_back({"Scenery", Scenery, Mesh::Generated(style.Scenery), Materials::Lit()});
     return pieces;

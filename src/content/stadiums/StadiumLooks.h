@@ -25,6 +25,7 @@ struct StadiumLooks {
         StadiumPiece::Kinds Kind;
         std::shared_ptr<Engine::Mesh> Shape;
         std::shared_ptr<Engine::Material> Surface;
+        bool Fades = false; ///< While it stands between the camera and play.
     };
 
     Engine::MeshRenderer& HomeColors; ///< The decorations of each half, which take a team's colour.

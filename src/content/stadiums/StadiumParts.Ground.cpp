@@ -158,13 +158,15 @@ void AddGround(MeshBuilder& mesh, const StadiumStyle& style) {
         .Around(4);
 }
 
-void AddBoards(MeshBuilder& mesh) {
-    mesh.Group([&] {
-            AddBoardRun(mesh, {HalfWidth, 0.0f, HalfLength}, {HalfWidth, 0.0f, -HalfLength}, 0, 12);
-            AddBoardRun(mesh, {-HalfWidth - BoardThickness, 0.0f, HalfLength}, {-GoalOpening, 0.0f, HalfLength}, 3, 2);
-            AddBoardRun(mesh, {GoalOpening, 0.0f, HalfLength}, {HalfWidth + BoardThickness, 0.0f, HalfLength}, 2, 2);
-        })
-        .Around(2);
+void AddBoards(MeshBuilder& mesh, int run) {
+    // Three runs about one half, and the same turned about the middle for the other.
+    const float turn = run < BoardRuns / 2 ? 1.0f : -1.0f;
+    const auto at = [turn](float x, float z) { return Vec3(x * turn, 0.0f, z * turn); };
+    switch (run % (BoardRuns / 2)) {
+    case 0: AddBoardRun(mesh, at(HalfWidth, HalfLength), at(HalfWidth, -HalfLength), 0, 12); break;
+    case 1: AddBoardRun(mesh, at(-HalfWidth - BoardThickness, HalfLength), at(-GoalOpening, HalfLength), 3, 2); break;
+    default: AddBoardRun(mesh, at(GoalOpening, HalfLength), at(HalfWidth + BoardThickness, HalfLength), 2, 2);
+    }
 }
 
 std::shared_ptr<Texture> PaintBoards(const StadiumStyle& style) {

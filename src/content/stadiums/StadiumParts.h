@@ -25,8 +25,10 @@ inline constexpr float StandsHeight = 9.4f;
 /// The playing surface, its markings and all the land around it.
 void AddGround(Engine::MeshBuilder& mesh, const StadiumStyle& style);
 
-/// The boards around the pitch; they show the texture of PaintBoards.
-void AddBoards(Engine::MeshBuilder& mesh);
+/// The boards around the pitch, in runs that each fade on their own where they would hide play: each side, and each
+/// end on either side of its goal. They show the texture of PaintBoards.
+inline constexpr int BoardRuns = 6;
+void AddBoards(Engine::MeshBuilder& mesh, int run);
 std::shared_ptr<Engine::Texture> PaintBoards(const StadiumStyle& style);
 
 /// The stands; their seats show the texture of PaintCrowd.
