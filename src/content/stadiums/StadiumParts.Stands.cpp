@@ -106,10 +106,12 @@ void PaintCrowdRow(Painter& painter, const StadiumStyle& style, Scatter& scatter
     painter.Rectangle({Seat.x, 9.2f}, Seat * Vec2(CrowdColumns, 1), Paints::Lighter(style.Stands, 0.1f));
 }
 
-void AddFlag(MeshBuilder& mesh, Vec3 foot, float height, float size) {
+/// Its cloth flies towards +x, or with a `flight` of -1 towards -x.
+void AddFlag(MeshBuilder& mesh, Vec3 foot, float height, float size, float flight = 1.0f) {
     mesh.Cylinder(0.05f * size, 0.05f * size, height, Paints::Darker(Paints::White, 0.45f), 4).Move(foot);
     const Vec3 top = foot + Vec3(0.0f, height, 0.0f);
-    mesh.Face({top, top + size * Vec3(1.3f, -0.42f, 0.2f), top - Vec3(0.0f, 0.84f * size, 0.0f)}, Paints::White)
+    mesh.Face({top, top + size * Vec3(1.3f * flight, -0.42f, 0.2f), top - Vec3(0.0f, 0.84f * size, 0.0f)},
+              Paints::White)
         .TwoSided();
 }
 
@@ -165,8 +167,9 @@ void AddTeamDecorations(MeshBuilder& mesh) {
     for (const float x : {-17.5f, -10.5f, -3.5f, 3.5f, 10.5f, 17.5f}) {
         AddFlag(mesh, {x, StandsHeight, StandsHalfLength + StandsDepth + 0.5f}, 2.6f, 1.3f);
     }
+    // The corner flags fly away from the pitch, so that their cloth never hangs between the camera and play.
     for (const float side : {-1.0f, 1.0f}) {
-        AddFlag(mesh, {side * (HalfWidth + 0.2f), 0.0f, HalfLength + 0.2f}, 3.2f, 1.0f);
+        AddFlag(mesh, {side * (HalfWidth + 0.2f), 0.0f, HalfLength + 0.2f}, 3.2f, 1.0f, side);
     }
 }
 
