@@ -118,6 +118,7 @@ void ReportPicture(const std::vector<MatchRecord>& played, const char* what, con
         sum.BallOut += match.Picture.BallOut;
         sum.HumanOut += match.Picture.HumanOut;
         sum.HumanCrowded += match.Picture.HumanCrowded;
+        sum.FeetHidden += match.Picture.FeetHidden;
         sum.PitchUnderHalf += match.Picture.PitchUnderHalf;
         sum.LeastPitch = std::min(sum.LeastPitch, match.Picture.LeastPitch);
     }
@@ -136,6 +137,9 @@ void ReportPicture(const std::vector<MatchRecord>& played, const char* what, con
                               "({}, {})",
                               Percent(sum.HumanCrowded, sum.Frames), what, sum.Frames),
                   sum.HumanCrowded == 0);
+    report.Target(fmt::format("Human's feet behind the stadium: {:.1f} % of play frames ({}, {})",
+                              Percent(sum.FeetHidden, sum.Frames), what, sum.Frames),
+                  sum.FeetHidden == 0);
     const double pitch = Percent(sum.PitchUnderHalf, sum.Frames);
     report.Target(
         fmt::format("Pitch under half of the picture: {:.1f} % of play frames ({}, {})", pitch, what, sum.Frames),

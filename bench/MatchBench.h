@@ -39,12 +39,14 @@ struct MatchSetup {
 };
 
 /// Of the frames of play seen through the game's camera: how many there were, and in how many its picture missed the
-/// ball, the human's character, left his figure too little room, or showed the pitch over less than half of it.
+/// ball, the human's character, left his figure too little room, hid his feet behind the stadium, or showed the pitch
+/// over less than half of it.
 struct PictureCounts {
     int Frames = 0;
     int BallOut = 0;
     int HumanOut = 0;
     int HumanCrowded = 0; ///< His figure within a tenth of the picture from its edge, or beyond it.
+    int FeetHidden = 0;   ///< Something of the stadium between the camera and his feet.
     int PitchUnderHalf = 0;
     double LeastPitch = 1; ///< The smallest share of the picture that showed the pitch.
 };

@@ -63,6 +63,7 @@ Json MatchRecord::ToJson() const {
                                                    {"ballOut", Picture.BallOut},
                                                    {"humanOut", Picture.HumanOut},
                                                    {"humanCrowded", Picture.HumanCrowded},
+                                                   {"feetHidden", Picture.FeetHidden},
                                                    {"pitchUnderHalf", Picture.PitchUnderHalf},
                                                    {"leastPitch", Picture.LeastPitch}})},
                          {"bots", Bots},
@@ -115,6 +116,7 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
                       .BallOut = picture["ballOut"].AsInt().value_or(0),
                       .HumanOut = picture["humanOut"].AsInt().value_or(0),
                       .HumanCrowded = picture["humanCrowded"].AsInt().value_or(0),
+                      .FeetHidden = picture["feetHidden"].AsInt().value_or(0),
                       .PitchUnderHalf = picture["pitchUnderHalf"].AsInt().value_or(0),
                       .LeastPitch = picture["leastPitch"].AsDouble().value_or(1)};
     record.Bots = json["bots"].AsInt().value_or(0);

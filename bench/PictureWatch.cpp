@@ -1,17 +1,45 @@
 #include "PictureWatch.h"
 
 #include "content/cameras/FigureInPicture.h"
+#include "content/characters/CharacterRig.h"
+#include "content/pitch/PlayingArea.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "match/cameras/CameraController.h"
 #include "measure/PictureMeasures.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace Bench {
 
 using namespace Engine;
 using namespace Game;
+
+namespace {
+
+/// Short of the boards' face, so that a foot held on it is taken as in front of them.
+constexpr float BoardSlack = 0.05f;
+constexpr std::array<std::string_view, 4> FeetBones = {CharacterRig::LeftFoot, CharacterRig::RightFoot,
+                                                       CharacterRig::LeftToes, CharacterRig::RightToes};
+
+/// Where he has the ball: one foot or the other, heel or toes, as the stadium stands in front of them now. A toe that
+/// pokes into the boards is left behind them.
+bool FeetCovered(const Camera& camera, const SceneObject& human) {
+    const std::optional<Rect> area = PlayingArea();
+    return std::ranges::any_of(FeetBones, [&](std::string_view bone) {
+        const SceneObject* foot = human.FindDescendant(bone);
+        Vec3 at = foot ? foot->Position() : human.Position();
+        if (area) {
+            const Vec2 within = glm::clamp(Vec2(at.x, at.z), area->Min + BoardSlack, area->Max - BoardSlack);
+            at = {within.x, at.y, within.y};
+        }
+        return StadiumCovers(camera, at);
+    });
+}
+
+} // namespace
 
 void LookThroughCamera(const SceneObject* ball, const SceneObject* human, PictureCounts& counts) {
     const Ref<CameraController> cameras = CameraController::TryInstance();
@@ -25,6 +53,7 @@ void LookThroughCamera(const SceneObject* ball, const SceneObject* human, Pictur
         return StadiumHides(camera, feet + Math::Up) && StadiumHides(camera, feet + 2.0f * Math::Up);
     };
     counts.HumanOut += human && (!camera.Shows(human->Position()) || hidden(human->Position())) ? 1 : 0;
+    counts.FeetHidden += human && FeetCovered(camera, *human) ? 1 : 0;
     // Held right at the margin, as the cameras hold him where the pitch's edge draws them on, is not crowded.
     counts.HumanCrowded += human && FigureReachInPicture(camera, *human) > 1.001f - PlayMargin ? 1 : 0;
     const float pitch = PitchShareOfPicture(camera);
