@@ -121,6 +121,7 @@ void ReportPicture(const std::vector<MatchRecord>& played, const char* what, con
         sum.FeetHidden += match.Picture.FeetHidden;
         sum.PitchUnderHalf += match.Picture.PitchUnderHalf;
         sum.LeastPitch = std::min(sum.LeastPitch, match.Picture.LeastPitch);
+        sum.SmallestFigure = std::min(sum.SmallestFigure, match.Picture.SmallestFigure);
     }
     if (sum.Frames == 0)
         return;
@@ -146,6 +147,9 @@ void ReportPicture(const std::vector<MatchRecord>& played, const char* what, con
         pitch <= MostPitchUnderHalf, true);
     report.Note(
         fmt::format("The least of the picture that showed the pitch: {:.0f} % ({})", 100 * sum.LeastPitch, what));
+    report.Note(
+        fmt::format("The human's figure at its smallest: {:.1f} % of the picture's height, {:.0f} px of 960 ({})",
+                    100 * sum.SmallestFigure, 960 * sum.SmallestFigure, what));
 }
 
 std::vector<const MatchRecord*> Everything(const Results& results) {

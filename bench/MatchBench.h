@@ -48,7 +48,8 @@ struct PictureCounts {
     int HumanCrowded = 0; ///< His figure within a tenth of the picture from its edge, or beyond it.
     int FeetHidden = 0;   ///< Something of the stadium between the camera and his feet.
     int PitchUnderHalf = 0;
-    double LeastPitch = 1; ///< The smallest share of the picture that showed the pitch.
+    double LeastPitch = 1;     ///< The smallest share of the picture that showed the pitch.
+    double SmallestFigure = 1; ///< The least share of the picture's height that the human's figure spanned.
 };
 
 /// What the queue of unclaimed rewards cost, in milliseconds and bytes.

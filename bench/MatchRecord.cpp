@@ -65,7 +65,8 @@ Json MatchRecord::ToJson() const {
                                                    {"humanCrowded", Picture.HumanCrowded},
                                                    {"feetHidden", Picture.FeetHidden},
                                                    {"pitchUnderHalf", Picture.PitchUnderHalf},
-                                                   {"leastPitch", Picture.LeastPitch}})},
+                                                   {"leastPitch", Picture.LeastPitch},
+                                                   {"smallestFigure", Picture.SmallestFigure}})},
                          {"bots", Bots},
                          {"cornersHeld", CornersHeld},
                          {"rowViews", RowViews},
@@ -118,7 +119,8 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
                       .HumanCrowded = picture["humanCrowded"].AsInt().value_or(0),
                       .FeetHidden = picture["feetHidden"].AsInt().value_or(0),
                       .PitchUnderHalf = picture["pitchUnderHalf"].AsInt().value_or(0),
-                      .LeastPitch = picture["leastPitch"].AsDouble().value_or(1)};
+                      .LeastPitch = picture["leastPitch"].AsDouble().value_or(1),
+                      .SmallestFigure = picture["smallestFigure"].AsDouble().value_or(1)};
     record.Bots = json["bots"].AsInt().value_or(0);
     record.CornersHeld = json["cornersHeld"].AsInt().value_or(0);
     record.RowViews = json["rowViews"].AsInt().value_or(0);

@@ -39,6 +39,25 @@ bool FeetCovered(const Camera& camera, const SceneObject& human) {
     });
 }
 
+/// The share of the picture's height that the box about his figure as drawn spans.
+float FigureHeightInPicture(const Camera& camera, const SceneObject& human) {
+    const std::optional<Bounds> drawn = DrawnFigureBounds(human);
+    if (!drawn)
+        return 1.0f;
+    const Mat4 worldToClip = camera.CurrentViewpoint().WorldToClip(camera.Aspect());
+    float low = 1.0f, high = -1.0f;
+    for (const float x : {drawn->Min.x, drawn->Max.x}) {
+        for (const float y : {drawn->Min.y, drawn->Max.y}) {
+            for (const float z : {drawn->Min.z, drawn->Max.z}) {
+                const Vec4 clip = worldToClip * Vec4(x, y, z, 1.0f);
+                low = std::min(low, clip.y / clip.w);
+                high = std::max(high, clip.y / clip.w);
+            }
+        }
+    }
+    return std::max(0.0f, high - low) / 2.0f;
+}
+
 } // namespace
 
 void LookThroughCamera(const SceneObject* ball, const SceneObject* human, PictureCounts& counts) {
@@ -59,6 +78,8 @@ void LookThroughCamera(const SceneObject* ball, const SceneObject* human, Pictur
     const float pitch = PitchShareOfPicture(camera);
     counts.PitchUnderHalf += pitch < 0.5f ? 1 : 0;
     counts.LeastPitch = std::min<double>(counts.LeastPitch, pitch);
+    if (human)
+        counts.SmallestFigure = std::min<double>(counts.SmallestFigure, FigureHeightInPicture(camera, *human));
 }
 
 } // namespace Bench
