@@ -281,3 +281,34 @@ TEST_F(SceneCamerasTest, TheBoardBetweenTheCameraAndTheFeetFadesWhileItIsInTheWa
         Cameras->CoinRushCam->SetCameraEnabled(false);
     }
 }
+
+// Up at the far corner flags with the ball back in his own half, the camera no longer backs away to show the ball with
+// him small at the top of the picture under the far stand: his figure stays below its top third.
+TEST_F(SceneCamerasTest, AtTheFarCornerFlagsTheHumanStaysBelowTheTopThirdWhateverTheBall) {
+    const auto figureTop = [&] {
+        const Mat4 worldToClip = Eye().CurrentViewpoint().WorldToClip(Eye().Aspect());
+        float top = -1.0f;
+        for (const Vec3& point : FigureOutline(Human.Owner(), Eye().Owner().Rotation())) {
+            const Vec4 clip = worldToClip * Vec4(point, 1.0f);
+            top = std::max(top, clip.y / clip.w);
+        }
+        return top;
+    };
+    for (const bool coinRush : {false, true}) {
+        if (coinRush) {
+            Cameras->ChangeToCoinRushCam(&Human.Owner());
+        } else {
+            Cameras->AdjustVcams(Human, Ball);
+            Cameras->ChangeToInGameCam();
+        }
+        for (const Spot& spot : {Spot{{-0.96f, 0.97f}, {0.3f, -0.2f}}, Spot{{0.96f, 0.97f}, {-0.5f, 0.1f}},
+                                 Spot{{0.0f, 0.9f}, {0.0f, -0.6f}}}) {
+            Place(spot);
+            SCOPED_TRACE(testing::Message() << (coinRush ? "Coin Rush, " : "match, ") << Named(spot));
+            EXPECT_LE(figureTop(), 1.0f - PlayHeadroom + 1e-3f);
+            ExpectTheHumanWholeWithRoom();
+            EXPECT_GE(PitchShareOfPicture(Eye()), 0.5f);
+        }
+        Cameras->CoinRushCam->SetCameraEnabled(false);
+    }
+}

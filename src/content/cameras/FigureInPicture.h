@@ -16,6 +16,10 @@ namespace Game {
 /// Of the picture's half-width and half-height, kept clear around the figure that play follows: the banner and the
 /// clock cover the picture's edges.
 inline constexpr float PlayMargin = 0.2f;
+/// Of the picture's half-height below its top edge, kept free above that figure where the ball would draw the camera
+/// back: far up the pitch he would be small at the top of the picture, so the ball is left to the pointer at the
+/// screen's edge.
+inline constexpr float PlayHeadroom = 0.7f;
 
 /// The box in the world that holds the figure of `character` as it is drawn now, in its pose, lean and hat; none
 /// while it shows no body.

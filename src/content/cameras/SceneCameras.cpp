@@ -69,7 +69,11 @@ VirtualCamera& AddFollower(SceneObject& parent, std::string name, Vec3 offset, V
 /// allows. The camera stays inside the stands: from behind one, the stand would fill the picture and hide the
 /// character in front of it.
 CameraConfiner PlayConfiner() {
-    return {.Margin = PlayMargin, .FollowOutline = FigureOutline, .Area = PlayingArea, .Room = InsideTheStands};
+    return {.Margin = PlayMargin,
+            .FollowHeadroom = PlayHeadroom,
+            .FollowOutline = FigureOutline,
+            .Area = PlayingArea,
+            .Room = InsideTheStands};
 }
 
 /// Trails its character with everything that it must keep in view.

@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 /// What gives way first where not everything can be had, lowest first.
-enum Priority : int { AlsoClear, AlsoSeen, OverTheRoom, FollowClear, FollowSeen };
+enum Priority : int { AlsoClear, AlsoSeen, FollowLow, OverTheRoom, FollowClear, FollowSeen };
 
 /// The axes of a camera's picture, in the world.
 struct Axes {
@@ -31,6 +31,15 @@ SlideConstraint InPicture(const std::vector<Vec3>& points, Vec3 eye, const Axes&
         for (const Vec3& edge : edges)
             constraint.Sides.push_back({-Vec2(edge.x, edge.z), -glm::dot(point - eye, edge)});
     }
+    return constraint;
+}
+
+/// The sides within which every one of `points` stays below the top edge of the picture from `eye` that has this slope.
+SlideConstraint BelowTop(const std::vector<Vec3>& points, Vec3 eye, const Axes& axes, float slope, Priority priority) {
+    const Vec3 edge = axes.Up - axes.Forward * slope;
+    SlideConstraint constraint{.Priority = priority};
+    for (const Vec3& point : points)
+        constraint.Sides.push_back({-Vec2(edge.x, edge.z), -glm::dot(point - eye, edge)});
     return constraint;
 }
 
@@ -93,6 +102,8 @@ Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float f
             FollowOutline ? FollowOutline(*follow, eye.Rotation()) : std::vector{follow->Position()};
         constraints.push_back(InPicture(outline, position, axes, slopes, FollowSeen));
         constraints.push_back(InPicture(outline, position, axes, slopes * (1.0f - Margin), FollowClear));
+        if (FollowHeadroom > 0.0f)
+            constraints.push_back(BelowTop(outline, position, axes, slopes.y * (1.0f - FollowHeadroom), FollowLow));
     }
     if (room)
         constraints.push_back(OverRoom(position, *room));

@@ -25,6 +25,9 @@ struct CameraConfiner {
     /// The share of the picture's half-width and half-height kept free between a subject and the picture's edge: always
     /// about the follow target, and about `Also` where both fit so.
     float Margin = 0.1f;
+    /// The share of the picture's half-height below its top edge that the follow target keeps out of, before `Also`
+    /// is kept in the picture: far up the ground the follow target would be small there, so `Also` gives way first.
+    float FollowHeadroom = 0.0f;
     /// What of the follow target is kept clear of the edges. None keeps its position.
     Outline FollowOutline;
     /// The ground that the picture is to show, in x and z at height 0. The point in the middle of the picture is kept
