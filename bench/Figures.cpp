@@ -43,6 +43,9 @@ constexpr double MostReplyMegabytes = 150;
 constexpr double MostClaimGrowth = 2;
 /// Milliseconds that taking a reply of rewards, or merging them, may hold the loop, as for any reply.
 constexpr double LongestRewardHold = 500;
+/// Milliseconds of the longest frame of a moment that saves, with each sync taking `SlowDiskSync` more.
+constexpr double LongestSaveFrame = 150;
+constexpr int SlowDiskSync = 50;
 /// Bytes that a full queue of rewards and a full memory of paid ids may add to a new profile's preferences.
 constexpr double MostRewardBytes = 64 * 1024;
 
@@ -247,6 +250,34 @@ void ReportSaves(const std::vector<MatchRecord>& runs, Report& report) {
                                 Median(saves.StateFile), *std::ranges::max_element(saves.StateFile),
                                 Median(saves.LongStateFile), *std::ranges::max_element(saves.LongStateFile),
                                 Median(saves.Preference)));
+    }
+}
+
+/// The moments that save on a disk whose syncs are slowed: each one's longest frame and its syncs, with what they
+/// synced on the frames' thread.
+void ReportSlowDisk(const std::vector<MatchRecord>& runs, Report& report) {
+    for (const MatchRecord& run : runs) {
+        int syncs = 0;
+        int otherSyncs = 0;
+        for (const SaveMoment& moment : run.SaveMoments) {
+            syncs += moment.Syncs;
+            otherSyncs += moment.OtherSyncs;
+            std::string what = fmt::format("{} ms a sync, {}: {} syncs, {} elsewhere", run.SyncMilliseconds,
+                                           moment.Name, moment.Syncs, moment.OtherSyncs);
+            if (moment.Frames > 0)
+                what += fmt::format(", longest frame {:.0f} ms (frame {} of {})", moment.LongestFrame, moment.LongestAt,
+                                    moment.Frames);
+            if (moment.Frames > 0 && run.SyncMilliseconds == SlowDiskSync)
+                report.Target(what, moment.LongestFrame <= LongestSaveFrame, true);
+            else
+                report.Note(what);
+            if (run.SyncMilliseconds == SlowDiskSync) {
+                for (const std::string& frame : moment.Synced)
+                    report.Note("  " + frame);
+            }
+        }
+        report.Note(fmt::format("{} ms a sync, the whole run: {} syncs on the frames' thread, {} elsewhere",
+                                run.SyncMilliseconds, syncs, otherSyncs));
     }
 }
 
@@ -458,6 +489,7 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
     ReplyFigures(report, "ranking list", ReplyKind::Ranking, results.Rankings);
     ReportRewards(results.Rewards, report);
     ReportSaves(results.Rewards, report);
+    ReportSlowDisk(results.Saves, report);
     return report.AllMet();
 }
 

@@ -19,6 +19,7 @@ struct Results {
     std::vector<MatchRecord> Handshake;                      ///< Long handshake replies taken, one of each shape.
     std::vector<MatchRecord> Rewards;                        ///< What the queue of unclaimed rewards costs.
     std::vector<MatchRecord> MatchStarts; ///< The frames from Play to the kick-off, one run for each of the tables.
+    std::vector<MatchRecord> Saves;       ///< The moments that save, one run for each slowness of the disk.
     std::vector<WindowRecord> Window;     ///< The game in a window of its own.
     int Failed = 0;                       ///< Matches whose process gave no record.
 };

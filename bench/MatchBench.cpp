@@ -1,6 +1,7 @@
 #include "MatchBench.h"
 #include "PictureWatch.h"
 #include "Runs.h"
+#include "SlowSyncs.h"
 
 #include "app/Options.h"
 #include "backend/OrvGmHelper.h"
@@ -217,9 +218,9 @@ private:
 
 MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::string& folder) {
     // The leagues' button shows from the league's level on, and every button of the menu from a walk's level.
-    const int level = setup.League                     ? std::max(setup.Level, LeagueLevel)
-                      : setup.Views || setup.CornersOf ? std::max(setup.Level, ViewsLevel)
-                                                       : setup.Level;
+    const int level = setup.League                                        ? std::max(setup.Level, LeagueLevel)
+                      : setup.Views || setup.CornersOf || setup.SlowSyncs ? std::max(setup.Level, ViewsLevel)
+                                                                          : setup.Level;
     std::map<std::string, int> preferences = {{"Level", level}};
     if (setup.CornersOf)
         preferences.emplace("CurrentField", *setup.CornersOf);
@@ -252,6 +253,8 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
         App::Options::Parse(App::Program::Driver, static_cast<int>(arguments.size()), arguments.data());
     if (!options)
         throw std::logic_error("The options made here do not parse");
+    if (setup.SlowSyncs)
+        SlowSyncs::Slow(*setup.SlowSyncs);
     Playtest::Driver driver(*options);
     if (setup.Rewards)
         return FillRewardQueue(driver, seed, folder);
@@ -268,6 +271,8 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
     }
     if (setup.Views)
         return WalkViews(driver, seed);
+    if (setup.SlowSyncs)
+        return WatchSaves(driver, seed, *setup.SlowSyncs);
     if (setup.CoinRush)
         return PlayCoinRush(driver, seed);
     if (setup.CornersOf)

@@ -36,6 +36,9 @@ struct MatchSetup {
     /// Of the handshake's reply, or with `League`, of the ranking list that the game fetches at its start instead of
     /// the list that is flicked: one of `ReplyShapes`.
     std::string Shape;
+    /// Instead of playing, makes each sync of the disk take this many milliseconds more and times the frames of the
+    /// moments that save: the menu left alone, a purchase and a match's end.
+    std::optional<int> SlowSyncs;
 };
 
 /// Of the frames of play seen through the game's camera: how many there were, and in how many its picture missed the
@@ -75,6 +78,17 @@ struct SaveCosts {
     std::vector<double> Preference;    ///< One stat of the saved game changed and saved.
 };
 
+/// One moment of a run on a slow disk: its longest frame, and the syncs that it made.
+struct SaveMoment {
+    std::string Name;
+    double LongestFrame = 0;         ///< Milliseconds; 0 for a moment whose frames are not timed, such as the start.
+    int Frames = 0;                  ///< Timed.
+    int LongestAt = 0;               ///< The longest frame's number, from 1.
+    int Syncs = 0;                   ///< On the frames' thread.
+    int OtherSyncs = 0;              ///< On the local backend's.
+    std::vector<std::string> Synced; ///< What the frames' thread synced, in order.
+};
+
 /// What one match showed.
 struct MatchRecord {
     std::uint64_t Seed = 0;
@@ -109,6 +123,8 @@ struct MatchRecord {
     double ResidentMegabytes = 0;          ///< The most that the process has held in memory.
     RewardCosts Rewards;                   ///< Of a run that fills the queue of unclaimed rewards.
     SaveCosts Saves;                       ///< Of the same run.
+    int SyncMilliseconds = 0;              ///< Of a run on a slow disk, what each sync took more.
+    std::vector<SaveMoment> SaveMoments;   ///< Of the same run.
 
     /// Of each second of play: the mean distance from each bot to its nearest team-mate among the bots.
     std::vector<double> BotSpacing;

@@ -37,6 +37,32 @@ std::vector<std::string> TextsOf(const Json& array) {
     return texts;
 }
 
+Json Moments(const std::vector<SaveMoment>& moments) {
+    Json array = Json::Array();
+    for (const SaveMoment& moment : moments)
+        array.Add(Json::Object({{"name", moment.Name},
+                                {"longest", moment.LongestFrame},
+                                {"frames", moment.Frames},
+                                {"longestAt", moment.LongestAt},
+                                {"syncs", moment.Syncs},
+                                {"otherSyncs", moment.OtherSyncs},
+                                {"synced", Texts(moment.Synced)}}));
+    return array;
+}
+
+std::vector<SaveMoment> MomentsOf(const Json& array) {
+    std::vector<SaveMoment> moments;
+    for (const Json& item : array.Items())
+        moments.push_back({.Name = item["name"].AsString().value_or(""),
+                           .LongestFrame = item["longest"].AsDouble().value_or(0),
+                           .Frames = item["frames"].AsInt().value_or(0),
+                           .LongestAt = item["longestAt"].AsInt().value_or(0),
+                           .Syncs = item["syncs"].AsInt().value_or(0),
+                           .OtherSyncs = item["otherSyncs"].AsInt().value_or(0),
+                           .Synced = TextsOf(item["synced"])});
+    return moments;
+}
+
 } // namespace
 
 Json MatchRecord::ToJson() const {
@@ -88,7 +114,9 @@ Json MatchRecord::ToJson() const {
                                                    {"fullBytes", Rewards.FullBytes}})},
                          {"saves", Json::Object({{"stateFile", Numbers(Saves.StateFile)},
                                                  {"longStateFile", Numbers(Saves.LongStateFile)},
-                                                 {"preference", Numbers(Saves.Preference)}})}});
+                                                 {"preference", Numbers(Saves.Preference)}})},
+                         {"syncMilliseconds", SyncMilliseconds},
+                         {"saveMoments", Moments(SaveMoments)}});
 }
 
 MatchRecord MatchRecord::FromJson(const Json& json) {
@@ -145,6 +173,8 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
     record.Saves = {.StateFile = NumbersOf(saves["stateFile"]),
                     .LongStateFile = NumbersOf(saves["longStateFile"]),
                     .Preference = NumbersOf(saves["preference"])};
+    record.SyncMilliseconds = json["syncMilliseconds"].AsInt().value_or(0);
+    record.SaveMoments = MomentsOf(json["saveMoments"]);
     return record;
 }
 

@@ -77,6 +77,10 @@ const std::vector<std::string>& MatchStartTables();
 /// The remote settings of such a run.
 Engine::Json SettingsWithTables(const std::string& tables);
 
+/// With each sync of the disk `syncMilliseconds` slower: the frames of the menu left alone, of a purchase of coins and
+/// of a match's end, each timed, and the syncs that each made, on the frames' thread and on the local backend's.
+MatchRecord WatchSaves(Playtest::Driver& driver, std::uint64_t seed, int syncMilliseconds);
+
 /// Taps Play and times each frame until play has begun, drawn.
 MatchRecord StartMatch(Playtest::Driver& driver, std::uint64_t seed);
 

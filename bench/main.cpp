@@ -139,16 +139,20 @@ int main(int argc, char** argv) {
     parser.add_option("--frames", frames, "Frames of play drawn and timed, 0 for none (default: 600)")
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--verbose", verbose, "Shows the games' logs");
+    std::vector<int> slowSyncs = {0, 50, 200}; // no slower than the disk, a slow disk and a very slow one
+    parser
+        .add_option("--slow-sync", slowSyncs, "Of the kind saves: what each sync takes more, in ms (default: 0 50 200)")
+        ->check(CLI::NonNegativeNumber);
     // The window only when asked for: it opens on the desktop.
     std::vector<std::string> kinds = {"ordinary", "boids",  "drawn",     "corners", "views",
-                                      "coinrush", "league", "handshake", "rewards"};
+                                      "coinrush", "league", "handshake", "rewards", "saves"};
     parser
         .add_option(
             "--kind", kinds,
             "Which kinds to play: ordinary, boids, drawn, corners, views, coinrush, league, handshake, rewards, "
-            "window (default: all but window)")
+            "saves, window (default: all but window)")
         ->check(CLI::IsMember({"ordinary", "boids", "drawn", "corners", "views", "coinrush", "league", "handshake",
-                               "rewards", "window"}));
+                               "rewards", "saves", "window"}));
     // The game in its window, as the kind "window" starts it.
     parser.add_option("--in-window", inWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -212,6 +216,10 @@ int main(int argc, char** argv) {
     }
     if (wanted("rewards"))
         add({.Name = "rewards", .Rewards = true}, results.Rewards, 1);
+    if (wanted("saves") && frames > 0) {
+        for (const int milliseconds : slowSyncs)
+            add({.Name = "saves", .SlowSyncs = milliseconds}, results.Saves, 1);
+    }
 
     try {
         results.Failed = PlayAll(work, jobs, verbose);
