@@ -87,7 +87,8 @@ std::optional<fs::path> WriteFile(const std::string& cacheFolderName, const std:
     try {
         const fs::path path = FilePath(cacheFolderName, fileName);
         CreateOwnFolder(cacheFolderName);
-        Engine::RegularFile::Replace(path, bytes);
+        // Fetched again when it is lost.
+        Engine::RegularFile::Replace(path, bytes, Engine::RegularFile::Durability::Unsynced);
         return path;
     } catch (const std::runtime_error& failure) {
         Logger.Error("OrvCache", failure.what());

@@ -15,7 +15,8 @@ using namespace Engine;
 Journal::Journal(const std::filesystem::path& file) {
     const std::string oddity = RegularFile::Oddity(file);
     try {
-        RegularFile created = RegularFile::Create(file);
+        // For whoever watches the run, who reads it as it grows: a power cut may lose it.
+        RegularFile created = RegularFile::Create(file, RegularFile::Durability::Unsynced);
         created.PutInPlace();
         _file = std::move(created);
     } catch (const RegularFile::Error& error) {

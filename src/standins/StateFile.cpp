@@ -36,7 +36,8 @@ bool StateFile::Save(const Json& state) const {
     if (text.size() > MaxBytes)
         return Failed(fmt::format("it would be longer than {} bytes", MaxBytes));
     try {
-        RegularFile::Replace(_path, text);
+        // What a service keeps on servers of its own: the disk takes it in its own time, which a kill never cuts.
+        RegularFile::Replace(_path, text, RegularFile::Durability::Unsynced);
     } catch (const RegularFile::Error& error) {
         return Failed(error.what());
     }

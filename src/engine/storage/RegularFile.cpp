@@ -59,6 +59,7 @@ fs::path DraftOf(const fs::path& path) {
     return path.string() + ".new";
 }
 
+
 /// Puts the folder's names on the disk. As for SQLite, this is a best effort: some file systems cannot sync a folder,
 /// and the file is in place all the same.
 void SyncFolder(const fs::path& folder) {
@@ -71,12 +72,12 @@ void SyncFolder(const fs::path& folder) {
 
 } // namespace
 
-RegularFile::RegularFile(int descriptor, fs::path path, fs::path draft)
-    : _descriptor(descriptor), _path(std::move(path)), _draft(std::move(draft)) {}
+RegularFile::RegularFile(int descriptor, fs::path path, fs::path draft, Durability durability)
+    : _descriptor(descriptor), _path(std::move(path)), _draft(std::move(draft)), _durability(durability) {}
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
     : _descriptor(std::exchange(other._descriptor, -1)), _path(std::move(other._path)),
-      _draft(std::exchange(other._draft, {})) {}
+      _draft(std::exchange(other._draft, {})), _durability(other._durability) {}
 
 RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
     if (this != &other) {
@@ -84,6 +85,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
         _descriptor = std::exchange(other._descriptor, -1);
         _path = std::move(other._path);
         _draft = std::exchange(other._draft, {});
+        _durability = other._durability;
     }
     return *this;
 }
@@ -125,7 +127,7 @@ RegularFile RegularFile::OpenInPlace(const fs::path& path) {
     return OpenChecked(path, O_RDWR | O_CREAT, "open");
 }
 
-RegularFile RegularFile::Create(const fs::path& path) {
+RegularFile RegularFile::Create(const fs::path& path, Durability durability) {
     const fs::path draft = DraftOf(path);
     // A draft's name is ours alone: what a run that ended before putting it in place left there goes, a link as a
     // link, never what it leads to. A folder goes only when empty, since what is in it was never ours.
@@ -136,7 +138,7 @@ RegularFile RegularFile::Create(const fs::path& path) {
     }
     int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor >= 0)
-        return {descriptor, path, draft};
+        return {descriptor, path, draft, durability};
     if (errno != EEXIST)
         throw WriteError(draft, errno);
     // Whatever stays in the way, the draft takes a name beside it that nothing else has.
@@ -144,15 +146,15 @@ RegularFile RegularFile::Create(const fs::path& path) {
     descriptor = mkostemp(unique.data(), O_CLOEXEC);
     if (descriptor < 0)
         throw WriteError(draft, errno);
-    return {descriptor, path, unique};
+    return {descriptor, path, unique, durability};
 }
 
 std::string RegularFile::Read(const fs::path& path, std::size_t maxBytes) {
     return OpenToRead(path).ReadAll(maxBytes);
 }
 
-void RegularFile::Replace(const fs::path& path, std::string_view bytes) {
-    RegularFile file = Create(path);
+void RegularFile::Replace(const fs::path& path, std::string_view bytes, Durability durability) {
+    RegularFile file = Create(path, durability);
     file.Write(bytes);
     file.PutInPlace();
 }
@@ -199,14 +201,16 @@ void RegularFile::Write(std::string_view bytes) {
 void RegularFile::PutInPlace() {
     if (_draft.empty())
         return;
+    const bool isSynced = _durability == Durability::Synced;
     // As SQLite keeps its own files: the bytes are on the disk before the name is, so that a power cut leaves the old
     // file or the new, never one that is empty or cut short.
-    if (fdatasync(_descriptor) != 0)
+    if (isSynced && fdatasync(_descriptor) != 0)
         throw SystemError("write", _path, errno);
     if (rename(_draft.c_str(), _path.c_str()) != 0)
         throw WriteError(_path, errno);
     _draft.clear();
-    SyncFolder(_path.parent_path());
+    if (isSynced)
+        SyncFolder(_path.parent_path());
 }
 
 } // namespace Engine

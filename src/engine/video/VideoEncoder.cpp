@@ -91,7 +91,8 @@ void Write(const std::filesystem::path& file, int width, int height, int framesP
     Check(avcodec_open2(out.Codec, codec, nullptr), "Cannot open the encoder");
     Check(avcodec_parameters_from_context(stream->codecpar, out.Codec), "Cannot describe the video");
     stream->time_base = out.Codec->time_base;
-    out.Io = std::make_unique<FileIo>(RegularFile::Create(file), true);
+    // Made again, or fetched again, when it is lost.
+    out.Io = std::make_unique<FileIo>(RegularFile::Create(file, RegularFile::Durability::Unsynced), true);
     out.Format->pb = out.Io->Context();
     out.Format->flags |= AVFMT_FLAG_CUSTOM_IO;
     Check(avformat_write_header(out.Format, nullptr), "Cannot write the video");

@@ -1,69 +1,33 @@
 #include "engine/storage/RegularFile.h"
 
 #include "support/TemporaryFolder.h"
+#include "support/WatchedCalls.h"
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
-
-// What reaches the disk, and when, shows only after a power cut; so the calls that put it there are watched instead,
-// by standing in for them in this program and passing each on.
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string>* Watched = nullptr;
+using Engine::RegularFile;
 
-std::string PathOf(int descriptor) {
-    std::error_code error;
-    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error).string();
-}
-
-template <class Function>
-Function* Real(const char* name) {
-    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
-} // namespace
-
-extern "C" int fdatasync(int descriptor) {
-    static auto* const real = Real<int(int)>("fdatasync");
-    if (Watched)
-        Watched->push_back("data of " + PathOf(descriptor));
-    return real(descriptor);
-}
-
-extern "C" int fsync(int descriptor) {
-    static auto* const real = Real<int(int)>("fsync");
-    if (Watched)
-        Watched->push_back("all of " + PathOf(descriptor));
-    return real(descriptor);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    static auto* const real = Real<int(const char*, const char*)>("rename");
-    if (Watched)
-        Watched->push_back(std::string("rename ") + from + " to " + to);
-    return real(from, to);
-}
-
-namespace {
-
-TEST(RegularFileSyncTest, AFileIsOnTheDiskBeforeItsNameAndItsNameBeforeTheWriteReturns) {
+// The game's own file waits for the disk: its bytes before its name, and its name before the write returns. What can
+// be fetched or made again does not wait at all, and is put in place in one step all the same.
+TEST(RegularFileSyncTest, AFileIsOnTheDiskBeforeItsNameAndItsNameBeforeTheWriteReturnsUnlessItIsUnsynced) {
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "store.json";
-    std::vector<std::string> calls;
-    Watched = &calls;
-    Engine::RegularFile::Replace(file, "new");
-    Watched = nullptr;
-    EXPECT_THAT(calls, testing::ElementsAre("data of " + file.string() + ".new",
-                                            "rename " + file.string() + ".new to " + file.string(),
-                                            "all of " + folder.Path().string()));
+    const std::string rename = "rename " + file.string() + ".new to " + file.string();
+    for (const RegularFile::Durability durability :
+         {RegularFile::Durability::Synced, RegularFile::Durability::Unsynced}) {
+        const WatchedCalls watched;
+        RegularFile::Replace(file, "new", durability);
+        if (durability == RegularFile::Durability::Synced)
+            EXPECT_THAT(watched.Calls(), testing::ElementsAre("data of " + file.string() + ".new", rename,
+                                                              "all of " + folder.Path().string()));
+        else
+            EXPECT_THAT(watched.Calls(), testing::ElementsAre(rename));
+    }
 }
 
 } // namespace
