@@ -4,6 +4,10 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <string_view>
 
@@ -106,6 +110,16 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nu
     if (Statement check(database, "PRAGMA quick_check(1)"); !check.Step() || check.Text(0) != "ok")
         throw Error("it fails its integrity check", true);
     Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Step();
+    // A save pass then waits for the disk once, for the log, where the rollback journal waits four times, and it is on
+    // the disk all the same when it returns. Where the log cannot be kept, such as while another program reads the
+    // file, the journal serves.
+    sqlite3_exec(database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    Statement(database, "PRAGMA synchronous=FULL").Step();
+    struct stat status {};
+    if (stat(name.c_str(), &status) != 0)
+        throw Error(std::strerror(errno), false);
+    _name = name;
+    _identity = {status.st_dev, status.st_ino};
 }
 
 PreferenceFile::Values PreferenceFile::Read() const {
@@ -117,6 +131,11 @@ PreferenceFile::Values PreferenceFile::Read() const {
 }
 
 void PreferenceFile::Write(const Changes& changes) {
+    // Through its log SQLite goes on writing into a file that has been moved or removed, or whose folder has, all of
+    // which is lost at the close: such a save fails instead, until the file is back where it was.
+    struct stat status {};
+    if (stat(_name.c_str(), &status) != 0 || std::pair(status.st_dev, status.st_ino) != _identity)
+        throw Error("it is no longer where the game opened it", false);
     sqlite3* database = _database.get();
     try {
         Statement(database, "BEGIN IMMEDIATE").Step();

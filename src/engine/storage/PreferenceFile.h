@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -37,6 +38,8 @@ public:
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    std::string _name;                                 ///< As it was opened.
+    std::pair<std::uint64_t, std::uint64_t> _identity; ///< The device and the number of the file that was opened.
 };
 
 } // namespace Engine

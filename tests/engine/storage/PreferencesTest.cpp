@@ -4,6 +4,7 @@
 #include "support/LoggedLines.h"
 #include "support/Oddities.h"
 #include "support/TestProfile.h"
+#include "support/WatchedCalls.h"
 
 #include <sqlite3.h>
 
@@ -63,6 +64,20 @@ TEST_F(PreferencesTest, NothingOfATransactionIsInTheFileBeforeItsEnd) {
     }));
     EXPECT_EQ(_profile.Read("a").AsInt(), 2);
     EXPECT_EQ(_profile.Read("b").AsInt(), 2);
+}
+
+// A save pass waits for the disk once, for its write-ahead log, where a rollback journal waits four times; so a slow
+// disk holds the frame that saves that much less, and the pass is on the disk when it returns all the same.
+TEST_F(PreferencesTest, ASavePassWaitsForTheDiskOnce) {
+    Reopen();
+    Preferences::SetInt("a", 1); // the log's first pass also puts its name on the disk
+    const WatchedCalls watched;
+    EXPECT_TRUE(Preferences::Transaction([] {
+        Preferences::SetInt("a", 2);
+        Preferences::SetString("b", "two");
+        Preferences::DeleteKey("c");
+    }));
+    EXPECT_THAT(watched.Calls(), testing::ElementsAre(testing::EndsWith(File().filename().string() + "-wal")));
 }
 
 TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
