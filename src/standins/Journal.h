@@ -10,7 +10,7 @@
 
 namespace StandIns {
 
-/// This run's calls to outside services, one line of JSON each. Every line is on disk when `Write` returns.
+/// This run's calls to outside services, one line of JSON each, written whole or not at all when `Write` returns.
 class Journal {
 public:
     /// Starts the file afresh, in place of whatever stood at its name. When it cannot, as with a folder there, it says

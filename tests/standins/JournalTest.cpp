@@ -25,29 +25,33 @@ std::vector<std::string> Names(const std::filesystem::path& file) {
 }
 
 // A disk that takes no more costs the journal its lines, which it says once, and a line that fits again is written.
-// No file of the process may grow meanwhile, as on a full disk, without filling one.
+// A line is written whole or not at all, also when the disk had room for a part of it. No file of the process may
+// grow meanwhile beyond the room left, as on a full disk, without filling one.
 TEST_F(JournalTest, LinesThatTheDiskRefusesAreLeftOutWithOneLineSaid) {
-    const TemporaryFolder folder;
-    const std::filesystem::path file = folder.Path() / "journal.jsonl";
-    const LoggedLines log;
-    StandIns::Journal journal(file);
-    journal.Write("store", "buy", "first");
+    for (const std::uintmax_t room : {0, 20}) {
+        SCOPED_TRACE(testing::Message() << room << " bytes of room");
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "journal.jsonl";
+        const LoggedLines log;
+        StandIns::Journal journal(file);
+        journal.Write("store", "buy", "first");
 
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    rlimit full = limit;
-    full.rlim_cur = std::filesystem::file_size(file);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_NE(handler, SIG_ERR);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    journal.Write("store", "buy", "lost");
-    journal.Write("store", "buy", "lost too");
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    std::signal(SIGXFSZ, handler);
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        rlimit full = limit;
+        full.rlim_cur = std::filesystem::file_size(file) + room;
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_NE(handler, SIG_ERR);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        journal.Write("store", "buy", "lost");
+        journal.Write("store", "buy", "lost too");
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        std::signal(SIGXFSZ, handler);
 
-    journal.Write("store", "buy", "last");
-    EXPECT_EQ(log.CountNotices("The journal leaves out its lines until it can write again"), 1);
-    EXPECT_THAT(Names(file), testing::ElementsAre("first", "last"));
+        journal.Write("store", "buy", "last");
+        EXPECT_EQ(log.CountNotices("The journal leaves out its lines until it can write again"), 1);
+        EXPECT_THAT(Names(file), testing::ElementsAre("first", "last"));
+    }
 }
 
 } // namespace

@@ -188,13 +188,22 @@ std::string RegularFile::ReadAll(std::size_t maxBytes) {
 }
 
 void RegularFile::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(_descriptor, bytes.data(), bytes.size());
+    struct stat status {};
+    const off_t start = lseek(_descriptor, 0, SEEK_CUR);
+    const bool isAtEnd = start >= 0 && fstat(_descriptor, &status) == 0 && status.st_size == start;
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t written = ::write(_descriptor, rest.data(), rest.size());
         if (written < 0 && errno == EINTR)
             continue;
-        if (written < 0)
-            throw SystemError("write", _path, errno);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (written < 0) {
+            const int number = errno;
+            // A disk that filled part of the way through: what it took is taken back, so that the file never ends in a
+            // part of what was written, and whatever comes once there is room again starts where this began.
+            if (isAtEnd && rest.size() < bytes.size() && ftruncate(_descriptor, start) == 0)
+                lseek(_descriptor, start, SEEK_SET);
+            throw SystemError("write", _path, number);
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 

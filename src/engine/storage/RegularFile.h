@@ -58,7 +58,8 @@ public:
     /// The rest of the file from where reading stands. Throws `Error` when it holds more than `maxBytes`.
     std::string ReadAll(std::size_t maxBytes);
 
-    /// Writes all of `bytes` at the end. Throws `Error`.
+    /// Writes all of `bytes` where writing stands. At the end of the file it writes them all or, when the disk takes
+    /// only a part, none of them. Throws `Error`.
     void Write(std::string_view bytes);
 
     /// Renames a created file to the name it was created for, once its bytes are on the disk, and then syncs the
