@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,6 +58,23 @@ fs::path DraftOf(const fs::path& path) {
     return path.string() + ".new";
 }
 
+/// Numbered names tried beside a draft's own when something stays in its way.
+constexpr int MostDraftNames = 100;
+
+/// Opens a new draft, made as every other file is made, so that it follows the umask: -1 with `errno` set when it
+/// cannot, `EEXIST` when something stays in the way. A draft's name is ours alone: what a run that ended before putting
+/// it in place left there goes, a link as a link, never what it leads to. A folder goes only when empty, since what is
+/// in it was never ours.
+int OpenDraft(const fs::path& draft) {
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT) {
+        const int unlinkError = errno;
+        if (rmdir(draft.c_str()) != 0 && errno != ENOTEMPTY && errno != EEXIST) {
+            errno = unlinkError;
+            return -1;
+        }
+    }
+    return open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
 
 /// Puts the folder's names on the disk. As for SQLite, this is a best effort: some file systems cannot sync a folder,
 /// and the file is in place all the same.
@@ -129,24 +145,21 @@ RegularFile RegularFile::OpenInPlace(const fs::path& path) {
 
 RegularFile RegularFile::Create(const fs::path& path, Durability durability) {
     const fs::path draft = DraftOf(path);
-    // A draft's name is ours alone: what a run that ended before putting it in place left there goes, a link as a
-    // link, never what it leads to. A folder goes only when empty, since what is in it was never ours.
-    if (unlink(draft.c_str()) != 0 && errno != ENOENT) {
-        const int unlinkError = errno;
-        if (rmdir(draft.c_str()) != 0 && errno != ENOTEMPTY && errno != EEXIST)
-            throw SystemError("write", draft, unlinkError);
-    }
-    int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int descriptor = OpenDraft(draft);
     if (descriptor >= 0)
         return {descriptor, path, draft, durability};
     if (errno != EEXIST)
         throw WriteError(draft, errno);
-    // Whatever stays in the way, the draft takes a name beside it that nothing else has.
-    std::string unique = draft.string() + ".XXXXXX";
-    descriptor = mkostemp(unique.data(), O_CLOEXEC);
-    if (descriptor < 0)
-        throw WriteError(draft, errno);
-    return {descriptor, path, unique, durability};
+    // Whatever stays in the way, the draft takes a numbered name beside it that nothing else has.
+    for (int number = 1; number <= MostDraftNames; ++number) {
+        fs::path other = fmt::format("{}.{}", draft.string(), number);
+        descriptor = OpenDraft(other);
+        if (descriptor >= 0)
+            return {descriptor, path, std::move(other), durability};
+        if (errno != EEXIST)
+            throw WriteError(other, errno);
+    }
+    throw Failure("write", draft, fmt::format("it and the {} names beside it are taken", MostDraftNames));
 }
 
 std::string RegularFile::Read(const fs::path& path, std::size_t maxBytes) {

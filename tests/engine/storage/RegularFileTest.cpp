@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 using Engine::RegularFile;
 using testing::HasSubstr;
@@ -130,6 +131,25 @@ TEST_F(RegularFileTest, WhateverARunLeftAtTheDraftsNameNeverStopsAWrite) {
         EXPECT_EQ(std::distance(fs::directory_iterator(_profile.Path()), fs::directory_iterator()), isFull ? 2 : 1)
             << name;
         fs::remove_all(draft);
+    }
+}
+
+// A file is made as the umask says, also when a folder that is not ours keeps its draft from its own name.
+TEST_F(RegularFileTest, AFileFollowsTheUmaskUnderEitherNameOfItsDraft) {
+    const fs::path draft = At().string() + ".new";
+    for (const bool isDraftTaken : {false, true}) {
+        if (isDraftTaken) {
+            fs::create_directory(draft);
+            std::ofstream(draft / "inner") << "kept";
+        }
+        for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+            SCOPED_TRACE(testing::Message() << (isDraftTaken ? "beside a taken draft" : "its own draft") << ", umask "
+                                            << std::oct << mask);
+            const mode_t before = umask(mask);
+            RegularFile::Replace(At(), "new");
+            umask(before);
+            EXPECT_EQ(fs::status(At()).permissions(), static_cast<fs::perms>(0666 & ~mask));
+        }
     }
 }
 
