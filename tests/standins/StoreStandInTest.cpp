@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <limits>
 #include <set>
 
 using namespace Engine;
@@ -25,10 +26,11 @@ public:
         Transactions.push_back(product.TransactionId);
         return Result;
     }
-    void OnPurchaseFailed(const StoreProduct& /*product*/, PurchaseFailureReason /*reason*/) override {}
+    void OnPurchaseFailed(const StoreProduct& /*product*/, PurchaseFailureReason /*reason*/) override { ++Failures; }
 
     PurchaseProcessingResult Result = PurchaseProcessingResult::Complete;
     std::vector<std::string> Transactions;
+    int Failures = 0;
 };
 
 /// Runs of the store on one profile, scripted to buy, as under the driver.
@@ -47,6 +49,15 @@ protected:
     }
 
     std::filesystem::path File(const char* name) const { return Folder.Path() / name; }
+
+    void WriteState(const std::string& state) const { std::ofstream(File("store.json")) << state; }
+
+    static void Grant(const std::vector<std::string>& ids) {
+        Json list = Json::Array();
+        for (const std::string& id : ids)
+            list.Add(id);
+        Preferences::SetString("GrantedTransactions", Json::Object({{"_list", list}}).ToText());
+    }
 
     TemporaryFolder Folder;
 };
@@ -112,6 +123,66 @@ TEST_F(StoreStandInTest, AStateThatCouldNotBeSavedIsSavedOnceItCanBe) {
         Listener later;
         Run(later, 0);
         EXPECT_EQ(later.Transactions, open.Transactions) << "the open purchase is reported again";
+    }
+}
+
+// A purchase charged by an older build, whose ids took other forms, is still reported again at the next start and
+// confirmed; the ids that follow are of the new form, and new.
+TEST_F(StoreStandInTest, TransactionsOfTheOlderFormsAreStillReportedAgain) {
+    WriteState(R"({"pending": [{"product": "velotrix_coinpack1", "transaction": "T000001"},
+                               {"product": "velotrix_coinpack1", "transaction": "T00000000DEADBEEF"}]})");
+    Grant({"T000001"});
+    Listener listener;
+    Run(listener, 1);
+    EXPECT_THAT(listener.Transactions, testing::ElementsAre("T000001", "T00000000DEADBEEF", "TX000001"));
+    Listener later;
+    Run(later, 0);
+    EXPECT_THAT(later.Transactions, testing::IsEmpty()) << "all three were confirmed";
+}
+
+// A count that is damaged or lost in the saved game, beside a store's file that is lost, would give an id that the
+// saved game has granted, a purchase then charged and never paid: the ids come above every grant, with one line.
+TEST_F(StoreStandInTest, IdsComeAboveEveryGrantWhateverBecomesOfTheCount) {
+    const std::vector<std::pair<std::string, std::function<void()>>> counts = {
+        {"negative", [] { Preferences::SetLong("StoreTransactionCount", -5); }},
+        {"not a number", [] { Preferences::SetString("StoreTransactionCount", "x"); }},
+        {"lost", [] { Preferences::DeleteKey("StoreTransactionCount"); }},
+    };
+    for (const auto& [count, befall] : counts) {
+        SCOPED_TRACE(count);
+        std::filesystem::remove(File("store.json"));
+        Grant({"T000009", "TX000001", "TX000007", "TXabc"});
+        befall();
+        const LoggedLines log;
+        Listener listener;
+        Run(listener, 2);
+        EXPECT_THAT(listener.Transactions, testing::ElementsAre("TX000008", "TX000009"));
+        EXPECT_EQ(log.CountNotices("is behind the saved game's grants, which reach TX000007"), 1);
+    }
+}
+
+// At the end of its count, however it got there, the store charges nothing more and says so, rather than numbering
+// past it.
+TEST_F(StoreStandInTest, AtTheEndOfItsCountTheStoreChargesNothing) {
+    const std::vector<std::pair<std::string, std::function<void()>>> ends = {
+        {"in its file", [this] { WriteState(R"({"transactions": 9223372036854775807})"); }},
+        {"in the saved game",
+         [] { Preferences::SetLong("StoreTransactionCount", std::numeric_limits<std::int64_t>::max()); }},
+        {"among the grants", [] { Grant({"TX9223372036854775807"}); }},
+        {"beyond it among the grants", [] { Grant({"TX99999999999999999999"}); }},
+    };
+    for (const auto& [end, befall] : ends) {
+        SCOPED_TRACE(end);
+        std::filesystem::remove(File("store.json"));
+        Preferences::DeleteKey("StoreTransactionCount");
+        Preferences::DeleteKey("GrantedTransactions");
+        befall();
+        const LoggedLines log;
+        Listener listener;
+        Run(listener, 1);
+        EXPECT_THAT(listener.Transactions, testing::IsEmpty());
+        EXPECT_EQ(listener.Failures, 1);
+        EXPECT_EQ(log.CountNotices("numbered as many transactions as it can"), 1);
     }
 }
 

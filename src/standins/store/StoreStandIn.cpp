@@ -1,12 +1,16 @@
 #include "standins/store/StoreStandIn.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Preferences.h"
 #include "standins/ui/StandInSheet.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
 
 namespace StandIns {
 
@@ -22,6 +26,8 @@ constexpr float RestoreSeconds = 1.0f;
 
 /// The count of transactions, kept in the saved game as well as in the store's file.
 constexpr const char* TransactionCountKey = "StoreTransactionCount";
+/// The transactions that the saved game has granted, as the list of a stat: {"_list": ["TX000001", ...]}.
+constexpr const char* GrantedKey = "GrantedTransactions";
 
 } // namespace
 
@@ -97,7 +103,13 @@ void StoreStandIn::Decide(const std::string& productId, const std::string& outco
 }
 
 void StoreStandIn::Charge(const std::string& productId, bool deferred) {
-    const Transaction transaction{.ProductId = productId, .Id = NextTransactionId(), .Deferred = deferred};
+    std::optional<std::string> id = NextTransactionId();
+    if (!id) {
+        Record("fail", productId);
+        _listener->OnPurchaseFailed(ProductOf(productId), PurchaseFailureReason::PurchasingUnavailable);
+        return;
+    }
+    const Transaction transaction{.ProductId = productId, .Id = std::move(*id), .Deferred = deferred};
     _pending.push_back(transaction);
     Save();
     Record(deferred ? "defer" : "buy", productId, Json::Object({{"transaction", transaction.Id}}));
@@ -147,8 +159,9 @@ void StoreStandIn::RestoreTransactions(std::function<void(bool)> onDone) {
     AnswerLater(RestoreSeconds, [this, onDone = std::move(onDone)] {
         // A restored purchase is a transaction of its own, which nobody has to confirm.
         for (const std::string& productId : std::vector<std::string>(_owned)) {
-            if (_listener)
-                _listener->ProcessPurchase(WithPurchase(productId, NextTransactionId()));
+            const std::optional<std::string> id = NextTransactionId();
+            if (_listener && id)
+                _listener->ProcessPurchase(WithPurchase(productId, *id));
         }
         Save();
         if (onDone)
@@ -197,15 +210,46 @@ StoreProduct StoreStandIn::WithPurchase(const std::string& productId, const std:
     return product;
 }
 
-std::string StoreStandIn::NextTransactionId() {
+std::optional<std::string> StoreStandIn::NextTransactionId() {
     // The game pays each id once, so an id given again would be charged and never granted. The count is kept in the
-    // store's file and in the saved game, which holds it from before the grant that it numbers: an id comes again only
-    // when both are lost, and the grants of the saved game with them.
-    _transactionCount = std::max(_transactionCount, Preferences::GetLong(TransactionCountKey).value_or(0)) + 1;
+    // store's file and in the saved game, which holds it from before the grant that it numbers; and whatever becomes of
+    // both, an id is drawn above all that the saved game has granted.
+    const std::int64_t saved = Preferences::GetLong(TransactionCountKey).value_or(0);
+    const std::int64_t granted = HighestGranted();
+    if (granted > std::max(_transactionCount, saved))
+        Log::Notice(fmt::format("The store's count of transactions ({}) is behind the saved game's grants, which reach "
+                                "TX{:06}; it numbers on from there.",
+                                std::max(_transactionCount, saved), granted));
+    const std::int64_t last = std::max({_transactionCount, saved, granted});
+    if (last == std::numeric_limits<std::int64_t>::max()) {
+        Log::Notice("The store has numbered as many transactions as it can, and charges nothing more.");
+        return std::nullopt;
+    }
+    _transactionCount = last + 1;
     Preferences::SetLong(TransactionCountKey, _transactionCount);
     // Unlike the older forms, "T000001" and sixteen hex digits, which a profile may hold already granted while the
     // count that gave them is gone.
     return fmt::format("TX{:06}", _transactionCount);
+}
+
+std::int64_t StoreStandIn::HighestGranted() {
+    const std::optional<Json> granted = Json::Parse(Preferences::GetString(GrantedKey).value_or(""));
+    std::int64_t highest = 0;
+    if (!granted)
+        return highest;
+    for (const Json& item : (*granted)["_list"].Items()) {
+        const std::string id = item.AsString().value_or("");
+        if (!id.starts_with("TX"))
+            continue;
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(id.data() + 2, id.data() + id.size(), number);
+        if (end != id.data() + id.size() || id.size() == 2)
+            continue;
+        // One too long to count stands above every id that could still be drawn.
+        highest = std::max(highest,
+                           error == std::errc::result_out_of_range ? std::numeric_limits<std::int64_t>::max() : number);
+    }
+    return highest;
 }
 
 void StoreStandIn::Load() {

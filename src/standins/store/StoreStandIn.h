@@ -44,7 +44,10 @@ private:
     std::vector<Engine::StoreProduct> Catalogue() const;
     Engine::StoreProduct WithPurchase(const std::string& productId, const std::string& transactionId) const;
     /// One that no other transaction of the profile has, in this run or any other; the same in runs that are the same.
-    std::string NextTransactionId();
+    /// None, with a line, once the count has reached its end.
+    std::optional<std::string> NextTransactionId();
+    /// The number of the highest id of the "TX" form among the saved game's grants; 0 for none.
+    static std::int64_t HighestGranted();
 
     void Load();
     void Save();
