@@ -18,12 +18,13 @@ using namespace Orvanta;
 
 namespace {
 
-/// About the n-th harmonic number, from single-precision terms summed in `Sum`'s precision. 2n and 12n² are whole
-/// numbers, exact up to the largest rewarded count, where 32-bit integers would wrap round from 13,378 on.
+/// About the n-th harmonic number, from single-precision terms summed in `Sum`'s precision. n may be as large as a
+/// count plus 23, past 2^31: 2n is a whole number in 64 bits, and 12n², which outgrows 64 bits, a double, which is
+/// exact up to n = 27,000,000 and so gives what the whole number would for every count that a board really has.
 template <class Sum>
 Sum Harmonic(std::int64_t n) {
     const std::int64_t twice = 2 * n;
-    const std::int64_t twelveSquares = 12 * n * n;
+    const double twelveSquares = 12.0 * static_cast<double>(n) * static_cast<double>(n);
     return static_cast<Sum>(std::log(static_cast<float>(n))) + static_cast<Sum>(0.57721) +
            static_cast<Sum>(1.0f / static_cast<float>(twice)) -
            static_cast<Sum>(1.0f / static_cast<float>(twelveSquares));
@@ -113,7 +114,8 @@ int LeaderboardController::RankPrize(std::int32_t pool, std::int32_t rewardedPla
     if (rank == 0 || rank > static_cast<std::uint32_t>(std::max(count, 0)))
         return 0;
     const auto coinsInPool = static_cast<float>(pool);
-    const auto r = static_cast<std::int32_t>(rank);
+    // In 64 bits, as a rank may be near the largest int.
+    const std::int64_t r = rank;
 
     // The steep part is summed in single precision and the flat one in double: otherwise a prize can be ten off.
     const float steep =

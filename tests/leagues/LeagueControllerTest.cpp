@@ -96,6 +96,16 @@ TEST_F(LeagueControllerTest, PrizesFallWithTheRankAndShareThePool) {
     // One winner takes the whole pool, which rounds past the largest int.
     EXPECT_EQ(prizes(1, std::numeric_limits<int>::max(), 1), std::vector{2'147'483'640});
     EXPECT_EQ(prizes(1, std::numeric_limits<int>::min(), 1), std::vector{-2'147'483'640});
+    // Counts, ranks and pools at the ends of what a board may say: 12n² is past 64 bits, r + 23 past an int.
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr auto lastRank = static_cast<std::uint32_t>(most);
+    EXPECT_EQ(LeaderboardController::RankPrize(most, most, 1), 31'219'660);
+    EXPECT_EQ(LeaderboardController::RankPrize(most, most, 2), 21'426'760);
+    EXPECT_EQ(LeaderboardController::RankPrize(most, most, lastRank), 0);
+    EXPECT_EQ(LeaderboardController::RankPrize(std::numeric_limits<int>::min(), most, 1), -31'219'660);
+    EXPECT_EQ(LeaderboardController::RankPrize(most, 900'000'000, 1), 32'578'170);
+    EXPECT_EQ(LeaderboardController::RankPrize(6000, 900'000'000, 1), 90);
+    EXPECT_EQ(LeaderboardController::RankPrize(most, most, lastRank + 1), 0);
     // Where 12n² no longer fits 32 bits the prizes still fall with the rank and share the pool.
     const std::vector<int> many = prizes(20'000, 20'000'000, 20'000);
     EXPECT_TRUE(std::ranges::is_sorted(many, std::greater()));
