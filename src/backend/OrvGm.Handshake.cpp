@@ -16,6 +16,7 @@
 namespace Orvanta {
 
 using namespace Engine;
+using OrvGmHelper::Shown;
 
 namespace {
 
@@ -59,13 +60,6 @@ std::optional<Json> GameSettingsOf(const Json& reply) {
     const Json member = reply["gameSettings"];
     std::optional<Json> settings = member.IsString() ? member.Carried() : std::nullopt;
     return settings && settings->IsObject() ? settings : std::nullopt;
-}
-
-/// Short, however long the value.
-std::string Shown(const Json& value) {
-    constexpr size_t mostCharacters = 40;
-    const std::string text = value.IsArray() ? "an array" : value.IsObject() ? "an object" : value.ToText();
-    return text.size() <= mostCharacters ? text : text.substr(0, mostCharacters) + "…";
 }
 
 void OpenLoadingOverlay() {

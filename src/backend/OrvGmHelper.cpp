@@ -55,6 +55,18 @@ std::string TextOf(const Json& value) {
     return value.ToText();
 }
 
+std::string Shown(const Json& value) {
+    constexpr size_t mostCharacters = 40;
+    if (value.IsArray())
+        return "an array";
+    if (value.IsObject())
+        return "an object";
+    const std::string text = value.ToText();
+    if (text.size() <= mostCharacters)
+        return text;
+    return fmt::format("{}…", std::string_view(text).substr(0, mostCharacters));
+}
+
 std::string TextOf(DateTime time) {
     const DateTime::Parts parts = time.Split();
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", parts.Month, parts.Day, parts.Year, parts.Hour,

@@ -39,6 +39,10 @@ bool IsSuccess(const Engine::HttpResponse& response, Engine::Json& result);
 /// A value as text: a string as it is, null as the empty text, a flag as "True" or "False", anything else as JSON.
 std::string TextOf(const Engine::Json& value);
 
+/// A value for a line of the log, short however long it is: an array or an object by its kind, anything else as JSON,
+/// cut after 40 characters.
+std::string Shown(const Engine::Json& value);
+
 /// "01/02/2030 03:04:05", for the log.
 std::string TextOf(Engine::DateTime time);
 

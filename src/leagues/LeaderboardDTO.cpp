@@ -1,5 +1,6 @@
 #include "leagues/LeaderboardDTO.h"
 
+#include "backend/OrvGmHelper.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -27,7 +28,7 @@ public:
         if (value.IsNull())
             return;
         if (std::optional<std::string> problem = Take(value, field); problem && _problem.empty())
-            _problem = fmt::format("its \"{}\", {}, {}", name, Shown(value), *problem);
+            _problem = fmt::format("its \"{}\", {}, {}", name, OrvGmHelper::Shown(value), *problem);
     }
 
     template <class Record>
@@ -38,13 +39,6 @@ public:
     }
 
 private:
-    /// Short, however long the value.
-    static std::string Shown(const Json& value) {
-        constexpr size_t mostCharacters = 40;
-        const std::string text = value.IsArray() ? "an array" : value.IsObject() ? "an object" : value.ToText();
-        return text.size() <= mostCharacters ? text : text.substr(0, mostCharacters) + "…";
-    }
-
     template <std::integral Integer>
     static std::optional<std::string> Take(const Json& value, Integer& field) {
         const std::optional<std::int64_t> number = value.AsLong();
