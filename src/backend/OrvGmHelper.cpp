@@ -4,6 +4,10 @@
 #include "engine/net/HttpTransfer.h"
 #include "framework/OrvLog.h"
 
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 namespace Orvanta::OrvGmHelper {
 
 using namespace Engine;
@@ -65,6 +69,19 @@ std::string Shown(const Json& value) {
     if (text.size() <= mostCharacters)
         return text;
     return fmt::format("{}…", std::string_view(text).substr(0, mostCharacters));
+}
+
+std::optional<std::string> WhyNotWhole32(const Json& value) {
+    if (value.IsNull())
+        return std::nullopt;
+    const std::optional<std::int64_t> number = value.AsLong();
+    if (!number)
+        return "is not a whole number";
+    if (!std::in_range<std::int32_t>(*number)) {
+        return fmt::format("lies outside {} to {}", std::numeric_limits<std::int32_t>::min(),
+                           std::numeric_limits<std::int32_t>::max());
+    }
+    return std::nullopt;
 }
 
 std::string TextOf(DateTime time) {

@@ -43,6 +43,10 @@ std::string TextOf(const Engine::Json& value);
 /// cut after 40 characters.
 std::string Shown(const Engine::Json& value);
 
+/// Why a member that a record may leave out does not read as a whole number of 32 bits, for a line of the log: "is
+/// not a whole number" or "lies outside ..."; none when it does or is left out.
+std::optional<std::string> WhyNotWhole32(const Engine::Json& value);
+
 /// "01/02/2030 03:04:05", for the log.
 std::string TextOf(Engine::DateTime time);
 

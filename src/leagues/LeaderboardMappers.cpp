@@ -59,6 +59,11 @@ LeaderboardData LeaderboardDataMapper::Map(const LeaderboardDTO& source) const {
     const std::optional<Json> pool = ParseCarriedObject(source.TotalReward);
     if (!pool)
         throw MappingError("its \"totalReward\" is not the JSON text of an object. " + Logged(source.TotalReward));
+    const Json soft = (*pool)["soft"];
+    if (const std::optional<std::string> problem = OrvGmHelper::WhyNotWhole32(soft)) {
+        throw MappingError(
+            fmt::format("the \"soft\" of its \"totalReward\", {}, {}.", OrvGmHelper::Shown(soft), *problem));
+    }
     const LeaderboardModes mode{source.Mode};
     if (mode > LeaderboardModes::League)
         throw MappingError(fmt::format("its \"mode\", {}, is none of 0, 1 and 2.", source.Mode));
@@ -69,7 +74,7 @@ LeaderboardData LeaderboardDataMapper::Map(const LeaderboardDTO& source) const {
             .GameId = source.GameId,
             .Mode = mode,
             .Region = source.Region,
-            .TotalReward = {(*pool)["soft"].AsInt().value_or(0)},
+            .TotalReward = {soft.AsInt().value_or(0)},
             .RewardedPlayerCount = source.RewardedPlayerCount,
             .PromotionRank = source.PromotionRank,
             .RelegationRank = source.RelegationRank};

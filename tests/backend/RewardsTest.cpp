@@ -95,6 +95,28 @@ TEST_F(RewardsTest, OnlyValidRewardsAreShownAndThoseOfOneRankAreMergedIntoTheFir
     EXPECT_TRUE(StoredIds().empty());
 }
 
+TEST_F(RewardsTest, APrizeWhoseMemberIsNotAWholeNumberOf32BitsIsSkippedByThatMember) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"soft":300,"mode":"1","rank":"2"})", R"(its "mode", "1", is not a whole number)"},
+        {R"({"mode":2,"rank":true,"soft":300})", R"(its "rank", true, is not a whole number)"},
+        {R"({"mode":2,"rank":1,"soft":"300"})", R"(its "soft", "300", is not a whole number)"},
+        {R"({"mode":2,"rank":1,"soft":3000000000})",
+         R"(its "soft", 3000000000, lies outside -2147483648 to 2147483647)"},
+        {R"({"mode":2,"rank":-3000000000,"soft":300})",
+         R"(its "rank", -3000000000, lies outside -2147483648 to 2147483647)"},
+    };
+    int sourceId = 20;
+    for (const auto& [reward, reason] : cases) {
+        const LoggedLines log;
+        OrvRewardsController::AddRewards({{1, ++sourceId, reward}});
+        EXPECT_EQ(log.CountNotices(fmt::format(
+                      "Skipped 1 rewards that cannot be paid, by source type and id: 1:{} ({})", sourceId, reason)),
+                  1)
+            << reward;
+    }
+    EXPECT_TRUE(StoredIds().empty());
+}
+
 // Members that a prize lacks read as 0: mode 0 is the General board's, and no rank is told rather than "place 0".
 TEST_F(RewardsTest, APrizeWithoutARankSaysWhatItWasEarnedFor) {
     OrvRewardsController::AddRewards({{1, 5, R"({"soft":101})"}});

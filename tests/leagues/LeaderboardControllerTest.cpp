@@ -257,14 +257,19 @@ TEST_F(LeaderboardControllerTest, ABoardLeftOutForAValueThatDoesNotFitIsToldByIt
     const LoggedLines log;
     const std::pair<Json, const char*> cases[] = {
         {BoardRecord(GeneralId, 0).Set("id", std::int64_t{2147483648}),
-         R"(board 2 of 6 is left out: its "id", 2147483648, lies outside -2147483648 to 2147483647.)"},
+         R"(board 2 of 8 is left out: its "id", 2147483648, lies outside -2147483648 to 2147483647.)"},
         {BoardRecord(1, 0).Set("level", -1),
-         R"(board 3 of 6 is left out: its "level", -1, lies outside 0 to 4294967295.)"},
+         R"(board 3 of 8 is left out: its "level", -1, lies outside 0 to 4294967295.)"},
         {BoardRecord(2, 1).Set("rewardedPlayerCount", "30"),
-         R"(board 4 of 6 is left out: its "rewardedPlayerCount", "30", is not a whole number.)"},
+         R"(board 4 of 8 is left out: its "rewardedPlayerCount", "30", is not a whole number.)"},
         {BoardRecord(3, 3), R"(board with id 3 is left out: its "mode", 3, is none of 0, 1 and 2.)"},
         {BoardRecord(4, 1).Set("totalReward", "{"),
          R"(board with id 4 is left out: its "totalReward" is not the JSON text)"},
+        {BoardRecord(5, 0).Set("totalReward", R"({"soft":"6000"})"),
+         R"(board with id 5 is left out: the "soft" of its "totalReward", "6000", is not a whole number.)"},
+        {BoardRecord(6, 1).Set("totalReward", R"({"soft":3000000000})"),
+         R"(board with id 6 is left out: the "soft" of its "totalReward", 3000000000, lies outside -2147483648 to )"
+         R"(2147483647.)"},
     };
     std::vector<Json> records{BoardRecord(LeagueId, 2)};
     for (const auto& [record, line] : cases)

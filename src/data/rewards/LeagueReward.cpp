@@ -1,5 +1,7 @@
 #include "data/rewards/LeagueReward.h"
 
+#include "backend/OrvGmHelper.h"
+
 #include <fmt/format.h>
 
 namespace Game {
@@ -21,8 +23,20 @@ bool AddCoins(int& coins, int more) {
 std::shared_ptr<LeagueReward> LeagueReward::FromJson(const Json& json) {
     if (!json.IsObject())
         return nullptr;
-    const auto member = [&](const char* key) { return json[key].AsInt().value_or(0); };
-    return std::make_shared<LeagueReward>(member("mode"), member("rank"), member("soft"));
+    std::string problem;
+    const auto member = [&](const char* key) {
+        const Json value = json[key];
+        if (const std::optional<std::string> why = Orvanta::OrvGmHelper::WhyNotWhole32(value); why && problem.empty())
+            problem = fmt::format("its \"{}\", {}, {}", key, Orvanta::OrvGmHelper::Shown(value), *why);
+        return value.AsInt().value_or(0);
+    };
+    // In this order, so that the first member that does not read is the one told.
+    const int mode = member("mode");
+    const int rank = member("rank");
+    const int soft = member("soft");
+    auto reward = std::make_shared<LeagueReward>(mode, rank, soft);
+    reward->_problem = std::move(problem);
+    return reward;
 }
 
 std::shared_ptr<LeagueReward> LeagueReward::FromText(const std::string& text) {
@@ -38,6 +52,8 @@ bool LeagueReward::Validate() const {
 }
 
 std::string LeagueReward::WhyInvalid() const {
+    if (!_problem.empty())
+        return _problem;
     constexpr int modes = 3; // General, Regional and League
     if (_mode < 0 || _mode >= modes)
         return fmt::format("its \"mode\", {}, is none of 0, 1 and 2", _mode);

@@ -9,7 +9,8 @@ class LeagueReward : public Orvanta::CustomRewardBase {
 public:
     LeagueReward(int mode = 0, int rank = 0, int soft = 0) : _mode(mode), _rank(rank), _soft(soft) {}
 
-    /// A missing member is 0, and others are ignored; none for anything but an object.
+    /// A missing member is 0, and others are ignored; none for anything but an object. One that is not a whole number
+    /// of 32 bits reads as 0 and makes the reward one that cannot be paid, which says why.
     static std::shared_ptr<LeagueReward> FromJson(const Engine::Json& json);
     /// The same of a stored record's text, the game's own writing, which is read without a cap, as stored files are.
     static std::shared_ptr<LeagueReward> FromText(const std::string& text);
@@ -32,6 +33,7 @@ private:
     int _mode;
     int _rank;
     int _soft;
+    std::string _problem; ///< Why a member of its text did not read, if one did not.
 };
 
 /// The coins that an opened push notification carries.
