@@ -161,7 +161,8 @@ OrvGmLeaderboard::OrvGmLeaderboard() {
 void OrvGmLeaderboard::Initialize(const Json& parameters) {
     if (!Game::GameConfig::Instance().LeaderboardEnabled)
         return;
-    PushRewards(parameters);
+    // The handshake's rewards are the rewards module's, which reads them after this: read twice, those that cannot be
+    // paid would be told twice.
     try {
         const Answer<LeaderboardDTO> boards = BoardsOf(parameters);
         if (boards)

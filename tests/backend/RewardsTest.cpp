@@ -407,6 +407,14 @@ TEST_F(ServerRewardsTest, RewardsThatAreNotSentAsTextAddNothing) {
     EXPECT_TRUE(StoredIds().empty());
 }
 
+// Both the rewards and the leagues take the handshake's reply; its rewards are judged once.
+TEST_F(ServerRewardsTest, AHandshakesRewardThatCannotBePaidIsToldOnce) {
+    const LoggedLines log;
+    Start({{"rewards", R"([{"sourceType":1,"sourceId":8,"reward":"{\"mode\":2,\"rank\":1,\"soft\":0}"}])"}});
+    RunSeconds(0.5);
+    EXPECT_EQ(log.Count("Skipped 1 rewards that cannot be paid"), 1);
+}
+
 TEST_F(ServerRewardsTest, ARefreshReplyIsReadOnceWithinItsOneBudget) {
     // Its reward's text and its boards each hold 60 % of what a reply may: whichever is read second is lost.
     const std::string padding = ArrayText(OrvGmHelper::MostReplyValues * 3 / 5);
