@@ -83,8 +83,11 @@ OrvGmLeaderboard::Answer<LeaderboardDTO> BoardsOf(const Json& reply) {
         throw MappingError("Not an object.");
     if (!reply.Has("leaderboards"))
         return std::nullopt;
-    // Sent as text, read within what is left of the reply's budget.
-    const auto boards = RecordsOf<LeaderboardDTO>(reply["leaderboards"].Carried().value_or(Json()));
+    // Sent as text, read within what is left of the reply's budget; as the rewards, a bare array is not read.
+    const Json text = reply["leaderboards"];
+    if (!text.IsString())
+        throw MappingError("Its \"leaderboards\" is not JSON text.");
+    const auto boards = RecordsOf<LeaderboardDTO>(text.Carried().value_or(Json()));
     for (const LeaderboardDTO& board : boards) {
         const DateTime expiry = DateTimeExtensions::FromUnixTimestamp(board.ExpiresOn);
         Logger.Info(

@@ -12,6 +12,7 @@
 #include "leagues/OrvLeaderboardController.h"
 #include "support/ArrayText.h"
 #include "support/BackendTest.h"
+#include "support/BoardRecord.h"
 #include "support/Held.h"
 #include "support/LoggedLines.h"
 #include "support/ScreenTest.h"
@@ -397,14 +398,18 @@ TEST_F(ServerRewardsTest, ABadStringCostsOnlyItselfAndARewardsTextIsHeldToItsRep
     EXPECT_EQ(log.CountNotices("The rewards cannot be read"), 1) << "a whole batch is lost";
 }
 
-TEST_F(ServerRewardsTest, RewardsThatAreNotSentAsTextAddNothing) {
+TEST_F(ServerRewardsTest, RewardsAndBoardsThatAreNotSentAsTextAddNothingAndSaySo) {
+    const LoggedLines log;
     const Json records = Json::Array(
         {Json::Object({{"sourceType", 1}, {"sourceId", 5}, {"reward", R"({"mode":2,"rank":1,"soft":720})"}})});
-    Start({{"rewards", records}});
+    Start({{"rewards", records}, {"leaderboards", Json::Array({BoardRecord(9, 2)})}});
     _server.On("/leaderboard/refreshLeaderboardData", Success({{"rewards", records}}));
     OrvLeaderboardController::Instance()->RefreshLeaderboards();
     RunSeconds(0.5);
     EXPECT_TRUE(StoredIds().empty());
+    EXPECT_TRUE(OrvPlayerData::LeagueIds().Items().empty());
+    EXPECT_EQ(log.CountNotices("The rewards are not read: they are an array, not JSON text"), 2) << "one a reply";
+    EXPECT_EQ(log.Count(R"(The handshake's leaderboards cannot be read. Its "leaderboards" is not JSON text.)"), 1);
 }
 
 // Both the rewards and the leagues take the handshake's reply; its rewards are judged once.

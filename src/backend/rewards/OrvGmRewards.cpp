@@ -1,6 +1,7 @@
 #include "backend/rewards/OrvGmRewards.h"
 
 #include "backend/OrvGm.h"
+#include "backend/OrvGmHelper.h"
 #include "backend/rewards/OrvRewardsController.h"
 #include "engine/core/Text.h"
 #include "framework/OrvLog.h"
@@ -26,6 +27,9 @@ OrvGmRewards::OrvGmRewards() {
 
 void OrvGmRewards::PushRewardData(const Json& rewardsData) {
     // Sent as text: a member of any other kind adds nothing.
+    if (!rewardsData.IsNull() && !rewardsData.IsString())
+        Logger.Notice(
+            fmt::format("The rewards are not read: they are {}, not JSON text", OrvGmHelper::Shown(rewardsData)));
     const std::optional<Json> carried = rewardsData.IsString() ? rewardsData.Carried() : std::nullopt;
     if (!carried && !Engine::Text::Trim(rewardsData.AsString().value_or("")).empty())
         Logger.Notice("The rewards cannot be read: the text is malformed or holds more than a reply may");
