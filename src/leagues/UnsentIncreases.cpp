@@ -59,31 +59,35 @@ void UnsentIncreases::Load() {
         Preferences::DeleteKey(PreferenceKey);
         return;
     }
-    size_t unreadable = 0;
-    bool changed = false;
-    for (const Json& record : records->Items()) {
-        std::optional<Increase> increase = Read(record);
-        if (!increase) {
-            ++unreadable;
-            continue;
+    // Ids given to old records, with the count behind them, are stored at once, with one sync.
+    Preferences::Transaction([&] {
+        size_t unreadable = 0;
+        bool changed = false;
+        for (const Json& record : records->Items()) {
+            std::optional<Increase> increase = Read(record);
+            if (!increase) {
+                ++unreadable;
+                continue;
+            }
+            increase->Number = ++_lastNumber;
+            // One that an older build kept, without an id: a server that counted it already cannot tell, as before.
+            if (!IsId(increase->Id)) {
+                increase->Id = NewId();
+                changed = true;
+            }
+            _kept.push_back(std::move(*increase));
         }
-        increase->Number = ++_lastNumber;
-        // One that an older build kept, without an id: a server that counted it already cannot tell, as before.
-        if (!IsId(increase->Id)) {
-            increase->Id = NewId();
-            changed = true;
+        const size_t excess = _kept.size() > MostKept ? _kept.size() - MostKept : 0;
+        _kept.erase(_kept.begin(), _kept.begin() + static_cast<std::ptrdiff_t>(excess));
+        if (unreadable > 0 || excess > 0) {
+            Log::Notice(
+                fmt::format("{} increases of league points that were not sent yet are dropped from the saved game: "
+                            "they cannot be read, or are more than {}.",
+                            unreadable + excess, MostKept));
         }
-        _kept.push_back(std::move(*increase));
-    }
-    const size_t excess = _kept.size() > MostKept ? _kept.size() - MostKept : 0;
-    _kept.erase(_kept.begin(), _kept.begin() + static_cast<std::ptrdiff_t>(excess));
-    if (unreadable > 0 || excess > 0) {
-        Log::Notice(fmt::format("{} increases of league points that were not sent yet are dropped from the saved game: "
-                                "they cannot be read, or are more than {}.",
-                                unreadable + excess, MostKept));
-    }
-    if (changed || unreadable > 0 || excess > 0)
-        Save();
+        if (changed || unreadable > 0 || excess > 0)
+            Save();
+    });
 }
 
 std::uint64_t UnsentIncreases::Keep(std::int64_t playerId, int delta, std::vector<int> ids) {
@@ -92,13 +96,16 @@ std::uint64_t UnsentIncreases::Keep(std::int64_t playerId, int delta, std::vecto
                                 _kept.front().Delta));
         _kept.erase(_kept.begin());
     }
-    _kept.push_back({.Number = ++_lastNumber,
-                     .Id = NewId(),
-                     .PlayerId = playerId,
-                     .Delta = delta,
-                     .Ids = std::move(ids),
-                     .IsPosting = true});
-    Save();
+    // The count behind its id and the list that holds it reach the disk together, with one sync.
+    Preferences::Transaction([&] {
+        _kept.push_back({.Number = ++_lastNumber,
+                         .Id = NewId(),
+                         .PlayerId = playerId,
+                         .Delta = delta,
+                         .Ids = std::move(ids),
+                         .IsPosting = true});
+        Save();
+    });
     return _lastNumber;
 }
 
