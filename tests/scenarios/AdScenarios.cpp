@@ -248,13 +248,12 @@ TEST(AdScenario, AVideoTakesEveryTouchAndGoesByItsCrossOrByBack) {
     GameRun game(profile);
     game.Do({"service ads player", "until Shop 10", "wait 1", "tap Shop", "until PremiumShopPopup 5", "wait 1",
              "tap ClaimCoins", "until FreeCoinsVideo 2"});
-    const std::optional<Json> coinPack = Widget(game, "CoinPack3");
-    ASSERT_TRUE(coinPack);
+    const Json coinPack = Held(Widget(game, "CoinPack3"));
     for (const char* closing : {"tap Close", "back"}) {
         SCOPED_TRACE(closing);
         const bool early = std::string(closing) == "back";
         game.Do({"until FreeCoinsVideo 5", "tap FreeCoinsVideo", "wait 1"});
-        game.Do(TapAt(*coinPack));
+        game.Do(TapAt(coinPack));
         EXPECT_TRUE(game.Do({"wait 0.5", "ui"})["overlay"].IsNull()) << "a tap meant for the shop behind reached it";
         game.Do({early ? "wait 1" : "wait 5", closing, "wait 1"});
         EXPECT_EQ(profile.CountCalls("ads", "close"), early ? 2 : 1);

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 #include "support/GameRun.h"
+#include "support/Held.h"
 
 using Engine::Json;
 
@@ -101,8 +102,8 @@ TEST_F(ConsentScenario, LaterLeavesThePlatformAloneAndTheMatchsEndWaitsForThePre
     EXPECT_EQ(TrackingFlags(profile), std::vector{false});
     const std::vector<Json> decisions = profile.Journal("social", "ATTCustomOverlay");
     ASSERT_EQ(decisions.size(), 2u);
-    EXPECT_EQ(decisions[1]["data"], *Json::Parse(R"({"AbTestId": 0, "AbTestGroup": 0, "Result": "Later",
-        "AtStart": "False", "IsInitial": "True", "Count": 2})"));
+    EXPECT_EQ(decisions[1]["data"], Held(Json::Parse(R"({"AbTestId": 0, "AbTestGroup": 0, "Result": "Later",
+        "AtStart": "False", "IsInitial": "True", "Count": 2})")));
 
     // The match's banner was up: it stays hidden while the pre-prompt is open, and comes back as it closes.
     const double closedAt = decisions[1]["time"].AsDouble().value_or(0);

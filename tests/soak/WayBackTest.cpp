@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 #include "soak/Soak.h"
+#include "support/Held.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +25,7 @@ TEST_P(WayBackTest, AQuestionWithoutCloseIsPutOff) {
     TemporaryFolder profile;
     Soak::WritePreferences(profile.Path(), Soak::ReadyPlayer(3));
     const std::unique_ptr<Playtest::Driver> driver =
-        Soak::StartGame({.Profile = profile.Path(), .Ios = true, .Settings = Json::Parse(question.Settings).value()});
+        Soak::StartGame({.Profile = profile.Path(), .Ios = true, .Settings = Held(Json::Parse(question.Settings))});
     for (const std::string& command : question.Commands)
         ASSERT_TRUE(Soak::Ok(Soak::Do(*driver, command))) << command << "; " << Soak::Where(*driver);
     Json ui = Soak::Do(*driver, "ui");
