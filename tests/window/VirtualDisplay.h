@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-struct _XDisplay;
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): the X library's own name for a display
 
 /// An X server of the test's own with no screen behind it, and a mouse on it that is moved and clicked through the
 /// server's test extension, so that a program in a window there gets the same events as from a player's hand.

@@ -79,22 +79,23 @@ TEST(WindowScenario, AVideoFromTheMenuPaysItsCoinsByClicksAlone) {
     WindowedGame game(profile, display.Name(), {"--size", WindowSize, "--seed", "1"});
     std::optional<Point> corner;
     ASSERT_TRUE(Eventually([&] { return (corner = display.FindWindow("Velotrix")).has_value(); })) << game.Errors();
+    const Point window = Held(corner);
     // The banner's turn comes when the menu has long settled, with the video loaded.
     ASSERT_TRUE(Eventually([&] { return profile.CountCalls("ads", "request", "banner") > 0; })) << game.Errors();
 
     // On a busy machine the shop may still be on its way when the second click comes; then it comes again.
     bool shown = false;
     for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
-        display.Click(*corner + shop);
+        display.Click(window + shop);
         std::this_thread::sleep_for(1500ms);
-        display.Click(*corner + video);
+        display.Click(window + video);
         std::this_thread::sleep_for(1500ms);
         shown = profile.CountCalls("ads", "show", "rewardedVideo") > 0;
     }
     ASSERT_TRUE(shown) << "the shop's video did not start";
     std::this_thread::sleep_for(VideoLength);
     const int reminders = profile.CountCalls("push", "post");
-    display.Click(*corner + cross);
+    display.Click(window + cross);
     ASSERT_TRUE(Eventually([&] { return !profile.Journal("social", "RewardedVideoDetails").empty(); }))
         << "the cross did not close the video";
     EXPECT_EQ(profile.CountCalls("ads", "close"), 1);
