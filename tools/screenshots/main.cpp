@@ -146,8 +146,8 @@ std::vector<Tour> Tours() {
                    "wait 1",
                    "shot InGamePanel",
                    "goal home",
-                   "pass CoinRushPanel Later,Option2,Use,Close,CoinRush "
-                   "LeaderboardProgressPanel,GameOverPanel,LootBoxPopup",
+                   "pass CoinRushPanel " // NOLINT(bugprone-suspicious-missing-comma): one step in two lines
+                   "Later,Option2,Use,Close,CoinRush LeaderboardProgressPanel,GameOverPanel,LootBoxPopup",
                    "snap CoinRushPanel versus",
                    "kickoff",
                    "wait 1",
