@@ -135,7 +135,7 @@ public:
         : _backend({.ProfileFolder = profile,
                     .RemoteSettings = Json::Object(),
                     .CountryCode = "US",
-                    .Now = *DateTime::ParseIso("2030-01-02T03:04:05Z"),
+                    .Now = Engine::Expected(DateTime::ParseIso("2030-01-02T03:04:05Z"), "the replies' time"),
                     .Seed = 1,
                     .RankPrize = &Game::LeaderboardController::RankPrize}),
           _spoiled(spoiled) {
@@ -181,7 +181,9 @@ private:
                 _seen.emplace(request.path, *reply);
             }
             if (_spoiled && _spoiled->Key == request.path)
-                body = Replaced(*reply, Steps(_spoiled->Path), 0, *Json::Parse(_spoiled->Value)).ToText();
+                body = Replaced(*reply, Steps(_spoiled->Path), 0,
+                                Engine::Expected(Json::Parse(_spoiled->Value), "a bad value"))
+                           .ToText();
         }
         response.set_content(body, result->get_header_value("Content-Type"));
     }
@@ -202,7 +204,7 @@ std::optional<std::string> Try(const Case& trial, const std::filesystem::path& p
     if (trial.Of == Case::Kind::Stored)
         rows[trial.Key] = trial.Value;
     if (trial.Of == Case::Kind::Setting)
-        setup.Settings.Set(trial.Key, *Json::Parse(trial.Value));
+        setup.Settings.Set(trial.Key, Engine::Expected(Json::Parse(trial.Value), "a bad value"));
     WritePreferences(profile, rows);
     const pid_t child = Fork(
         [&] {
@@ -314,7 +316,9 @@ int BadValues(const ValueRun& run) {
             trials[child] = index;
             deadlines[child] = std::chrono::steady_clock::now() + std::chrono::seconds(400);
         }
-        const auto [child, ending] = AwaitAny(deadlines);
+        const std::pair<pid_t, Ending> awaited = AwaitAny(deadlines);
+        const pid_t child = awaited.first;
+        const Ending& ending = awaited.second;
         deadlines.erase(child);
         const size_t index = trials.at(child);
         trials.erase(child);
