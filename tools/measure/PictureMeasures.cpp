@@ -81,6 +81,13 @@ bool StadiumCovers(const Camera& camera, Vec3 point) {
     if (!looks)
         return false;
     const Vec3 eye = camera.Owner().Position();
+    // Nothing of the stadium stands on the playing surface, so a line that stays over it meets none of it.
+    const std::optional<Rect> area = PlayingArea();
+    const auto over = [&](Vec3 at) {
+        return at.x > area->Min.x && at.x < area->Max.x && at.z > area->Min.y && at.z < area->Max.y;
+    };
+    if (area && over(eye) && over(point))
+        return false;
     for (const MeshRenderer* renderer : looks->GetAllInChildren<MeshRenderer>()) {
         const SceneObject& part = renderer->Owner();
         const StadiumPiece* piece = part.Get<StadiumPiece>();
