@@ -55,11 +55,19 @@ void GeneralInformationPopup::Open(const PopupParams& parameters) {
     if (record->Icon)
         IconImage->SetPicture(record->Icon);
 
-    TitleText->SetText(record->Title);
+    if (record->Title.empty())
+        TitleText->SetText("");
+    else
+        TitleText->SetTerm(record->Title);
     FillButtons(*record);
     TitleText->Owner().SetActive(!record->Title.empty());
 
     // The wrapper holds the layout root, so it goes second, in a step of its own.
+    RebuildLater(*this, LayoutRoot, [this] { RebuildLater(*this, WrapperRoot, [this] { FitSheet(); }); });
+}
+
+void GeneralInformationPopup::Retitle(std::string term) {
+    TitleText->SetTerm(std::move(term));
     RebuildLater(*this, LayoutRoot, [this] { RebuildLater(*this, WrapperRoot, [this] { FitSheet(); }); });
 }
 
@@ -81,7 +89,7 @@ void GeneralInformationPopup::FillButtons(const GeneralInformationPopupParams& p
         const CustomizableButtonParams& button = parameters.Buttons[index];
         CustomizableButtonElement& slot = *Buttons[index];
         slot.Owner().SetActive(true);
-        slot.SetText(button.Text);
+        slot.SetTerm(button.Term);
         slot.SetColor(button.Color);
         _actions.push_back(slot.AddCustomAction(button.Action));
     }

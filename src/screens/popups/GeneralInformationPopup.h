@@ -30,6 +30,8 @@ public:
 
     void Open(const Orvanta::PopupParams& parameters) override;
     void OnClosed() override;
+    /// Shows another title while open, for news that changed as it showed.
+    void Retitle(std::string term);
 
 protected:
     void OnCreate() override;

@@ -5,7 +5,6 @@
 #include "data/PlayerData.h"
 #include "engine/core/Json.h"
 #include "engine/device/Device.h"
-#include "engine/text/Localization.h"
 #include "services/push/OrvPushNotification.h"
 #include "ui/navigation/GeneralInformationPopupParams.h"
 #include "ui/navigation/Nav.h"
@@ -101,22 +100,22 @@ void PushNotificationController::AskForPermission() {
     if (!popups)
         return;
     std::vector<Game::CustomizableButtonParams> buttons = {
-        {Localization::Translate("PushNotifications/Yes"), _acceptColor,
+        {"PushNotifications/Yes", _acceptColor,
          [this] {
              OrvPlayerData::SetPushAsked(true);
              _push->RegisterForPushNotifications();
              _push->SetSubscription(true);
              ClosePopup();
          }},
-        {Localization::Translate("PushNotifications/Later"), _laterColor, [] { ClosePopup(); }},
-        {Localization::Translate("PushNotifications/NoThanks"), Color(1.0f, 0.0f, 1.0f, 1.0f),
+        {"PushNotifications/Later", _laterColor, [] { ClosePopup(); }},
+        {"PushNotifications/NoThanks", Color(1.0f, 0.0f, 1.0f, 1.0f),
          [] {
              OrvPlayerData::SetPushAsked(true);
              ClosePopup();
          }},
     };
-    popups->Register(Game::GeneralInformationPopupParams(Localization::Translate("PushNotifications/Description"),
-                                                         _notificationIcon, false, std::move(buttons)));
+    popups->Register(Game::GeneralInformationPopupParams("PushNotifications/Description", _notificationIcon, false,
+                                                         std::move(buttons)));
 }
 
 void PushNotificationController::OnPushAskedChanged() {

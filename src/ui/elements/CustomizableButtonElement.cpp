@@ -17,8 +17,8 @@ const std::string& CustomizableButtonElement::Text() const {
     return Caption->Text();
 }
 
-void CustomizableButtonElement::SetText(std::string text) {
-    Caption->SetText(std::move(text));
+void CustomizableButtonElement::SetTerm(std::string term) {
+    Caption->SetTerm(std::move(term));
     CoroutineController::DoAfterFixedUpdate(WhileAlive(this, [this] {
         if (SceneObject* parent = Caption->Owner().Parent())
             Engine::Layout::Rebuild(*parent);

@@ -23,7 +23,7 @@ public:
     bool OverrideColorHandling = false; ///< Keeps the layout's colours.
 
     const std::string& Text() const;
-    void SetText(std::string text);
+    void SetTerm(std::string term);
 
     /// The fill is opaque, and the border a darker shade of it.
     Engine::Color Color() const;

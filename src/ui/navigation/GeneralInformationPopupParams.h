@@ -9,6 +9,8 @@
 
 namespace Game {
 
+/// The title and the buttons' captions are terms, translated when the popup opens, so that one that waits behind
+/// the language popup speaks the language chosen there.
 struct GeneralInformationPopupParams : Orvanta::PopupParams {
     static constexpr std::size_t MaxButtons = 3;
 

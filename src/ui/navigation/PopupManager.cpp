@@ -96,7 +96,7 @@ Routine PopupManager::OpenFromQueue(bool skipAnimations) {
     if (!next) {
         UpdateBackground(true);
         AllPopupsClosed.Raise();
-    } else if (CheckDefinition(next->ContentType)) {
+    } else if (CheckDefinition(next->ContentType) && (!next->IsStillWanted || next->IsStillWanted())) {
         SetRaycastBlockerActive(true);
         Open(next);
     } else {

@@ -27,6 +27,8 @@ struct PopupParams : ContentParams {
     bool ForceShow;                   ///< Opens even over a panel that does not allow it.
     bool ShowBackgroundImage;         ///< Dims the screen behind.
     int SortingOrder = 0;             ///< The manager fills it in.
+    /// Asked when its turn in the wait list comes, if given: a popup whose news no longer holds is dropped then.
+    std::function<bool()> IsStillWanted;
 };
 
 using SharedPopupParams = SharedParams<PopupParams>;
