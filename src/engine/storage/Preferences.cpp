@@ -50,8 +50,8 @@ bool Flush(Store& store) {
             Log::Notice(store.Refusal == SaveRefusal::Storage
                             ? fmt::format("The game could not be saved ({}). It will keep trying.", error.what())
                             : fmt::format("The game could not be saved ({}): {} has been moved or removed. It will "
-                                          "keep trying, and what it could not save is lost at the close unless the "
-                                          "file is put back.",
+                                          "keep trying: if it was moved, putting it back lets saving resume; "
+                                          "otherwise the whole saved game is lost at the close.",
                                           error.what(), store.Path.string()));
             SavingFailed.Raise(*store.Refusal);
         }
