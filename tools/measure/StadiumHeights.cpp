@@ -20,10 +20,10 @@ constexpr float Cell = 0.5f;
 constexpr float Reach = 90.0f;
 constexpr int Cells = static_cast<int>(2.0f * Reach / Cell);
 
-/// What rises from the ground without hiding it is left out: the ground itself, and the clouds above it. So is what
-/// fades out of the way, which hides only while it is drawn solid.
+/// The ground itself is left out, and so is what fades out of the way, which hides only while it is drawn solid. The
+/// clouds are far beyond the grid.
 bool Obstructs(const SceneObject& part, StadiumPiece::Kinds kind) {
-    return kind != StadiumPiece::Kinds::Ground && kind != StadiumPiece::Kinds::Clouds && !part.Get<OccluderFade>();
+    return kind != StadiumPiece::Kinds::Ground && !part.Get<OccluderFade>();
 }
 
 std::optional<std::size_t> CellOf(Vec2 point) {

@@ -15,7 +15,7 @@ namespace Game {
 /// ground from an eye.
 class StadiumHeights {
 public:
-    /// Of the looks that `pitch` carries, but its ground and its clouds.
+    /// Of the looks that `pitch` carries, but its ground.
     explicit StadiumHeights(const Engine::SceneObject& pitch);
 
     /// At a point of the ground in the pitch's own units; 0 off the grid.
