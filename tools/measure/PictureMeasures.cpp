@@ -3,11 +3,13 @@
 #include "content/pitch/PlayingArea.h"
 #include "content/stadiums/OccluderFade.h"
 #include "content/stadiums/StadiumPiece.h"
+#include "content/ui/theme/Theme.h"
 #include "engine/core/Global.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "match/GameFieldBehaviour.h"
 #include "match/SceneController.h"
 #include "measure/StadiumHeights.h"
@@ -119,7 +121,7 @@ bool StadiumCovers(const Camera& camera, Vec3 point) {
     return false;
 }
 
-float PitchShareOfPicture(const Camera& camera) {
+float PitchShareOfPicture(const Camera& camera, float top, float bottom) {
     const Ref<GameFieldBehaviour> field = CurrentField();
     const std::optional<Rect> area = PlayingArea();
     if (!field || !area)
@@ -134,11 +136,15 @@ float PitchShareOfPicture(const Camera& camera) {
     const Vec3 eye = camera.Owner().Position();
     const Vec3 eyeOnPitch = toPitch * Vec4(eye, 1.0f);
     const std::vector<OccluderFade*> fading = field->Owner().GetAllInChildren<OccluderFade>();
-    int onPitch = 0;
+    int onPitch = 0, samples = 0;
     for (int row = 0; row < SamplesDown; ++row) {
+        const float fromTop = (static_cast<float>(row) + 0.5f) / SamplesDown;
+        if (fromTop < top || fromTop > bottom)
+            continue;
         for (int column = 0; column < SamplesAcross; ++column) {
-            const Vec2 middle((2.0f * static_cast<float>(column) + 1.0f) / SamplesAcross - 1.0f,
-                              (2.0f * static_cast<float>(row) + 1.0f) / SamplesDown - 1.0f);
+            ++samples;
+            // Clip space counts upwards from the bottom.
+            const Vec2 middle((2.0f * static_cast<float>(column) + 1.0f) / SamplesAcross - 1.0f, 1.0f - 2.0f * fromTop);
             const Vec3 from = unproject(middle, -1.0f);
             const Vec3 along = unproject(middle, 1.0f) - from;
             if (along.y >= 0.0f || from.y <= 0.0f)
@@ -149,7 +155,12 @@ float PitchShareOfPicture(const Camera& camera) {
                 ++onPitch;
         }
     }
-    return static_cast<float>(onPitch) / static_cast<float>(SamplesAcross * SamplesDown);
+    return samples > 0 ? static_cast<float>(onPitch) / static_cast<float>(samples) : 0.0f;
+}
+
+float PitchShareAboveTheBanner(const Camera& camera) {
+    constexpr float AboveTheBanner = 1.0f - Theme::BannerHeight / Canvas::ReferenceSize.y;
+    return PitchShareOfPicture(camera, AboveTheBanner - 0.25f, AboveTheBanner);
 }
 
 } // namespace Game

@@ -19,7 +19,12 @@ bool StadiumCovers(const Engine::Camera& camera, Engine::Vec3 point);
 
 /// The share of the picture of `camera`, as its projection stands now, in which the ground shows the playing surface
 /// with nothing of the stadium in front of it; 0 while the scene has no pitch. It looks along the rays through the
-/// middles of a grid of 54 by 96 cells.
-float PitchShareOfPicture(const Engine::Camera& camera);
+/// middles of a grid of 54 by 96 cells, and counts only the rows between `top` and `bottom`, in shares of the picture's
+/// height from its top.
+float PitchShareOfPicture(const Engine::Camera& camera, float top = 0.0f, float bottom = 1.0f);
+
+/// The same of the lower quarter of the picture above the banner: the ground about the feet of a figure held clear of
+/// the picture's lower edge, which a stand behind the camera covers first.
+float PitchShareAboveTheBanner(const Engine::Camera& camera);
 
 } // namespace Game
