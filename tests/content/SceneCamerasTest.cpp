@@ -20,6 +20,7 @@
 #include "progression/customization/CustomizationController.h"
 #include "support/Held.h"
 #include "support/MatchTest.h"
+#include "support/RemoteSettings.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +40,13 @@ struct Spot {
     Vec2 Human;
     Vec2 Ball;
 };
+
+/// The cameras that follow play.
+enum class PlayCamera { Match, Framing, CoinRush };
+
+const char* CameraName(PlayCamera camera) {
+    return camera == PlayCamera::Match ? "match" : camera == PlayCamera::Framing ? "framing" : "Coin Rush";
+}
 
 class SceneCamerasTest : public EngineTest {
 protected:
@@ -72,6 +80,10 @@ protected:
 
     const Camera& Eye() const { return Cameras->GameCamera(); }
 
+    /// Has `camera` follow `human` and the ball.
+    void FollowWith(PlayCamera camera, CharacterBehaviour& human) { FollowWith(camera, human, human.Owner()); }
+    void FollowWith(PlayCamera camera, Collider& human) { FollowWith(camera, human, human.Owner()); }
+
     /// Puts the human and the ball there, just above the ground, and lets the camera settle.
     void Place(const Spot& spot) {
         Human.Owner().SetPosition(OnPitch(spot.Human));
@@ -91,6 +103,22 @@ protected:
     Ref<CameraController> Cameras;
     Collider& Human = Thing(1.0f);
     Collider& Ball = Thing(0.5f);
+
+private:
+    template <typename Target>
+    void FollowWith(PlayCamera camera, Target& target, SceneObject& human) {
+        // The remote switch decides which match cameras there are, as the game's start does.
+        UseRemoteSettings(camera == PlayCamera::Framing ? R"({"framingCameraEnabled": true})"
+                                                        : R"({"framingCameraEnabled": false})");
+        Cameras->InitializeCamModes(true);
+        Cameras->CoinRushCam->SetCameraEnabled(false);
+        if (camera == PlayCamera::CoinRush) {
+            Cameras->ChangeToCoinRushCam(&human);
+        } else {
+            Cameras->AdjustVcams(target, Ball);
+            Cameras->ChangeToInGameCam();
+        }
+    }
 };
 
 // Every corner and touchline, each goal mouth, and the two far apart.
@@ -171,27 +199,21 @@ TEST_F(SceneCamerasTest, AChargingFigureWithTheWidestHatStaysWholeAtTheNearCorne
     runner.SetState(CharacterStates::Running);
     runner.SetBoostLevel(BoostLevels::Fury);
 
-    for (const bool coinRush : {false, true}) {
-        if (coinRush) {
-            Cameras->ChangeToCoinRushCam(&runner.Owner());
-        } else {
-            Cameras->AdjustVcams(runner, Ball);
-            Cameras->ChangeToInGameCam();
-        }
+    for (const PlayCamera camera : {PlayCamera::Match, PlayCamera::Framing, PlayCamera::CoinRush}) {
+        FollowWith(camera, runner);
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 flag = OnPitch({0.97f * side, -0.98f});
             runner.Owner().SetPosition(flag);
             runner.Owner().SetRotation(Math::LookRotation(Math::Flat(flag)));
             Ball.Owner().SetPosition(OnPitch({-side, 0.5f}) + Vec3(0, 0.5f, 0));
             RunSeconds(1.5);
-            SCOPED_TRACE(testing::Message() << (coinRush ? "Coin Rush" : "match") << ", corner " << side);
+            SCOPED_TRACE(testing::Message() << CameraName(camera) << ", corner " << side);
             const Bounds drawn = *DrawnFigureBounds(runner.Owner());
             const float scale = runner.Owner().WorldScale().y;
             ASSERT_GT(std::max(drawn.Max.x - flag.x, flag.x - drawn.Min.x), CharacterRig::FigureRadius * scale)
                 << "leaning beyond the upright cylinder";
             EXPECT_LE(FigureReachInPicture(Eye(), runner.Owner()), 1.0f - PlayMargin + 1e-3f);
         }
-        Cameras->CoinRushCam->SetCameraEnabled(false);
     }
 }
 
@@ -206,25 +228,26 @@ TEST_F(SceneCamerasTest, NoStandComesBetweenTheCameraAndThePitchAtTheCornerFlags
     for (int id = 0; id < stadiums; ++id) {
         SceneController::Instance()->SetGameField(id);
         RunFrames();
-        for (const bool coinRush : {false, true}) {
-            if (coinRush) {
-                Cameras->ChangeToCoinRushCam(&Human.Owner());
-            } else {
-                Cameras->AdjustVcams(Human, Ball);
-                Cameras->ChangeToInGameCam();
-            }
+        for (const PlayCamera camera : {PlayCamera::Match, PlayCamera::Framing, PlayCamera::CoinRush}) {
+            FollowWith(camera, Human);
             for (const float scale : {1.1f, 0.55f}) {
                 ScalePitch(scale);
                 for (const Spot& spot : corners) {
                     Place(spot);
-                    SCOPED_TRACE(testing::Message() << "stadium " << id << (coinRush ? ", Coin Rush" : ", match")
-                                                    << ", scale " << scale << ", " << Named(spot));
+                    SCOPED_TRACE(testing::Message() << "stadium " << id << ", " << CameraName(camera) << ", scale "
+                                                    << scale << ", " << Named(spot));
                     ExpectTheHumanWholeWithRoom();
                     EXPECT_FALSE(StadiumHides(Eye(), Human.Owner().Position() + Math::Up));
-                    EXPECT_GE(PitchShareOfPicture(Eye()), LeastPitchShare(scale));
+                    // From behind a stand, the stand would cover the lower part of the picture; in the goal the
+                    // ground behind its line shows there.
+                    EXPECT_GE(PitchShareAboveTheBanner(Eye()), 1.0f / 3);
+                    // The framing camera stands as far back as the group asks: on the shrunk pitch its picture shows
+                    // more about the pitch than of it.
+                    if (camera != PlayCamera::Framing) {
+                        EXPECT_GE(PitchShareOfPicture(Eye()), LeastPitchShare(scale));
+                    }
                 }
             }
-            Cameras->CoinRushCam->SetCameraEnabled(false);
         }
     }
 }

@@ -25,6 +25,8 @@ constexpr float PhoneAspect = 9.0f / 16.0f;
 constexpr int MatchCameraCount = 2;
 constexpr float MatchBlendSeconds = 0.55f;
 constexpr float ShopBlendSeconds = 0.5f;
+/// The lowest that the framing camera comes down to stay inside the stands: no lower than the normal one stands.
+constexpr float FramingLowest = 18.0f;
 
 /// A fixed view of something.
 struct Portrait {
@@ -73,7 +75,10 @@ CameraConfiner PlayConfiner() {
             .FollowHeadroom = PlayHeadroom,
             .FollowOutline = FigureOutline,
             .Area = PlayingArea,
-            .Room = InsideTheStands};
+            .Room = [] {
+                const std::optional<Rect> floor = InsideTheStands();
+                return floor ? std::optional(CameraRoom{*floor}) : std::nullopt;
+            }};
 }
 
 /// Trails its character with everything that it must keep in view.
@@ -99,6 +104,11 @@ FramingCameraBehaviour& AddFramingCamera(SceneObject& parent) {
     group.Members.resize(2);
     camera.FieldOfView = 52.0f;
     camera.Framing = {.Group = &group, .Fill = 0.72f, .Damping = 0.3f};
+    // From as high as it frames, it may stand back over the stand behind it, which passes under its picture; where the
+    // distance that frames both would take it further back, it comes closer.
+    camera.Confiner = PlayConfiner();
+    camera.Confiner->Room = RoomInsideTheStands;
+    camera.Confiner->LowestHeight = FramingLowest;
     camera.Owner().SetLocalRotation(Math::Euler(42.0f, 0.0f, 0.0f));
     camera.Owner().SetLocalPosition({0.0f, 30.0f, -27.0f});
 

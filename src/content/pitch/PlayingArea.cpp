@@ -37,4 +37,15 @@ std::optional<Rect> InsideTheStands() {
     return AboutTheMiddle({StadiumParts::StandsHalfWidth, StadiumParts::StandsHalfLength});
 }
 
+std::optional<CameraRoom> RoomInsideTheStands() {
+    const Ref<GameFieldBehaviour> field = CurrentField();
+    const std::optional<Rect> floor = InsideTheStands();
+    if (!field || !floor)
+        return std::nullopt;
+    const Vec3 scale = field->Scale();
+    return CameraRoom{.Floor = *floor,
+                      .WallHeight = StadiumParts::FrontWallHeight * scale.y,
+                      .WallDepth = StadiumParts::StandsDepth * std::min(scale.x, scale.z)};
+}
+
 } // namespace Game

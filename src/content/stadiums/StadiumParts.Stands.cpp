@@ -17,7 +17,6 @@ using namespace PitchDimensions;
 namespace {
 
 constexpr float CornerRadius = 4.0f;
-constexpr float FrontWallHeight = 1.7f;
 constexpr float RimHeight = 0.7f;
 constexpr float SeatsTop = StandsHeight - RimHeight;
 

@@ -21,6 +21,7 @@ inline constexpr float StandsHalfWidth = PitchDimensions::HalfWidth + 3.0f;
 inline constexpr float StandsHalfLength = PitchDimensions::GroundHalfLength + 1.5f;
 inline constexpr float StandsDepth = 9.0f;
 inline constexpr float StandsHeight = 9.4f;
+inline constexpr float FrontWallHeight = 1.7f; ///< Of the stands, before their first row.
 
 /// The playing surface, its markings and all the land around it.
 void AddGround(Engine::MeshBuilder& mesh, const StadiumStyle& style);

@@ -12,6 +12,9 @@ namespace {
 /// What gives way first where not everything can be had, lowest first.
 enum Priority : int { AlsoClear, AlsoSeen, FollowLow, OverTheRoom, FollowClear, FollowSeen };
 
+/// Steps of the search for how much closer a camera must come.
+constexpr int CloserSteps = 12;
+
 /// The axes of a camera's picture, in the world.
 struct Axes {
     Vec3 Right, Up, Forward;
@@ -44,12 +47,23 @@ SlideConstraint BelowTop(const std::vector<Vec3>& points, Vec3 eye, const Axes& 
 }
 
 /// The sides within which a camera at `eye` stays over `room`; given up, the camera still comes as near it as it may.
-SlideConstraint OverRoom(Vec3 eye, const Rect& room) {
+SlideConstraint OverRoom(Vec3 eye, const Axes& axes, Vec2 slopes, const CameraRoom& room) {
+    // How far behind the eye the lower edge of the picture, along its shallowest rays at the corners, first comes
+    // down to the walls' height.
+    Rect floor = room.Floor;
+    const Vec3 corner = axes.Forward - axes.Up * slopes.y + axes.Right * slopes.x;
+    const float drop = -corner.y / glm::length(Vec2(corner.x, corner.z));
+    if (drop > 0.0f && eye.y > room.WallHeight) {
+        const float back = std::min((eye.y - room.WallHeight) / drop, room.WallDepth);
+        const Vec2 ahead = Math::Normalized(Vec2(axes.Forward.x, axes.Forward.z));
+        floor.Min -= back * glm::max(ahead, Vec2());
+        floor.Max += back * glm::max(-ahead, Vec2());
+    }
     const Vec2 at(eye.x, eye.z);
-    return {.Sides = {{{-1.0f, 0.0f}, at.x - room.Min.x},
-                      {{1.0f, 0.0f}, room.Max.x - at.x},
-                      {{0.0f, -1.0f}, at.y - room.Min.y},
-                      {{0.0f, 1.0f}, room.Max.y - at.y}},
+    return {.Sides = {{{-1.0f, 0.0f}, at.x - floor.Min.x},
+                      {{1.0f, 0.0f}, floor.Max.x - at.x},
+                      {{0.0f, -1.0f}, at.y - floor.Min.y},
+                      {{0.0f, 1.0f}, floor.Max.y - at.y}},
             .Priority = OverTheRoom,
             .Approached = true};
 }
@@ -93,27 +107,49 @@ Vec3 CameraConfiner::Slide(const SceneObject& eye, const Camera& camera, float f
     const float slope = std::tan(camera.FittedFieldOfView(fieldOfView) * Math::DegToRad / 2.0f);
     const Vec2 slopes(slope * camera.Aspect(), slope);
     const std::optional<Rect> area = Area ? Area() : std::nullopt;
-    const std::optional<Rect> room = Room ? Room() : std::nullopt;
-    const Vec3 position = eye.Position();
+    const std::optional<CameraRoom> room = Room ? Room() : std::nullopt;
+    std::vector<Vec3> outline;
+    if (follow)
+        outline = FollowOutline ? FollowOutline(*follow, eye.Rotation()) : std::vector{follow->Position()};
 
-    std::vector<SlideConstraint> constraints;
-    if (follow) {
-        const std::vector<Vec3> outline =
-            FollowOutline ? FollowOutline(*follow, eye.Rotation()) : std::vector{follow->Position()};
-        constraints.push_back(InPicture(outline, position, axes, slopes, FollowSeen));
-        constraints.push_back(InPicture(outline, position, axes, slopes * (1.0f - Margin), FollowClear));
-        if (FollowHeadroom > 0.0f)
-            constraints.push_back(BelowTop(outline, position, axes, slopes.y * (1.0f - FollowHeadroom), FollowLow));
+    // The slide over the ground from `position`, and whether it keeps the camera over the room with the follow target
+    // clear of the edges.
+    const auto slideFrom = [&](Vec3 position) {
+        std::vector<SlideConstraint> constraints;
+        if (follow) {
+            constraints.push_back(InPicture(outline, position, axes, slopes, FollowSeen));
+            constraints.push_back(InPicture(outline, position, axes, slopes * (1.0f - Margin), FollowClear));
+            if (FollowHeadroom > 0.0f)
+                constraints.push_back(BelowTop(outline, position, axes, slopes.y * (1.0f - FollowHeadroom), FollowLow));
+        }
+        if (room)
+            constraints.push_back(OverRoom(position, axes, slopes, *room));
+        if (Also) {
+            constraints.push_back(InPicture({Also->Position()}, position, axes, slopes, AlsoSeen));
+            constraints.push_back(InPicture({Also->Position()}, position, axes, slopes * (1.0f - Margin), AlsoClear));
+        }
+        const SolvedSlide solved =
+            SolveSlide(std::move(constraints), area ? TowardsArea(position, axes, slopes, *area) : Vec2());
+        const bool confined = !room || (solved.LowestMet && *solved.LowestMet <= OverTheRoom);
+        return std::pair(Vec3(solved.Slide.x, 0.0f, solved.Slide.y), confined);
+    };
+
+    const Vec3 position = eye.Position();
+    auto [slide, confined] = slideFrom(position);
+    const float closer = LowestHeight && axes.Forward.y < 0.0f && position.y > *LowestHeight
+                             ? (position.y - *LowestHeight) / -axes.Forward.y
+                             : 0.0f;
+    if (confined || closer <= 0.0f)
+        return slide;
+    // The least distance given up that lets it stay over the room, or all that it may give up.
+    float low = 0.0f, high = closer;
+    if (slideFrom(position + axes.Forward * high).second) {
+        for (int step = 0; step < CloserSteps; ++step) {
+            const float middle = (low + high) / 2.0f;
+            (slideFrom(position + axes.Forward * middle).second ? high : low) = middle;
+        }
     }
-    if (room)
-        constraints.push_back(OverRoom(position, *room));
-    if (Also) {
-        constraints.push_back(InPicture({Also->Position()}, position, axes, slopes, AlsoSeen));
-        constraints.push_back(InPicture({Also->Position()}, position, axes, slopes * (1.0f - Margin), AlsoClear));
-    }
-    const Vec2 slide =
-        SolveSlide(std::move(constraints), area ? TowardsArea(position, axes, slopes, *area) : Vec2()).Slide;
-    return {slide.x, 0.0f, slide.y};
+    return axes.Forward * high + slideFrom(position + axes.Forward * high).first;
 }
 
 } // namespace Engine

@@ -13,6 +13,16 @@ namespace Engine {
 class Camera;
 class SceneObject;
 
+/// The ground over which a camera is to stay, and the walls about it: beyond them something would stand between the
+/// camera and what it shows.
+struct CameraRoom {
+    Rect Floor; ///< In x and z.
+    /// A camera higher than the walls may stand back over the wall behind it, never further than its depth, as long as
+    /// the lower edge of its picture still passes above the wall's front.
+    float WallHeight = 0.0f;
+    float WallDepth = 0.0f;
+};
+
 /// Slides a camera over the ground, never turning it, so that its subjects stay in the picture and, as far as they
 /// let it, the camera stays over a room and the picture over an area of the ground.
 struct CameraConfiner {
@@ -33,10 +43,13 @@ struct CameraConfiner {
     /// The ground that the picture is to show, in x and z at height 0. The point in the middle of the picture is kept
     /// as far inside it as the picture's lower half reaches from there. None lets the body alone place the camera.
     std::function<std::optional<Rect>()> Area;
-    /// The ground, in x and z, over which the camera itself is to stay: beyond it something would stand between the
-    /// camera and what it shows. It gives way only to the follow target, and where it must, the camera stays as near
-    /// it as the follow target lets it and shows nothing more. None lets the camera go anywhere.
-    std::function<std::optional<Rect>()> Room;
+    /// Where the camera itself is to stay. It gives way only to the follow target, and where it must, the camera stays
+    /// as near it as the follow target lets it and shows nothing more. None lets the camera go anywhere.
+    std::function<std::optional<CameraRoom>()> Room;
+    /// Where the camera could not otherwise stay over its room with the follow target clear of the edges, it comes
+    /// closer along its view, down to this height at most: a camera that frames from afar gives up distance first.
+    /// None keeps its distance.
+    std::optional<float> LowestHeight;
 
     /// How far to move the camera at `eye`, which sees through `camera` with a lens of `fieldOfView` degrees, to follow
     /// `follow` (if any) and `Also` within the area.

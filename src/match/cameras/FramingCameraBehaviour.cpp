@@ -22,10 +22,14 @@ bool FramingCameraBehaviour::CameraEnabled() const {
 
 void FramingCameraBehaviour::SetPrimaryTarget(const CameraTarget& target) {
     Group->Members.at(0) = {target.Target, PrimaryWeight, target.Radius};
+    // The group decides the framing; what slides the camera after it keeps this one clear of the edges.
+    VCam->Follow = target.Target;
 }
 
 void FramingCameraBehaviour::SetSecondaryTarget(const CameraTarget& target) {
     Group->Members.at(1) = {target.Target, SecondaryWeight, target.Radius};
+    if (VCam->Confiner)
+        VCam->Confiner->Also = target.Target;
 }
 
 void FramingCameraBehaviour::SetCameraEnabled(bool enabled) {

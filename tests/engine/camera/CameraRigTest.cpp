@@ -141,7 +141,7 @@ TEST_F(CameraRigTest, AConfinerKeepsTheCameraOverItsRoomAsFarAsTheRunnerLetsIt) 
                              [] {
                                  return Rect{{-20, -40}, {20, 40}};
                              },
-                         .Room = [room] { return room; }};
+                         .Room = [room] { return CameraRoom{room}; }};
     const auto place = [&](Vec3 runnerAt, Vec3 ballAt) {
         runner.SetPosition(runnerAt);
         ball.SetPosition(ballAt);
