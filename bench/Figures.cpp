@@ -155,6 +155,29 @@ void ReportPicture(const std::vector<MatchRecord>& played, const char* what, con
                     100 * sum.SmallestFigure, 960 * sum.SmallestFigure, what));
 }
 
+/// The tours of the corner flags with one of the match's cameras, one a stadium in the order of their ids.
+void ReportCorners(const std::vector<MatchRecord>& tours, const char* camera, Report& report) {
+    if (tours.empty())
+        return;
+    int held = 0;
+    std::string lower;
+    for (const MatchRecord& tour : tours) {
+        held += tour.CornersHeld;
+        const PictureCounts& seen = tour.Picture;
+        lower += fmt::format("{}{:.0f}/{:.0f}", lower.empty() ? "" : " ", 100 * seen.LeastLowerPitch,
+                             seen.Frames > 0 ? 100 * seen.LowerPitchSum / seen.Frames : 0.0);
+    }
+    const int flags = 4 * static_cast<int>(tours.size());
+    report.Target(
+        fmt::format("Corner flags at which the finger held the character: {} of {} ({})", held, flags, camera),
+        held == flags);
+    ReportPicture(tours, fmt::format("corner flags of {} stadiums, {}", tours.size(), camera).c_str(),
+                  "not looked for, as the finger runs away from it", report);
+    report.Note(fmt::format("The lower quarter above the banner that showed the pitch, % by stadium, least/mean: {} "
+                            "({})",
+                            lower, camera));
+}
+
 std::vector<const MatchRecord*> Everything(const Results& results) {
     std::vector<const MatchRecord*> all;
     for (const auto* matches : {&results.Level1, &results.Level200, &results.NoFinger, &results.Drawn, &results.Boids,
@@ -415,16 +438,8 @@ bool PrintFigures(const Results& results, bool small, std::ostream& out) {
         report.Note(fmt::format("The drawn match held {:.0f} MB at its peak", results.Drawn.front().ResidentMegabytes));
     }
     ReportPicture(results.Drawn, "drawn match", nullptr, report);
-    if (!results.Corners.empty()) {
-        int held = 0;
-        for (const MatchRecord& tour : results.Corners)
-            held += tour.CornersHeld;
-        const int flags = 4 * static_cast<int>(results.Corners.size());
-        report.Target(fmt::format("Corner flags at which the finger held the character: {} of {}", held, flags),
-                      held == flags);
-    }
-    ReportPicture(results.Corners, fmt::format("corner flags of {} stadiums", results.Corners.size()).c_str(),
-                  "not looked for, as the finger runs away from it", report);
+    ReportCorners(results.Corners, "normal camera", report);
+    ReportCorners(results.FramingCorners, "framing camera", report);
     std::vector<double> rush;
     int rushBots = 0;
     for (const MatchRecord& played : results.CoinRush) {

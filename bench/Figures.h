@@ -14,6 +14,7 @@ struct Results {
     std::vector<MatchRecord> Views;                          ///< Their frames, not a match.
     std::vector<MatchRecord> CoinRush;                       ///< Its frames, with every wave out.
     std::vector<MatchRecord> Corners;                        ///< The camera at the corner flags, one a stadium.
+    std::vector<MatchRecord> FramingCorners;                 ///< The same with the framing camera.
     std::vector<MatchRecord> League;                         ///< A long league list's frames while it scrolls.
     std::vector<MatchRecord> Rankings;                       ///< Long ranking lists fetched, one of each shape.
     std::vector<MatchRecord> Handshake;                      ///< Long handshake replies taken, one of each shape.

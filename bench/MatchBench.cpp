@@ -227,7 +227,7 @@ MatchRecord PlayIn(const MatchSetup& setup, std::uint64_t seed, const std::strin
     WritePreferences(folder, preferences);
     const std::string seedText = std::to_string(seed);
     const std::string settings = folder + "/settings.json";
-    Json served = Json::Object({{"boidsEnabled", setup.Boids}});
+    Json served = Json::Object({{"boidsEnabled", setup.Boids}, {"framingCameraEnabled", setup.Framing}});
     if (setup.CoinRush) {
         // Coin Rush from the first win on, with nothing else between the result and its offer.
         served = Json::Object({{"boidsEnabled", setup.Boids},

@@ -30,6 +30,8 @@ struct MatchSetup {
     /// Instead of playing to win, runs the human's character to each corner flag of both halves in turn, on this
     /// stadium, and looks through the game's camera after every frame.
     std::optional<int> CornersOf;
+    /// Play is followed by the framing camera, as the remote setting "framingCameraEnabled" asks.
+    bool Framing = false;
     /// With drawing, instead of playing: the settings carry the upgrade tables of `MatchStartTables`, and the frames
     /// from the tap on Play to the kick-off are timed.
     std::string Tables;
@@ -53,6 +55,10 @@ struct PictureCounts {
     int PitchUnderHalf = 0;
     double LeastPitch = 1;     ///< The smallest share of the picture that showed the pitch.
     double SmallestFigure = 1; ///< The least share of the picture's height that the human's figure spanned.
+    /// The smallest share of the lower quarter of the picture above the banner that showed the pitch: the ground about
+    /// the player's feet, where a stand behind the camera shows first.
+    double LeastLowerPitch = 1;
+    double LowerPitchSum = 0; ///< The same share, added up over the frames.
 };
 
 /// What the queue of unclaimed rewards cost, in milliseconds and bytes.

@@ -92,7 +92,9 @@ Json MatchRecord::ToJson() const {
                                                    {"feetHidden", Picture.FeetHidden},
                                                    {"pitchUnderHalf", Picture.PitchUnderHalf},
                                                    {"leastPitch", Picture.LeastPitch},
-                                                   {"smallestFigure", Picture.SmallestFigure}})},
+                                                   {"smallestFigure", Picture.SmallestFigure},
+                                                   {"leastLowerPitch", Picture.LeastLowerPitch},
+                                                   {"lowerPitchSum", Picture.LowerPitchSum}})},
                          {"bots", Bots},
                          {"cornersHeld", CornersHeld},
                          {"rowViews", RowViews},
@@ -148,7 +150,9 @@ MatchRecord MatchRecord::FromJson(const Json& json) {
                       .FeetHidden = picture["feetHidden"].AsInt().value_or(0),
                       .PitchUnderHalf = picture["pitchUnderHalf"].AsInt().value_or(0),
                       .LeastPitch = picture["leastPitch"].AsDouble().value_or(1),
-                      .SmallestFigure = picture["smallestFigure"].AsDouble().value_or(1)};
+                      .SmallestFigure = picture["smallestFigure"].AsDouble().value_or(1),
+                      .LeastLowerPitch = picture["leastLowerPitch"].AsDouble().value_or(1),
+                      .LowerPitchSum = picture["lowerPitchSum"].AsDouble().value_or(0)};
     record.Bots = json["bots"].AsInt().value_or(0);
     record.CornersHeld = json["cornersHeld"].AsInt().value_or(0);
     record.RowViews = json["rowViews"].AsInt().value_or(0);

@@ -80,6 +80,9 @@ void LookThroughCamera(const SceneObject* ball, const SceneObject* human, Pictur
     counts.LeastPitch = std::min<double>(counts.LeastPitch, pitch);
     if (human)
         counts.SmallestFigure = std::min<double>(counts.SmallestFigure, FigureHeightInPicture(camera, *human));
+    const float lower = PitchShareAboveTheBanner(camera);
+    counts.LeastLowerPitch = std::min<double>(counts.LeastLowerPitch, lower);
+    counts.LowerPitchSum += lower;
 }
 
 } // namespace Bench

@@ -194,8 +194,10 @@ int main(int argc, char** argv) {
     if (wanted("corners")) {
         // Every stadium, as far as the matches asked for go.
         const int stadiums = static_cast<int>(Engine::Assets::ReadJson("catalogue/stadiums.json").Items().size());
-        for (int stadium = 0; stadium < std::min(stadiums, matches); ++stadium)
+        for (int stadium = 0; stadium < std::min(stadiums, matches); ++stadium) {
             add({.Name = "corners", .CornersOf = stadium}, results.Corners, 1);
+            add({.Name = "corners, framing", .CornersOf = stadium, .Framing = true}, results.FramingCorners, 1);
+        }
     }
     if (wanted("views"))
         add({.Name = "views", .Views = true}, results.Views, 1);
