@@ -249,7 +249,7 @@ TEST_F(ProfileScenario, APlayerIsToldEachTimeThatProgressCannotBeSavedAndWhy) {
     std::filesystem::rename(profile.Folder(), away);
     const Json told = saveAndLook();
     std::filesystem::rename(away, profile.Folder());
-    EXPECT_THAT(Told(told), HasSubstr("was moved or removed while the game ran"));
+    EXPECT_THAT(Told(told), HasSubstr("was moved or deleted while the game ran"));
     game.Do({"tap Option1", "wait 1"});
     EXPECT_EQ(Told(saveAndLook()), "");
     EXPECT_EQ(game.Finish(), 0) << game.Errors();
